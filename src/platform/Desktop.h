@@ -1,0 +1,31 @@
+#pragma once
+// The seam to everything that blocks on the user or leaves the program: the
+// message box, the font and print dialogs, and the shell's open action. Tests
+// install a replacement that answers at once (SetDesktop).
+
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+    // A modal box with one OK button.
+    virtual void MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                            const QString& text);
+    // Runs the font dialog from font; true and font replaced when confirmed.
+    virtual bool ExecFontDialog(QWidget* owner, QFont& font);
+    // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
+    // the system has no default printer.
+    virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
+    // Hands a target (web address, mail link) to the desktop; does not wait.
+    virtual void OpenUrl(const QString& target);
+};
+
+// The desktop in use; the real one unless a test installed another.
+TDesktop& Desktop();
+// Installs a replacement (not owned); nullptr restores the real desktop.
+void SetDesktop(TDesktop* desktop);

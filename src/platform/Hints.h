@@ -1,0 +1,21 @@
+#pragma once
+// Hints live with their control or menu item (never as tooltips or status tips);
+// the application shows them in the main window's status line.
+
+#include <QString>
+
+class QObject;
+class QMenu;
+
+void SetHint(QObject* controlOrAction, const QString& hint);
+QString HintOf(const QObject* controlOrAction);
+
+// The hint of a widget for the status line: its own, else its parents' outward to
+// its window; a disabled widget counts as its parent; the part after the first
+// "|" when there is one.
+QString PointerHintFor(const QObject* widget);
+
+// A menu of the main window: a highlighted item sets the application's hint to
+// its hint (the part after "|" when fullText is false), closing the menu empties
+// it, and F1 while it is open asks for help context 0.
+void InstallMenuHints(QMenu* menu, bool fullText);

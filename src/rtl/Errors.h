@@ -1,0 +1,30 @@
+#pragma once
+// The run-time library's error classes. Each carries the exact message text
+// that the application's error box shows.
+
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that cannot be read as a number or a time.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A truncation outside the signed 32-bit range.
+class EInvalidOp : public Exception {
+public:
+    EInvalidOp() : Exception("Invalid floating point operation") {}
+};
+
+// The printer could not be used (no default printer, a job that failed).
+class EPrinter : public Exception {
+public:
+    using Exception::Exception;
+};
