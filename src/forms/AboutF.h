@@ -1,0 +1,43 @@
+#pragma once
+// The about window: program name and version, a picture, the program icon, two
+// links (web site, mail) and an information text; OK returns to the main window.
+// One instance, FormAbout, created hidden at start-up; hidden and shown, never
+// re-created, and never modal.
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class THyperlinkLabel;
+
+class TFormAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAbout(QWidget* parent = nullptr);
+
+    // Shows the window without waiting for it, or brings it to the front when it
+    // is shown already; the focus starts on BtnOK.
+    void ShowForm();
+    // Hides the window and brings the main window to the front.
+    void BtnOKClick();
+
+    QLabel* Image2;
+    QLabel* Label1;
+    QPushButton* BtnOK;
+    QLabel* Image1;
+    THyperlinkLabel* HyperlinkLabel1;
+    THyperlinkLabel* HyperlinkLabel2;
+    QPlainTextEdit* Memo1;
+
+protected:
+    // Escape does nothing: the window has no cancel button; the close box hides.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateLinks();
+    void CreateMemo();
+};
+
+extern TFormAbout* FormAbout;

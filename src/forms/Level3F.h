@@ -1,0 +1,48 @@
+#pragma once
+// The sub-period window: shows, prints and clears the level 3 and 4 listing.
+// One instance, FormLevel3, created hidden at start-up and only hidden and shown
+// until the program ends. The main window fills ListBoxLevel3, sets its font and
+// calls ShowForm.
+
+#include <QMainWindow>
+
+class QAction;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class TPrintDialog;
+
+class TFormLevel3 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormLevel3(QWidget* parent = nullptr);
+
+    // Makes the window visible, centred on the screen the first time only, and
+    // brings it to the front.
+    void ShowForm();
+
+    // Close of the window (menu, close box, Alt+F4): empties the list; the window
+    // then hides.
+    void FormClose();
+    void Exit1Click();
+    void Print1Click();
+
+    TPrintDialog* PrintDialog1;
+    QMenuBar* MainMenu1;
+    QMenu* Orvanel1;
+    QAction* Print1;
+    QListWidget* ListBoxLevel3;
+    QAction* N1;
+    QAction* Exit1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreateList();
+
+    bool FCentred = false;
+};
+
+extern TFormLevel3* FormLevel3;

@@ -1,0 +1,13 @@
+#pragma once
+// The print command of both windows: every line of a list, header lines
+// included, each preceded by 12 spaces, as one job in the list's font.
+
+class QListWidget;
+class QWidget;
+class TPrintDialog;
+
+// Runs dialog over owner; a cancel prints nothing. Otherwise opens the printer's
+// text device, sets the list's font, writes the lines and closes the device. The
+// device is closed also when a step fails; the error is then rethrown for the
+// error box. Throws EPrinter when there is no default printer.
+void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QListWidget& list);
