@@ -1,0 +1,6 @@
+#include "rtl/FormatSettings.h"
+
+TFormatSettings& FormatSettings() {
+    static TFormatSettings current;
+    return current;
+}
