@@ -1,0 +1,144 @@
+#include "calendar/DateTime.h"
+
+#include "rtl/Trunc.h"
+
+#include <algorithm>
+
+namespace {
+
+// The divisors of the formulas enter as extended reciprocals of the exact decimals,
+// each the quotient of two exact values and so the nearest extended value. With them
+// every truncation in both directions matches the exact quotient over -4712..10000.
+constexpr long double KPerCentury = 1.0L / 100.0L;       // slightly below 1/100
+constexpr long double KPerJulianYear = 4.0L / 1461.0L;   // 1/365.25
+constexpr long double KPerMonthStep = 10000.0L / 306001.0L; // 1/30.6001
+constexpr long double KPerCenturyDays = 4.0L / 146097.0L;   // 1/36524.25, slightly above
+constexpr long double KMonthStep = 30.6001L;
+constexpr long double KYearOffset = 122.1L;
+constexpr long double KJulianYear = 365.25L;
+
+// The first Julian Day number counted in the Gregorian calendar (1582-10-15).
+constexpr int32_t KFirstGregorianDay = 2299161;
+
+// Integer sums are 32-bit; out-of-range ones wrap instead of being undefined.
+int32_t Wrap32(int64_t value) { return static_cast<int32_t>(value); }
+
+int32_t MonthLength(int32_t month, bool leapYear) {
+    switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        return 31;
+    case 4: case 6: case 9: case 11:
+        return 30;
+    case 2:
+        return leapYear ? 29 : 28;
+    default:
+        return 0;
+    }
+}
+
+// January and February count as months 13 and 14 of the year before.
+struct TShiftedMonth {
+    int32_t Year;
+    int32_t Month;
+};
+
+TShiftedMonth ShiftMonth(int32_t year, int32_t month) {
+    if (month <= 2) {
+        return {Wrap32(int64_t{year} - 1), Wrap32(int64_t{month} + 12)};
+    }
+    return {year, month};
+}
+
+// S: the whole days from the epoch of the formula to day 0 of the shifted month.
+int32_t DaySum(TShiftedMonth shifted) {
+    const int32_t yearDays =
+        Trunc(static_cast<long double>(Wrap32(int64_t{shifted.Year} + 4716)) * KJulianYear);
+    const int32_t monthDays =
+        Trunc(static_cast<long double>(Wrap32(int64_t{shifted.Month} + 1)) * KMonthStep);
+    return Wrap32(int64_t{yearDays} + monthDays);
+}
+
+// B of the conversion back: the day number moved onto the Julian-calendar count.
+int32_t JulianCountDay(int32_t dayNumber) {
+    if (dayNumber < KFirstGregorianDay) {
+        return Wrap32(int64_t{dayNumber} + 1524);
+    }
+    const int32_t alpha =
+        Trunc((static_cast<long double>(dayNumber) - 1867216.25L) * KPerCenturyDays);
+    const int32_t shifted = Wrap32(int64_t{dayNumber} + 1 + alpha - Trunc(alpha * 0.25L));
+    return Wrap32(int64_t{shifted} + 1524);
+}
+
+} // namespace
+
+void TDate::SetDate(int32_t year, int32_t month, double day) {
+    FYear = year;
+    FMonth = month;
+    FDay = day;
+}
+
+void TDate::ComputeDecimalYear(int32_t year, int32_t month, double day) {
+    const bool leapYear = IsLeapYear(year);
+    double dayOfYear = day;
+    // Months past December add no days, so the count stops there.
+    const int32_t lastMonth = std::min(month, int32_t{13}) - 1;
+    for (int32_t i = 1; i <= lastMonth; ++i) {
+        dayOfYear = static_cast<double>(static_cast<long double>(dayOfYear) +
+                                        MonthLength(i, leapYear));
+    }
+    int32_t yearDays = leapYear ? 366 : 365;
+    if (year == 1582) {
+        yearDays = 355; // the reform year lost ten days
+    }
+    FDecimalYear = static_cast<double>(static_cast<long double>(dayOfYear) / yearDays + year);
+}
+
+void TDate::DateToJulian(int32_t year, int32_t month, double day) {
+    ComputeDecimalYear(1582, 10, 5.0);
+    FReformYear = FDecimalYear;
+    ComputeDecimalYear(year, month, day);
+    FDateYear = FDecimalYear;
+    if (FDateYear >= FReformYear) {
+        GregorianCalendarJD(year, month, day);
+    } else {
+        JulianCalendarJD(year, month, day);
+    }
+}
+
+void TDate::JulianCalendarJD(int32_t year, int32_t month, double day) {
+    const int32_t days = DaySum(ShiftMonth(year, month));
+    FJulianDay = static_cast<double>((static_cast<long double>(days) + day) - 1524.5L);
+}
+
+void TDate::GregorianCalendarJD(int32_t year, int32_t month, double day) {
+    const TShiftedMonth shifted = ShiftMonth(year, month);
+    const int32_t centuries = Trunc(static_cast<long double>(shifted.Year) * KPerCentury);
+    const int32_t correction = Wrap32(int64_t{Trunc(centuries * 0.25L)} + (2 - int64_t{centuries}));
+    const int32_t days = DaySum(shifted);
+    FJulianDay =
+        static_cast<double>(((static_cast<long double>(days) + day) + correction) - 1524.5L);
+}
+
+void TDate::JulianToDate(double julianDay) {
+    // Shifted by half a day so that the day number changes at midnight.
+    const double shifted = static_cast<double>(static_cast<long double>(julianDay) + 0.5L);
+    const int32_t dayNumber = Trunc(shifted);
+    const double fraction = static_cast<double>(static_cast<long double>(shifted) - dayNumber);
+    const int32_t b = JulianCountDay(dayNumber);
+    const int32_t c = Trunc((static_cast<long double>(b) - KYearOffset) * KPerJulianYear);
+    const int32_t d = Trunc(c * KJulianYear);
+    const int32_t e = Trunc(static_cast<long double>(Wrap32(int64_t{b} - d)) * KPerMonthStep);
+    const int32_t wholeDay = Wrap32(int64_t{b} - d - Trunc(e * KMonthStep));
+    // Every truncation has succeeded: only now is the current date replaced.
+    FDay = static_cast<double>(static_cast<long double>(wholeDay) + fraction);
+    FMonth = e < 14 ? e - 1 : e - 13;
+    FYear = FMonth > 2 ? c - 4716 : c - 4715;
+}
+
+int32_t TDate::GetDayNumber() const { return Trunc(FDay); }
+
+bool TDate::IsLeapYear(int32_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int32_t TDate::DaysInMonthOf(int32_t month) const { return MonthLength(month, LeapYear()); }

@@ -1,0 +1,57 @@
+#pragma once
+// The counting loops of the releasing: they lay the periods end to end, loosing the bond,
+// and report each period start to a sink.
+//
+// Conventions
+//   Julian Days and lengths are doubles in days; sign numbers as in TChronocrator (they
+//   only grow, by 1 a period and by 6 more at a loosing of the bond, and are never
+//   reduced here). Each running sum is formed in extended and stored as a double after
+//   every addition.
+//   For every start the walk first calls date.JulianToDate(start) and then the sink, so
+//   the sink may read the start's calendar date from date's getters. The walks use date
+//   and chronocrator as scratch calculators; what they leave there is not part of the
+//   result. Exceptions of TDate (EInvalidOp) and of the sink pass through and end the
+//   walk; what was reported before stays reported.
+
+#include "calendar/DateTime.h"
+#include "periods/Chronocrators.h"
+
+#include <cstdint>
+#include <functional>
+
+struct TPeriodStart {
+    int32_t Level;     // 1 major line, 2 sub line, 3 level-3 line, 4 level-4 line
+    double JulianDay;  // the moment the period begins
+    int32_t Sign;      // unreduced sign number of the period
+};
+
+using TPeriodSink = std::function<void(const TPeriodStart&)>;
+
+// The start moment: a date's Julian Day plus a time of day (fraction of a day), summed
+// in extended. The date entry shows it unrounded; the listing stores it as a double.
+long double MomentJulianDay(double julianDay, double timeOfDay);
+
+struct TMajorWalk {
+    double Start;          // Julian Day of the first major period
+    int32_t StartSign;     // sign of the first major period, 0..11
+    int32_t YearType;      // 0 Modern, 1 Egyptian, 2 Valens
+    int32_t MajorCount;    // majors to list; below 1 lists none
+    bool LooseBondAlways;  // loose the bond after every twelfth major
+    int32_t Capacity;      // the most starts the caller can record
+};
+
+// Lists walk.MajorCount major periods (level 1), each followed by the sub periods
+// (level 2) that begin strictly inside it; the first sub period shares the major's
+// start and line. Within a major the bond is loosed after the twelfth sub period.
+// Reports at most walk.Capacity starts: a start that would exceed it ends the walk.
+// Returns the number of starts reported.
+int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorWalk& walk,
+                         const TPeriodSink& sink);
+
+// Divides the level-2 period of sign that begins at start into level-3 periods (level 3)
+// and each of those into level-4 periods (level 4); a level-3 start is followed at once
+// by its level-4 starts. A period is listed when it begins strictly before its parent's
+// end; the last one keeps its full length. The bond is loosed once per level, after its
+// twelfth period. Returns the number of starts reported (at most 284).
+int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType,
+                       double start, int32_t sign, const TPeriodSink& sink);
