@@ -80,7 +80,7 @@ void SetNowSource(std::function<TDateTime()> source) {
 
 void DecodeDate(TDateTime value, int& year, int& month, int& day) {
     // Days since 0000-03-01, so that each year of the count ends with the leap day.
-    const int64_t z = Trunc(value) - KEpochDays + 719468;
+    const int64_t z = Trunc(value) + KEpochDays + 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097; // [0, 146096]
     const int64_t yearOfEra =

@@ -1,0 +1,75 @@
+#include "rtl/SysUtils.h"
+#include "rtl/Trunc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+struct TIntCase {
+    int32_t Value;
+    const char* Expected;
+};
+
+class IntToStrWrites : public testing::TestWithParam<TIntCase> {};
+
+TEST_P(IntToStrWrites, PlainDecimal) {
+    EXPECT_EQ(IntToStr(GetParam().Value), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IntToStrWrites,
+                         testing::Values(TIntCase{0, "0"}, TIntCase{7, "7"}, TIntCase{-1, "-1"},
+                                         TIntCase{-4712, "-4712"}, TIntCase{10000, "10000"},
+                                         TIntCase{INT32_MAX, "2147483647"},
+                                         TIntCase{INT32_MIN, "-2147483648"}));
+
+struct TTruncCase {
+    long double Value;
+    int32_t Expected;
+};
+
+class TruncGives : public testing::TestWithParam<TTruncCase> {};
+
+TEST_P(TruncGives, TheValueTowardZero) {
+    EXPECT_EQ(Trunc(GetParam().Value), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TruncGives,
+                         testing::Values(TTruncCase{0.0L, 0}, TTruncCase{-0.0L, 0},
+                                         TTruncCase{0.5L, 0}, TTruncCase{1.9L, 1},
+                                         TTruncCase{-1.9L, -1}, TTruncCase{2451545.5L, 2451545},
+                                         TTruncCase{2147483647.0L, INT32_MAX},
+                                         TTruncCase{2147483647.999L, INT32_MAX},
+                                         TTruncCase{-2147483648.0L, INT32_MIN},
+                                         TTruncCase{-2147483648.999L, INT32_MIN}));
+
+class TruncRejects : public testing::TestWithParam<long double> {};
+
+TEST_P(TruncRejects, ValuesOutsideTheIntegerRange) {
+    try {
+        Trunc(GetParam());
+        FAIL() << "no error for " << GetParam();
+    } catch (const EInvalidOp& error) {
+        EXPECT_EQ(error.Message(), "Invalid floating point operation");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TruncRejects,
+                         testing::Values(2147483648.0L, -2147483649.0L, 1e300L, -1e300L,
+                                         std::numeric_limits<long double>::infinity(),
+                                         -std::numeric_limits<long double>::infinity(),
+                                         std::numeric_limits<long double>::quiet_NaN()));
+
+TEST(FormatSettingsTest, StartWithTheDefaults) {
+    const TFormatSettings& settings = FormatSettings();
+    EXPECT_EQ(settings.DecimalSeparator, '.');
+    EXPECT_EQ(settings.TimeSeparator, ':');
+    EXPECT_EQ(settings.LongTimeFormat, "h:nn:ss");
+    EXPECT_EQ(settings.TimeAMString, "AM");
+    EXPECT_EQ(settings.TimePMString, "PM");
+    EXPECT_EQ(&settings, &FormatSettings());
+}
+
+} // namespace
