@@ -6,21 +6,27 @@
 #include "platform/Handlers.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QApplication;
+class THelpViewer;
 
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    // Constructs the underlying QApplication; sets the global Application.
+    // Constructs the underlying QApplication; sets the global Application and
+    // fills the run-time library's format settings from the system locale.
     TApplication(int& argc, char** argv);
     // Destroys the windows it created, the last created first.
     ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     void SetTitle(const QString& title);
     QString Title() const { return FTitle; }
@@ -38,31 +44,47 @@ public:
         }
     }
     QWidget* MainForm() const { return FForms.empty() ? nullptr : FForms.front(); }
+    // The windows in creation order.
+    const std::vector<QWidget*>& Forms() const { return FForms; }
+    // Destroys the windows, the last created first (the destructor does this).
+    void DestroyForms();
 
     // Shows the main window in the start-up show state and runs the message loop
     // until Terminate; returns the exit code 0.
     int Run();
-    // Ends the message loop once the current message is handled.
+    // Ends the message loop once the current message is handled (also when asked
+    // before Run: Run then returns at once). Closing the main window asks for it.
     void Terminate();
+    bool Terminated() const { return FTerminated; }
 
     // Asks the help viewer for a context of the help file, the main window as owner.
     void HelpContext(int context);
+    // The last request: its context (-1 before any), help file and owner.
     int LastHelpContext() const { return FLastHelpContext; }
+    QString LastHelpFile() const { return FLastHelpFile; }
+    QWidget* LastHelpOwner() const { return FLastHelpOwner; }
+    // The viewer window, created by the first request; nullptr before.
+    THelpViewer* HelpViewer() const;
 
     // The hint text; OnHint runs each time it changes.
     QString Hint() const { return FHint; }
     void SetHint(const QString& hint);
     std::function<void()> OnHint;
-    // Takes the hint of what is under the mouse pointer (the idle step).
+    // Takes the hint of what is under the mouse pointer (the idle step; outside
+    // the program's windows the hint is empty).
     void UpdateHintFromPointer();
 
-    // The error box: the message with its full stop rule, the title as caption,
-    // the stop icon and OK.
+    // The error box through Desktop(): the message with its full stop rule, the
+    // title as caption, the stop icon and OK, owned by the active window (else the
+    // main window).
     void ShowException(const std::exception& error);
     void ShowErrorMessage(const QString& message);
 
 private:
     void AddForm(QWidget* form);
+    // Runs each time the event loop is about to wait: the hint update, unless a
+    // popup menu is open.
+    void IdleStep();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QApplication* FQtApplication;
@@ -70,7 +92,12 @@ private:
     QString FHelpFile;
     QString FHint;
     int FLastHelpContext = -1;
+    QString FLastHelpFile;
+    QPointer<QWidget> FLastHelpOwner;
+    std::unique_ptr<THelpViewer> FHelpViewer;
     std::vector<QWidget*> FForms;
+    bool FTerminated = false;
+    QMetaObject::Connection FIdleConnection;
 };
 
 // The one application object, valid while it lives.

@@ -3,6 +3,7 @@
 // message box, the font and print dialogs, and the shell's open action. Tests
 // install a replacement that answers at once (SetDesktop).
 
+#include <QColor>
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
@@ -16,8 +17,9 @@ public:
     // A modal box with one OK button.
     virtual void MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                             const QString& text);
-    // Runs the font dialog from font; true and font replaced when confirmed.
-    virtual bool ExecFontDialog(QWidget* owner, QFont& font);
+    // Runs the font dialog from font and its text colour; true, and both replaced,
+    // when confirmed; both unchanged on cancel.
+    virtual bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color);
     // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);

@@ -6,9 +6,12 @@
 
 class QObject;
 class QMenu;
+class QMenuBar;
 
 void SetHint(QObject* controlOrAction, const QString& hint);
 QString HintOf(const QObject* controlOrAction);
+// The part of a hint after its first "|", or the whole hint without one.
+QString LongHint(const QString& hint);
 
 // The hint of a widget for the status line: its own, else its parents' outward to
 // its window; a disabled widget counts as its parent; the part after the first
@@ -19,3 +22,7 @@ QString PointerHintFor(const QObject* widget);
 // its hint (the part after "|" when fullText is false), closing the menu empties
 // it, and F1 while it is open asks for help context 0.
 void InstallMenuHints(QMenu* menu, bool fullText);
+// The main window's menu bar: a highlighted top-level item sets the hint as
+// InstallMenuHints does, and every menu of the bar gets InstallMenuHints(menu, false).
+// Call it once the menus are complete.
+void InstallMenuBarHints(QMenuBar* menuBar);

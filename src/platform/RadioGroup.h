@@ -9,6 +9,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QRadioButton;
 
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
@@ -19,11 +20,16 @@ public:
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int index);
     int Count() const;
+    // The radio button of an item (named "<group name>Item<index>"), or nullptr.
+    QRadioButton* Item(int index) const;
 
     std::function<void()> OnClick;
 
 private:
+    // Checks the button of index (clamped to -1..Count()-1) without raising OnClick.
+    void ShowItemIndex(int index);
     void UserPicked(int index);
+    void NameButtons(const QString& groupName);
 
     QButtonGroup* FButtons;
     int FItemIndex;

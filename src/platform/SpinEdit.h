@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -32,7 +33,10 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when the key was handled here (a step or a refused key).
+    bool KeyPressed(const QKeyEvent& key);
     void Step(int delta);
+    int Clamped(long long value) const;
 
     int FMinValue;
     int FMaxValue;

@@ -1,0 +1,139 @@
+#include "platform/Application.h"
+
+#include "platform/Desktop.h"
+#include "platform/HelpViewer.h"
+#include "platform/Hints.h"
+#include "platform/LocaleSettings.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLocale>
+
+TApplication* Application = nullptr;
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') {
+        return message + '.';
+    }
+    return message;
+}
+
+TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplication(argc, argv)) {
+    Application = this;
+    // The program ends by Terminate alone, never because its last window closed.
+    FQtApplication->setQuitOnLastWindowClosed(false);
+    FormatSettings() = FormatSettingsFor(QLocale::system());
+    FQtApplication->installEventFilter(this);
+    FIdleConnection = connect(QAbstractEventDispatcher::instance(),
+                              &QAbstractEventDispatcher::aboutToBlock, this,
+                              &TApplication::IdleStep);
+}
+
+TApplication::~TApplication() {
+    disconnect(FIdleConnection);
+    OnHint = nullptr;
+    FHelpViewer.reset();
+    DestroyForms();
+    FQtApplication->removeEventFilter(this);
+    Application = nullptr;
+    delete FQtApplication;
+}
+
+void TApplication::SetTitle(const QString& title) { FTitle = title; }
+
+void TApplication::SetHelpFile(const QString& path) { FHelpFile = path; }
+
+void TApplication::AddForm(QWidget* form) { FForms.push_back(form); }
+
+void TApplication::DestroyForms() {
+    while (!FForms.empty()) {
+        QWidget* last = FForms.back();
+        FForms.pop_back();
+        delete last;
+    }
+}
+
+int TApplication::Run() {
+    if (QWidget* main = MainForm(); main != nullptr) {
+        // show() honours the show state the platform asks for at start-up.
+        main->show();
+        main->raise();
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+    }
+    if (!FTerminated) {
+        FQtApplication->exec();
+    }
+    return 0;
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::HelpContext(int context) {
+    FLastHelpContext = context;
+    FLastHelpFile = FHelpFile;
+    FLastHelpOwner = MainForm();
+    if (FHelpViewer == nullptr) {
+        FHelpViewer = std::make_unique<THelpViewer>();
+    }
+    FHelpViewer->ShowContext(FHelpFile, context);
+}
+
+THelpViewer* TApplication::HelpViewer() const { return FHelpViewer.get(); }
+
+void TApplication::SetHint(const QString& hint) {
+    if (hint == FHint) {
+        return;
+    }
+    FHint = hint;
+    if (OnHint) {
+        OnHint();
+    }
+}
+
+void TApplication::UpdateHintFromPointer() {
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    SetHint(under != nullptr ? PointerHintFor(under) : QString());
+}
+
+void TApplication::IdleStep() {
+    // An open popup menu owns the hint (its highlighted item) until it closes.
+    if (QApplication::activePopupWidget() != nullptr) {
+        return;
+    }
+    RunHandler([this] { UpdateHintFromPointer(); });
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    ShowErrorMessage(QString::fromUtf8(error.what()));
+}
+
+void TApplication::ShowErrorMessage(const QString& message) {
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == nullptr) {
+        owner = MainForm();
+    }
+    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle, ErrorBoxText(message));
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StatusTip:
+        // Qt's own status tips would write into the status line; hints go there only
+        // through OnHint.
+        return true;
+    case QEvent::Close:
+        if (watched == MainForm()) {
+            Terminate();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#include "platform/Desktop.h"
+
+#include "platform/FontChooser.h"
+#include "rtl/Errors.h"
+
+#include <QDesktopServices>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QUrl>
+
+namespace {
+
+TDesktop* InstalledDesktop = nullptr;
+
+} // namespace
+
+void TDesktop::MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                          const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+bool TDesktop::ExecFontDialog(QWidget* owner, QFont& font, QColor& color) {
+    TFontChooser chooser(font, color, owner);
+    if (chooser.exec() != QDialog::Accepted) {
+        return false;
+    }
+    font = chooser.CurrentFont();
+    color = chooser.CurrentColor();
+    return true;
+}
+
+bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        throw EPrinter("There is no default printer currently selected");
+    }
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TDesktop::OpenUrl(const QString& target) { QDesktopServices::openUrl(QUrl(target)); }
+
+TDesktop& Desktop() {
+    static TDesktop realDesktop;
+    return InstalledDesktop != nullptr ? *InstalledDesktop : realDesktop;
+}
+
+void SetDesktop(TDesktop* desktop) { InstalledDesktop = desktop; }

@@ -1,0 +1,30 @@
+#pragma once
+// The font dialog's window: face, size, bold and italic, underline and strike-out
+// (Qt's font panel, no size limit beyond its own) plus the text colour, which a
+// QFont does not carry. Modal use goes through Desktop().ExecFontDialog only.
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+
+class QComboBox;
+class QFontDialog;
+
+class TFontChooser : public QDialog {
+    Q_OBJECT
+public:
+    // Starts from font and color; an invalid color starts from black.
+    TFontChooser(const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+    QFont CurrentFont() const;
+    QColor CurrentColor() const;
+    // Selects color, adding it to the colour list when it is none of the sixteen.
+    void SetCurrentColor(const QColor& color);
+    QComboBox* ColorBox() const { return FColors; }
+
+private:
+    void AddColor(const QString& name, const QColor& color);
+
+    QFontDialog* FFonts;
+    QComboBox* FColors;
+};

@@ -1,0 +1,119 @@
+#include "platform/Hints.h"
+
+#include "platform/Application.h"
+#include "platform/Handlers.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+// Our own property: Qt's toolTip and statusTip would show the text by themselves.
+const char* const HintProperty = "orvanelHint";
+
+// A disabled widget gives way to its parent, as a disabled window does not take
+// the pointer; a label is no window of its own and is hit even when disabled, as
+// long as the widget holding it takes the pointer.
+bool TakesPointer(const QWidget* widget) {
+    if (widget->isEnabled()) {
+        return true;
+    }
+    const QWidget* holder = widget->parentWidget();
+    return qobject_cast<const QLabel*>(widget) != nullptr &&
+           (holder == nullptr || holder->isEnabled());
+}
+
+// F1 while a menu is open asks for the program's help topic.
+class TMenuHelpKey : public QObject {
+public:
+    explicit TMenuHelpKey(QMenu* menu) : QObject(menu) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            RunHandler([] {
+                if (Application != nullptr) {
+                    Application->HelpContext(0);
+                }
+            });
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void SetApplicationHint(const QString& hint) {
+    RunHandler([hint] {
+        if (Application != nullptr) {
+            Application->SetHint(hint);
+        }
+    });
+}
+
+} // namespace
+
+void SetHint(QObject* controlOrAction, const QString& hint) {
+    controlOrAction->setProperty(HintProperty, hint);
+}
+
+QString HintOf(const QObject* controlOrAction) {
+    return controlOrAction->property(HintProperty).toString();
+}
+
+QString LongHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf('|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+QString PointerHintFor(const QObject* widget) {
+    const QObject* current = widget;
+    while (current != nullptr) {
+        const auto* asWidget = qobject_cast<const QWidget*>(current);
+        if (asWidget == nullptr || TakesPointer(asWidget)) {
+            break;
+        }
+        current = current->parent();
+    }
+    for (; current != nullptr; current = current->parent()) {
+        const QString hint = HintOf(current);
+        if (!hint.isEmpty()) {
+            return LongHint(hint);
+        }
+        const auto* asWidget = qobject_cast<const QWidget*>(current);
+        if (asWidget != nullptr && asWidget->isWindow()) {
+            break;
+        }
+    }
+    return QString();
+}
+
+void InstallMenuHints(QMenu* menu, bool fullText) {
+    QObject::connect(menu, &QMenu::hovered, menu, [fullText](QAction* item) {
+        const QString hint = HintOf(item);
+        SetApplicationHint(fullText ? hint : LongHint(hint));
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [] { SetApplicationHint(QString()); });
+    new TMenuHelpKey(menu);
+    for (QAction* item : menu->actions()) {
+        if (item->menu() != nullptr) {
+            InstallMenuHints(item->menu(), fullText);
+        }
+    }
+}
+
+void InstallMenuBarHints(QMenuBar* menuBar) {
+    QObject::connect(menuBar, &QMenuBar::hovered, menuBar,
+                     [](QAction* item) { SetApplicationHint(LongHint(HintOf(item))); });
+    for (QAction* item : menuBar->actions()) {
+        if (item->menu() != nullptr) {
+            InstallMenuHints(item->menu(), false);
+        }
+    }
+}

@@ -1,0 +1,130 @@
+#include "platform/LocaleSettings.h"
+
+#include <QString>
+
+namespace {
+
+// What the mapping takes from a Qt time format (Qt's letters: h/H hour, m minute,
+// s second, AP/ap/A/a designator, t time zone, '...' literal text).
+struct TTimeLayout {
+    int HourDigits = 1;
+    QChar Separator;          // right after the hour; null when none
+    bool HasDesignator = false;
+    bool DesignatorFirst = false;
+    bool DesignatorBlank = false;  // a blank between designator and the time
+};
+
+// Length of the run of character format[at] starting there.
+qsizetype RunLength(const QString& format, qsizetype at) {
+    qsizetype end = at;
+    while (end < format.size() && format[end] == format[at]) {
+        ++end;
+    }
+    return end - at;
+}
+
+// Index after a quoted literal starting at at ("''" inside is a quote).
+qsizetype SkipQuoted(const QString& format, qsizetype at) {
+    qsizetype next = at + 1;
+    while (next < format.size()) {
+        if (format[next] == '\'') {
+            if (next + 1 < format.size() && format[next + 1] == '\'') {
+                next += 2;
+                continue;
+            }
+            return next + 1;
+        }
+        ++next;
+    }
+    return next;
+}
+
+QChar At(const QString& format, qsizetype at) {
+    return at >= 0 && at < format.size() ? format[at] : QChar();
+}
+
+TTimeLayout ScanTimeFormat(const QString& format) {
+    TTimeLayout layout;
+    bool hourSeen = false;
+    for (qsizetype at = 0; at < format.size();) {
+        const QChar letter = format[at];
+        if (letter == '\'') {
+            at = SkipQuoted(format, at);
+            continue;
+        }
+        const qsizetype run = RunLength(format, at);
+        if (!hourSeen && (letter == 'h' || letter == 'H')) {
+            hourSeen = true;
+            layout.HourDigits = run >= 2 ? 2 : 1;
+            layout.Separator = At(format, at + run);
+        } else if (!layout.HasDesignator && (letter == 'a' || letter == 'A')) {
+            layout.HasDesignator = true;
+            layout.DesignatorFirst = !hourSeen;
+            layout.DesignatorBlank = At(format, hourSeen ? at - 1 : at + run) == ' ';
+        }
+        at += run;
+    }
+    return layout;
+}
+
+bool IsUsableSeparator(QChar separator) {
+    const char16_t code = separator.unicode();
+    return code > 0x20 && code < 0x7F && separator.isPunct() && code != '\'' && code != '+' &&
+           code != '-';
+}
+
+char DecimalSeparatorFor(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    if (point.size() != 1) {
+        return '.';
+    }
+    const char16_t code = point.front().unicode();
+    const bool usable = code > 0x20 && code < 0x7F && !(code >= '0' && code <= '9') &&
+                        code != '+' && code != '-' && code != 'e' && code != 'E';
+    return usable ? static_cast<char>(code) : '.';
+}
+
+char TimeSeparatorFor(const QLocale& locale) {
+    for (const auto form : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        const QChar separator = ScanTimeFormat(locale.timeFormat(form)).Separator;
+        if (IsUsableSeparator(separator)) {
+            return static_cast<char>(separator.unicode());
+        }
+    }
+    return ':';
+}
+
+bool AreUsableDesignators(const QString& am, const QString& pm) {
+    return !am.isEmpty() && !pm.isEmpty() && am != pm && !am.front().isDigit() &&
+           !pm.front().isDigit();
+}
+
+std::string LongTimeFormatFor(const TTimeLayout& layout, bool withDesignator) {
+    std::string format = layout.HourDigits == 2 ? "hh:nn:ss" : "h:nn:ss";
+    if (withDesignator) {
+        const std::string gap = layout.DesignatorBlank ? " " : "";
+        format = layout.DesignatorFirst ? "ampm" + gap + format : format + gap + "ampm";
+    }
+    return format;
+}
+
+} // namespace
+
+TFormatSettings FormatSettingsFor(const QLocale& locale) {
+    TFormatSettings settings;
+    if (locale.language() == QLocale::C) {
+        return settings;
+    }
+    settings.DecimalSeparator = DecimalSeparatorFor(locale);
+    settings.TimeSeparator = TimeSeparatorFor(locale);
+    const QString am = locale.amText();
+    const QString pm = locale.pmText();
+    const TTimeLayout layout = ScanTimeFormat(locale.timeFormat(QLocale::LongFormat));
+    const bool withDesignator = layout.HasDesignator && AreUsableDesignators(am, pm);
+    settings.LongTimeFormat = LongTimeFormatFor(layout, withDesignator);
+    if (AreUsableDesignators(am, pm)) {
+        settings.TimeAMString = am.toStdString();
+        settings.TimePMString = pm.toStdString();
+    }
+    return settings;
+}

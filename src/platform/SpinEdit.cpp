@@ -1,0 +1,137 @@
+#include "platform/SpinEdit.h"
+
+#include "platform/Handlers.h"
+#include "rtl/FormatSettings.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    // The buttons step the edit; the focus stays with (or goes to) the edit.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    button->setFixedWidth(16);
+    return button;
+}
+
+// Characters a whole-number field takes while typing: digits, signs, the decimal
+// separator, and control characters except Enter.
+bool IsAcceptedCharacter(QChar character) {
+    const char16_t code = character.unicode();
+    if (code < 0x20) {
+        return code != '\r' && code != '\n';
+    }
+    return (code >= '0' && code <= '9') || code == '+' || code == '-' ||
+           code == static_cast<unsigned char>(FormatSettings().DecimalSeparator);
+}
+
+// A key that would type a refused character; keys that type nothing (movement,
+// Delete, modifiers) always pass.
+bool IsRefusedKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Delete || key.text().isEmpty()) {
+        return false;
+    }
+    return !IsAcceptedCharacter(key.text().front());
+}
+
+// Window activation and popups move Qt's focus too; only a move between the
+// controls of a window counts as entering or leaving the field.
+bool IsFieldChange(const QFocusEvent& focus) {
+    return focus.reason() != Qt::ActiveWindowFocusReason && focus.reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
+    : QWidget(parent), FMinValue(minValue), FMaxValue(maxValue), FEdit(new QLineEdit(this)),
+      FUp(MakeStepButton(this, "UpButton", Qt::UpArrow)),
+      FDown(MakeStepButton(this, "DownButton", Qt::DownArrow)) {
+    FEdit->setObjectName("Edit");
+    setFocusProxy(FEdit);
+    FEdit->installEventFilter(this);
+
+    auto* buttons = new QVBoxLayout();
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addWidget(FUp);
+    buttons->addWidget(FDown);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FEdit);
+    layout->addLayout(buttons);
+
+    ConnectHandler(FUp, &QToolButton::clicked, this, [this] { Step(1); });
+    ConnectHandler(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
+    SetValue(value);
+}
+
+int TSpinEdit::Value() const {
+    bool isNumber = false;
+    const int value = FEdit->text().toInt(&isNumber);
+    return isNumber ? value : FMinValue;
+}
+
+void TSpinEdit::SetValue(int value) { FEdit->setText(QString::number(Clamped(value))); }
+
+QString TSpinEdit::Text() const { return FEdit->text(); }
+
+void TSpinEdit::SetText(const QString& text) { FEdit->setText(text); }
+
+int TSpinEdit::Clamped(long long value) const {
+    return static_cast<int>(std::clamp<long long>(value, FMinValue, FMaxValue));
+}
+
+void TSpinEdit::Step(int delta) {
+    if (!FEdit->hasFocus()) {
+        FEdit->setFocus(Qt::MouseFocusReason);
+    }
+    SetValue(Clamped(static_cast<long long>(Value()) + delta));
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FEdit) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (IsFieldChange(*static_cast<QFocusEvent*>(event))) {
+            RunHandler(OnEnter);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (IsFieldChange(*static_cast<QFocusEvent*>(event)) && Clamped(Value()) != Value()) {
+            SetValue(Value());
+        }
+        break;
+    case QEvent::KeyPress:
+        return KeyPressed(*static_cast<QKeyEvent*>(event));
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TSpinEdit::KeyPressed(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+        Step(key.key() == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    if (IsRefusedKey(key)) {
+        QApplication::beep();
+        return true;
+    }
+    return false;
+}

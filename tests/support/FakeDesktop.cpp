@@ -1,0 +1,71 @@
+#include "FakeDesktop.h"
+
+#include "rtl/Errors.h"
+
+#include <QPrinter>
+
+void TFakeDesktop::MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                              const QString& text) {
+    FMessages.append(TMessage{owner, icon, caption, text});
+    if (OnMessageBox) {
+        OnMessageBox(FMessages.back());
+    }
+}
+
+bool TFakeDesktop::ExecFontDialog(QWidget*, QFont& font, QColor& color) {
+    ++FFontDialogCalls;
+    FFontStart = font;
+    FColorStart = color;
+    if (!FFontConfirm) {
+        return false;
+    }
+    font = FFontAnswer;
+    if (FColorAnswer.isValid()) {
+        color = FColorAnswer;
+    }
+    return true;
+}
+
+bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
+    ++FPrintDialogCalls;
+    if (!FPrintFailure.isEmpty()) {
+        throw EPrinter(FPrintFailure.toStdString());
+    }
+    if (FPrintConfirm && !FPrintPdfFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(FPrintPdfFile);
+    }
+    return FPrintConfirm;
+}
+
+void TFakeDesktop::OpenUrl(const QString& target) { FOpenedUrls.append(target); }
+
+void TFakeDesktop::Reset() {
+    FMessages.clear();
+    OnMessageBox = nullptr;
+    AnswerFontDialog(false);
+    FFontStart = QFont();
+    FColorStart = QColor();
+    FFontDialogCalls = 0;
+    AnswerPrintDialog(false);
+    FPrintDialogCalls = 0;
+    FOpenedUrls.clear();
+}
+
+QString TFakeDesktop::LastMessageText() const {
+    return FMessages.isEmpty() ? QString() : FMessages.back().Text;
+}
+
+void TFakeDesktop::AnswerFontDialog(bool confirm, const QFont& font, const QColor& color) {
+    FFontConfirm = confirm;
+    FFontAnswer = font;
+    FColorAnswer = color;
+}
+
+void TFakeDesktop::AnswerPrintDialog(bool confirm, const QString& pdfFile) {
+    FPrintConfirm = confirm;
+    FPrintPdfFile = pdfFile;
+    FPrintFailure.clear();
+}
+
+void TFakeDesktop::FailPrintDialog(const QString& message) { FPrintFailure = message; }

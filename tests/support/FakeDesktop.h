@@ -1,0 +1,71 @@
+#pragma once
+// A desktop for tests: nothing blocks and nothing leaves the program. Message
+// boxes are recorded; the font and print dialogs give the answers set
+// beforehand (they stay until changed or Reset); opened addresses are recorded.
+
+#include "platform/Desktop.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TFakeDesktop : public TDesktop {
+public:
+    struct TMessage {
+        QPointer<QWidget> Owner;
+        QMessageBox::Icon Icon;
+        QString Caption;
+        QString Text;
+    };
+
+    void MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                    const QString& text) override;
+    bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
+    bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
+    void OpenUrl(const QString& target) override;
+
+    // Forgets every record and answer: dialogs cancel, nothing throws.
+    void Reset();
+
+    // Message boxes shown, oldest first.
+    const QList<TMessage>& Messages() const { return FMessages; }
+    // The text of the last box; empty when none was shown.
+    QString LastMessageText() const;
+    // Runs inside MessageBox after recording, e.g. to look at the windows while
+    // the box would be open.
+    std::function<void(const TMessage&)> OnMessageBox;
+
+    // The font dialog confirms with font and color, or cancels.
+    void AnswerFontDialog(bool confirm, const QFont& font = QFont(), const QColor& color = QColor());
+    int FontDialogCalls() const { return FFontDialogCalls; }
+    // The font and colour the last font dialog started from.
+    QFont FontDialogStartFont() const { return FFontStart; }
+    QColor FontDialogStartColor() const { return FColorStart; }
+
+    // The print dialog confirms or cancels; on confirmation with a pdfFile the
+    // printer is turned to PDF output into that file.
+    void AnswerPrintDialog(bool confirm, const QString& pdfFile = QString());
+    // The print dialog throws EPrinter(message) instead of answering.
+    void FailPrintDialog(const QString& message);
+    int PrintDialogCalls() const { return FPrintDialogCalls; }
+
+    QStringList OpenedUrls() const { return FOpenedUrls; }
+
+private:
+    QList<TMessage> FMessages;
+    bool FFontConfirm = false;
+    QFont FFontAnswer;
+    QColor FColorAnswer;
+    QFont FFontStart;
+    QColor FColorStart;
+    int FFontDialogCalls = 0;
+    bool FPrintConfirm = false;
+    QString FPrintPdfFile;
+    QString FPrintFailure;
+    int FPrintDialogCalls = 0;
+    QStringList FOpenedUrls;
+};

@@ -1,0 +1,66 @@
+#include "GuiTest.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+TFakeDesktop* InstalledFake = nullptr;
+
+QString Describe(const QWidget* dialog) {
+    QString text = QString("%1 '%2' titled '%3'")
+                       .arg(dialog->metaObject()->className(), dialog->objectName(),
+                            dialog->windowTitle());
+    if (const auto* box = qobject_cast<const QMessageBox*>(dialog)) {
+        text += QString(" saying '%1'").arg(box->text());
+    }
+    return text;
+}
+
+} // namespace
+
+TFakeDesktop& FakeDesktop() {
+    Q_ASSERT(InstalledFake != nullptr);
+    return *InstalledFake;
+}
+
+TModalWatchdog::TModalWatchdog(int intervalMs) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &TModalWatchdog::Check);
+    timer->start(intervalMs);
+}
+
+void TModalWatchdog::Check() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        return;
+    }
+    const QString message = "an unexpected real modal dialog opened: " + Describe(modal);
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
+}
+
+int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& runTests) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TFakeDesktop desktop;
+    InstalledFake = &desktop;
+    SetDesktop(&desktop);
+    int result = 0;
+    {
+        TApplication application(argc, argv);
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+        TModalWatchdog watchdog;
+        result = runTests(argc, argv);
+    }
+    SetDesktop(nullptr);
+    InstalledFake = nullptr;
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Running a Qt Test object under the program's application object.
+//
+//   class TestThing : public QObject { Q_OBJECT private slots: ... };
+//   ORVANEL_TEST_MAIN(TestThing)
+//   #include "test_thing.moc"
+//
+// ORVANEL_TEST_MAIN replaces QTEST_MAIN: it forces the offscreen platform, builds
+// one TApplication for the whole executable (title, forms and help file are the
+// test's to set), installs a TFakeDesktop (FakeDesktop()) for every dialog and
+// runs a watchdog: a real modal dialog that opens anyway fails the running test
+// and is closed at once instead of hanging it.
+
+#include "FakeDesktop.h"
+
+#include <QObject>
+#include <QtTest>
+#include <functional>
+
+// The fake desktop installed by ORVANEL_TEST_MAIN.
+TFakeDesktop& FakeDesktop();
+
+// Fails the running test on any real modal dialog and closes that dialog.
+class TModalWatchdog : public QObject {
+    Q_OBJECT
+public:
+    explicit TModalWatchdog(int intervalMs = 50);
+
+private:
+    void Check();
+};
+
+// Builds the test environment around runTests(argc, argv) and returns its result.
+int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& runTests);
+
+#define ORVANEL_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char** argv) {                                                              \
+        QTest::Internal::callInitMain<TestObject>();                                               \
+        return RunGuiTests(argc, argv, [](int count, char** values) {                              \
+            TestObject test;                                                                       \
+            QTEST_SET_MAIN_SOURCE_PATH                                                             \
+            return QTest::qExec(&test, count, values);                                             \
+        });                                                                                        \
+    }
