@@ -33,11 +33,16 @@ public:
 protected:
     // Escape does nothing: the window has no cancel button; the close box hides.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab stays with Memo1 while it has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateImages();
+    void CreateButton();
     void CreateLinks();
     void CreateMemo();
+
+    bool FCentred = false;
 };
 
 extern TFormAbout* FormAbout;

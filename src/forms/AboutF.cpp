@@ -1,0 +1,160 @@
+#include "forms/AboutF.h"
+
+#include "forms/HyperlinkLabel.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Handlers.h"
+#include "platform/ProgramIcon.h"
+#include "platform/ScreenCentre.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+TFormAbout* FormAbout = nullptr;
+
+namespace {
+
+const char* const InformationText =
+    "Zodiacal Orvanel lists the time-lord periods of zodiacal releasing: the major "
+    "periods of the signs in years and their sub periods in months, from the sign and "
+    "the moment you choose, and for any sub period its third and fourth level periods "
+    "with date and time of day. The bond is loosed at every level as the tradition "
+    "teaches.\n\n"
+    "The periods of the signs follow the Anthology of Vettius Valens, books 2 to 6. "
+    "The three year types let you follow your own reading of them: the 365.25 day "
+    "year, or the 360 day year with 30 or 27 years for Capricorn.\n\n"
+    "With thanks to the translators and teachers who have brought Valens' releasing "
+    "back into use.\n\n"
+    "Questions, corrections and reports of errors are welcome at " ORVANEL_SUPPORT_MAIL
+    ". The help pages (Help, Contents) explain every control and how the periods are "
+    "counted.";
+
+QPixmap RenderPicture(const QString& resource) {
+    QSvgRenderer renderer(resource);
+    QPixmap picture(renderer.defaultSize());
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
+} // namespace
+
+TFormAbout::TFormAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("FormAbout");
+    setWindowTitle("About Zodiacal Orvanel 1.11");
+    setWindowIcon(ProgramIcon());
+    // Only the main window's close ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(PixelFont("MS Sans Serif", 11));
+    setFixedSize(499, 389);
+
+    CreateImages();
+    CreateButton();
+    CreateLinks();
+    CreateMemo();
+}
+
+void TFormAbout::CreateImages() {
+    Image2 = new QLabel(this);
+    Image2->setObjectName("Image2");
+    Image2->setPixmap(RenderPicture(":/images/about.svg"));
+    Image2->move(8, 8);
+    Image2->adjustSize();
+
+    Label1 = new QLabel("Zodiacal Orvanel 32 bit", this);
+    Label1->setObjectName("Label1");
+    Label1->move(352, 8);
+    Label1->adjustSize();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+    Image1->move(448, 56);
+    Image1->adjustSize();
+}
+
+void TFormAbout::CreateButton() {
+    BtnOK = new QPushButton("&OK", this);
+    BtnOK->setObjectName("BtnOK");
+    BtnOK->setGeometry(352, 56, 75, 33);
+    BtnOK->setDefault(true);
+    ConnectHandler(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
+}
+
+void TFormAbout::CreateLinks() {
+    // Target first, caption second, so each shows its own caption.
+    HyperlinkLabel1 = new THyperlinkLabel(this);
+    HyperlinkLabel1->setObjectName("HyperlinkLabel1");
+    HyperlinkLabel1->move(352, 152);
+    HyperlinkLabel1->SetURL(ORVANEL_WEB_SITE);
+    HyperlinkLabel1->SetCaption("Zodiacal releasing");
+
+    HyperlinkLabel2 = new THyperlinkLabel(this);
+    HyperlinkLabel2->setObjectName("HyperlinkLabel2");
+    HyperlinkLabel2->move(352, 168);
+    HyperlinkLabel2->SetURL("mailto:" ORVANEL_SUPPORT_MAIL);
+    HyperlinkLabel2->SetCaption(ORVANEL_SUPPORT_MAIL);
+}
+
+void TFormAbout::CreateMemo() {
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(0, 252, 499, 137);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    QPalette white = Memo1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    Memo1->setPalette(white);
+    Memo1->setPlainText(InformationText);
+    Memo1->installEventFilter(this);
+}
+
+void TFormAbout::ShowForm() {
+    if (!isVisible()) {
+        if (!FCentred) {
+            CentreOnScreen(this);
+            FCentred = true;
+        }
+        BtnOK->setFocus();
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void TFormAbout::BtnOKClick() {
+    hide();
+    QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
+    if (mainForm != nullptr) {
+        mainForm->show();
+        mainForm->raise();
+        mainForm->activateWindow();
+    }
+}
+
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

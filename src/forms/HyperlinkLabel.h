@@ -1,0 +1,32 @@
+#pragma once
+// A label that is a link: blue, underlined, with the hand pointer. A click hands
+// URL() to the desktop's open action (which does not wait and whose result is
+// not looked at), then raises Click.
+//  - SetURL: a target equal to the stored one changes nothing; otherwise an empty
+//    caption, or one equal to the old target, becomes the new target (a caption
+//    of its own stays), and the new target is stored.
+//  - SetCaption: an empty caption shows the target instead.
+// Set the caption through SetCaption, so that rule holds.
+
+#include <QLabel>
+#include <QString>
+
+class THyperlinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit THyperlinkLabel(QWidget* parent = nullptr);
+
+    QString URL() const { return FURL; }
+    void SetURL(const QString& url);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString FURL;
+};

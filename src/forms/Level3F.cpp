@@ -1,0 +1,76 @@
+#include "forms/Level3F.h"
+
+#include "forms/ListPrinter.h"
+#include "platform/Fonts.h"
+#include "platform/Handlers.h"
+#include "platform/MenuItems.h"
+#include "platform/PrintDialog.h"
+#include "platform/ProgramIcon.h"
+#include "platform/ScreenCentre.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMenuBar>
+
+TFormLevel3* FormLevel3 = nullptr;
+
+TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("FormLevel3");
+    setWindowTitle("View Level 3 and 4 Sub Periods:");
+    setWindowIcon(ProgramIcon());
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Only the main window's close ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(PixelFont("MS Sans Serif", 11));
+    move(306, 113);
+    resize(310, 479);
+
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->setObjectName("PrintDialog1");
+    CreateMenu();
+    CreateList();
+}
+
+void TFormLevel3::CreateMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    Orvanel1 = MainMenu1->addMenu("&Orvanel");
+    Orvanel1->setObjectName("Orvanel1");
+    Orvanel1->menuAction()->setObjectName("Orvanel1");
+    Print1 = AddMenuItem(Orvanel1, "Print1", "&Print ...");
+    N1 = AddMenuItem(Orvanel1, "N1", "-");
+    Exit1 = AddMenuItem(Orvanel1, "Exit1", "E&xit");
+    ConnectMenuItem(Print1, [this] { Print1Click(); });
+    ConnectMenuItem(Exit1, [this] { Exit1Click(); });
+}
+
+void TFormLevel3::CreateList() {
+    ListBoxLevel3 = new QListWidget(this);
+    ListBoxLevel3->setObjectName("ListBoxLevel3");
+    // Its own font, not the window's.
+    ListBoxLevel3->setFont(PixelFont("MS Sans Serif", 13));
+    // Keeps long listings fast to show.
+    ListBoxLevel3->setUniformItemSizes(true);
+    setCentralWidget(ListBoxLevel3);
+}
+
+void TFormLevel3::ShowForm() {
+    if (!FCentred) {
+        CentreOnScreen(this);
+        FCentred = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormLevel3::FormClose() { ListBoxLevel3->clear(); }
+
+void TFormLevel3::Exit1Click() { close(); }
+
+void TFormLevel3::Print1Click() { PrintListBox(*PrintDialog1, this, *ListBoxLevel3); }
+
+void TFormLevel3::closeEvent(QCloseEvent* event) {
+    RunHandler([this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,28 @@
+#include "forms/ListPrinter.h"
+
+#include "platform/PrintDialog.h"
+#include "platform/Printer.h"
+#include "platform/TextDevice.h"
+
+#include <QListWidget>
+
+namespace {
+
+// The only left margin of a printout.
+const QString LineIndent(12, QLatin1Char(' '));
+
+} // namespace
+
+void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QListWidget& list) {
+    if (!dialog.Execute(owner)) {
+        return;
+    }
+    // The device closes the job on every way out, an error's included.
+    TTextDevice device(Printer());
+    device.Open();
+    device.SetFont(list.font(), list.palette().color(QPalette::Text), list.logicalDpiY());
+    for (int row = 0; row < list.count(); ++row) {
+        device.WriteLine(LineIndent + list.item(row)->text());
+    }
+    device.Close();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Fonts as the windows were designed with them: a family and a character height
+// in pixels. Families the system lacks are replaced by fontconfig's choice.
+
+#include <QFont>
+#include <QString>
+
+QFont PixelFont(const QString& family, int pixelHeight);
