@@ -8,7 +8,8 @@
 struct TFormatSettings {
     // Separates the whole part from the fraction; never a digit, sign, blank or "E".
     char DecimalSeparator = '.';
-    // Written for ":" in time formats and read between hour, minute and second.
+    // Written for ":" in time formats and read between hour, minute and second;
+    // never a digit or a blank.
     char TimeSeparator = ':';
     // The format TimeToStr writes (tokens as FormatDateTime reads them).
     std::string LongTimeFormat = "h:nn:ss";

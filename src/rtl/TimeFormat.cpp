@@ -68,33 +68,27 @@ bool Designator(std::string_view format, std::size_t& pos, TToken& token) {
 
 // A run of one field letter; lastWasHour tells "m" the minute from the month.
 bool Field(std::string_view format, std::size_t& pos, bool lastWasHour, TToken& token) {
+    constexpr std::pair<char, TTokenKind> KFields[] = {{'h', TTokenKind::Hour},
+                                                       {'n', TTokenKind::Minute},
+                                                       {'m', TTokenKind::Month},
+                                                       {'s', TTokenKind::Second},
+                                                       {'z', TTokenKind::Millisecond}};
     const char letter = LowerAscii(format[pos]);
-    TTokenKind kind;
-    switch (letter) {
-    case 'h':
-        kind = TTokenKind::Hour;
-        break;
-    case 'n':
-        kind = TTokenKind::Minute;
-        break;
-    case 'm':
-        kind = lastWasHour ? TTokenKind::Minute : TTokenKind::Month;
-        break;
-    case 's':
-        kind = TTokenKind::Second;
-        break;
-    case 'z':
-        kind = TTokenKind::Millisecond;
-        break;
-    default:
-        return false;
+    for (auto [fieldLetter, kind] : KFields) {
+        if (letter != fieldLetter) {
+            continue;
+        }
+        if (kind == TTokenKind::Month && lastWasHour) {
+            kind = TTokenKind::Minute;
+        }
+        std::size_t run = 0;
+        for (; pos < format.size() && LowerAscii(format[pos]) == letter; ++pos) {
+            ++run;
+        }
+        token = {kind, run >= (kind == TTokenKind::Millisecond ? 3u : 2u), {}};
+        return true;
     }
-    std::size_t run = 0;
-    for (; pos < format.size() && LowerAscii(format[pos]) == letter; ++pos) {
-        ++run;
-    }
-    token = {kind, run >= (kind == TTokenKind::Millisecond ? 3u : 2u), {}};
-    return true;
+    return false;
 }
 
 TToken NextToken(std::string_view format, std::size_t& pos, bool& lastWasHour) {
