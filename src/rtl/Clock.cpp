@@ -14,6 +14,8 @@ namespace {
 
 // Days of 1899-12-30 counted from 1970-01-01 (the civil day count below).
 constexpr int64_t KEpochDays = -25569;
+// Days from 0000-03-01 to 1970-01-01.
+constexpr int64_t KMarchOfYearZero = 719468;
 
 // Days since 1970-01-01 of a proleptic Gregorian date, for any year: the year is
 // shifted to start in March, so that the leap day ends it.
@@ -25,7 +27,7 @@ constexpr int64_t DaysFromCivil(int64_t year, int month, int day) {
         (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1; // [0, 365]
     const int64_t dayOfEra =
         yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear; // [0, 146096]
-    return era * 146097 + dayOfEra - 719468;
+    return era * 146097 + dayOfEra - KMarchOfYearZero;
 }
 static_assert(DaysFromCivil(1899, 12, 30) == KEpochDays);
 static_assert(DaysFromCivil(2000, 1, 1) - KEpochDays == 36526);
@@ -80,7 +82,7 @@ void SetNowSource(std::function<TDateTime()> source) {
 
 void DecodeDate(TDateTime value, int& year, int& month, int& day) {
     // Days since 0000-03-01, so that each year of the count ends with the leap day.
-    const int64_t z = Trunc(value) + KEpochDays + 719468;
+    const int64_t z = Trunc(value) + KEpochDays + KMarchOfYearZero;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097; // [0, 146096]
     const int64_t yearOfEra =
