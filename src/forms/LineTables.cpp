@@ -1,0 +1,4 @@
+#include "forms/LineTables.h"
+
+double LineJulianDays[LineTableCapacity] = {};
+int32_t LineSigns[LineTableCapacity] = {};

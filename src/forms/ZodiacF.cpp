@@ -1,0 +1,126 @@
+#include "forms/ZodiacF.h"
+
+#include "calendar/DateTime.h"
+#include "periods/Chronocrators.h"
+#include "periods/Releasing.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/ScreenCentre.h"
+#include "platform/SpinEdit.h"
+#include "rtl/Clock.h"
+#include "rtl/SysUtils.h"
+#include "rtl/Trunc.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TFormZodiac* FormZodiac = nullptr;
+
+TFormZodiac::TFormZodiac() {
+    setObjectName("FormZodiac");
+    setWindowTitle("Zodiacal Orvanel 1.11");
+    setFont(PixelFont("MS Sans Serif", 11));
+    setCentralWidget(new QWidget(this));
+    CreateDateEntry();
+    CreateOptions();
+    CreateStartBlock();
+    CreatePanel();
+    CreateList();
+    CreateStatusBar();
+    ArrangeControls();
+    CreateMainMenu();
+    CreateEditAndViewMenus();
+    CreatePopupMenu();
+    CreateDialogs();
+    SetControlHints();
+    SetTabOrder();
+    ConnectHandlers();
+    ConnectMenuHandlers();
+    PlaceWindow();
+}
+
+TFormZodiac::~TFormZodiac() {
+    FormDestroy();
+    // The hint handler would outlive the window otherwise.
+    if (Application != nullptr) {
+        Application->OnHint = nullptr;
+    }
+}
+
+void TFormZodiac::FormCreate() {
+    ListSubPeriods1->setEnabled(false);
+    Print1->setEnabled(false);
+    Print2->setEnabled(false);
+    DisableClearListButtons();
+    GetCurrentDateTime();
+    ComboBoxStartSign->setCurrentIndex(0);
+    FChronocrator = std::make_unique<TChronocrator>();
+    FDate = std::make_unique<TDate>();
+    BtnShowJulianClick();
+    Application->OnHint = [this] { ShowHint(); };
+}
+
+void TFormZodiac::FormDestroy() {
+    FDate.reset();
+    FChronocrator.reset();
+}
+
+void TFormZodiac::GetCurrentDateTime() {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(Date(), year, month, day);
+    SpinEditYear->SetValue(year);
+    SpinEditDay->SetValue(day);
+    EditTime->setText(QString::fromStdString(TimeToStr(Time())));
+    ComboBoxMonth->setCurrentIndex(month - 1);
+}
+
+void TFormZodiac::DisableClearListButtons() {
+    BtnClearList->setEnabled(false);
+    ClearList1->setEnabled(false);
+}
+
+void TFormZodiac::ShowHint() { FStatusText->setText(Application->Hint()); }
+
+void TFormZodiac::BtnShowJulianClick() {
+    const double day = SpinEditDay->Value();
+    const int32_t month = ComboBoxMonth->currentIndex() + 1;
+    const int32_t year = SpinEditYear->Value();
+    FDate->DateToJulian(year, month, day);
+    const double timeOfDay = StrToTime(EditTime->text().toStdString());
+    // Formatted from the extended sum: rounding it to a double first could change
+    // the fifteenth digit.
+    EditJD->setText(
+        QString::fromStdString(FloatToStr(MomentJulianDay(FDate->GetJulianDay(), timeOfDay))));
+}
+
+void TFormZodiac::BtnShowDateClick() {
+    const double julianDay = static_cast<double>(StrToFloat(EditJD->text().toStdString()));
+    FDate->JulianToDate(julianDay);
+    SpinEditYear->SetValue(FDate->GetYear());
+    ComboBoxMonth->setCurrentIndex(FDate->GetMonth() - 1);
+    SpinEditDay->SetValue(Trunc(FDate->GetDay()));
+    EditTime->setText(QString::fromStdString(TimeToStr(FDate->GetDay())));
+}
+
+void TFormZodiac::SpinEditDayEnter() {
+    const double day = SpinEditDay->Value();
+    const int32_t month = ComboBoxMonth->currentIndex() + 1;
+    FDate->SetDate(SpinEditYear->Value(), month, day);
+    if (FDate->DaysInMonthOf(month) >= day) {
+        return;
+    }
+    ComboBoxMonth->setCurrentIndex(ComboBoxMonth->currentIndex() + 1);
+    const int32_t nextLength = FDate->DaysInMonthOf(ComboBoxMonth->currentIndex() + 1);
+    SpinEditDay->SetValue(static_cast<int>(day - nextLength));
+}
+
+void TFormZodiac::Exit1Click() { Application->Terminate(); }
+
+void TFormZodiac::PlaceWindow() {
+    resize(640, 480);
+    CentreOnScreen(this);
+}

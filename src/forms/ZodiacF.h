@@ -1,0 +1,178 @@
+#pragma once
+// The main window: every input of the program, the date entry (calendar date and
+// time to Julian Day and back), the main listing of major and sub periods, the
+// level 3 and 4 listing it writes into the sub-period window, the options that
+// relist, the menus, the status line, font, help and printing.
+//
+// One instance, FormZodiac, created by the application as its main window. The
+// constructor builds the window as designed (no handler runs); FormCreate then
+// sets the start-up state. Handlers read the controls, call the calendar and
+// period layers and write the results; an error ends the handler and reaches the
+// application's error box, leaving what the handler had written.
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class TChronocrator;
+class TDate;
+class TFontDialog;
+class TPrintDialog;
+class TRadioGroup;
+class TSpinEdit;
+struct TPeriodStart;
+
+class TFormZodiac : public QMainWindow {
+    Q_OBJECT
+public:
+    TFormZodiac();
+    // Runs FormDestroy.
+    ~TFormZodiac() override;
+
+    // Start-up and date entry.
+    void FormCreate();
+    void FormDestroy();
+    void GetCurrentDateTime();
+    void DisableClearListButtons();
+    // The status line shows the application's current hint text.
+    void ShowHint();
+    void BtnShowJulianClick();
+    void BtnShowDateClick();
+    void SpinEditDayEnter();
+
+    // The main listing and the level 3 and 4 listing.
+    void BtnCalculateOrvanelClick();
+    void BtnClearListClick();
+    void DoMajorHeader();
+    void DoSubHeader();
+    // The date of FDate's last conversion as RGDateStyle selects: day/month/year,
+    // month/day/year or year/month/day, plain integers.
+    QString FormatDateStyle() const;
+    // The sign's short or long name as RGSignNames selects; any sign number >= 0.
+    QString FormatSignNames(int32_t sign) const;
+    void ListBoxOrvanelDblClick();
+    void ListSubPeriods1Click();
+    void ListBoxOrvanelMouseMove();
+
+    // Options, menus, font, help, printing and the end of the program.
+    void Modern1Click();
+    void Egyptian1Click();
+    void Valens1Click();
+    void RadioGroupOrvanelTypeClick();
+    void ShortSignNames1Click();
+    void LongSignNames1Click();
+    void RGSignNamesClick();
+    void RGDateStyleClick();
+    void Font1Click();
+    void Contents1Click();
+    void Print1Click();
+    void About1Click();
+    void Exit1Click();
+
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* ComboBoxMonth = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBoxStartSign = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* ListOrvanel1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Ed1 = nullptr;
+    QAction* Modern1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About1 = nullptr;
+    QPushButton* BtnShowJulian = nullptr;
+    TSpinEdit* SpinEditDay = nullptr;
+    TSpinEdit* SpinEditYear = nullptr;
+    TRadioGroup* RadioGroupOrvanelType = nullptr;
+    QPushButton* BtnShowDate = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* EditJD = nullptr;
+    TSpinEdit* SpinEditNumMajPeriods = nullptr;
+    QLabel* Label5 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* BtnClearList = nullptr;
+    QPushButton* BtnCalculateOrvanel = nullptr;
+    QPushButton* BtnExit = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    TFontDialog* FontDialog1 = nullptr;
+    QAction* Font1 = nullptr;
+    QAction* ClearList1 = nullptr;
+    QAction* Valens1 = nullptr;
+    QAction* Egyptian1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Print1 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* EditName = nullptr;
+    TPrintDialog* PrintDialog1 = nullptr;
+    QListWidget* ListBoxOrvanel = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* N4 = nullptr;
+    QLineEdit* EditTime = nullptr;
+    QLabel* Label12 = nullptr;
+    TRadioGroup* RGLooseBondType = nullptr;
+    TRadioGroup* RGDateStyle = nullptr;
+    TRadioGroup* RGSignNames = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* ListSubPeriods1 = nullptr;
+    QAction* N5 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* ShortSignNames2 = nullptr;
+    QAction* LongSignNames2 = nullptr;
+    QAction* Print2 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window as designed (ZodiacFLayout.cpp, ZodiacFMenus.cpp).
+    void CreateDateEntry();
+    void CreateOptions();
+    void CreateStartBlock();
+    void CreatePanel();
+    void CreateList();
+    void CreateStatusBar();
+    void ArrangeControls();
+    void CreateMainMenu();
+    void CreateEditAndViewMenus();
+    void CreatePopupMenu();
+    void CreateDialogs();
+    void SetControlHints();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void ConnectMenuHandlers();
+    void PlaceWindow();
+
+    // The command states of a finished listing, and of a cleared one.
+    void SetListingCommands(bool listed);
+    void SelectYearType(QAction* chosen, QAction* first, QAction* second, int32_t yearType);
+    void SelectSignNames(int32_t index);
+    // The selected line of the main list, -1 when none is.
+    int32_t ListItemIndex() const;
+    // The text of a main listing line (level 1 or 2) and of a level 3 or 4 line,
+    // for the period whose start FDate has just converted.
+    QString MainListingLine(const TPeriodStart& start) const;
+    QString SubListingLine(const TPeriodStart& start) const;
+
+    // Holds the inputs in the left column; the list fills the rest.
+    QWidget* FInputColumn = nullptr;
+    QLabel* FStatusText = nullptr;
+    std::unique_ptr<TDate> FDate;
+    std::unique_ptr<TChronocrator> FChronocrator;
+};
+
+extern TFormZodiac* FormZodiac;

@@ -1,0 +1,192 @@
+// The main listing of major and sub periods, and the level 3 and 4 listing of
+// one of its lines in the sub-period window.
+
+#include "forms/ZodiacF.h"
+
+#include "calendar/DateTime.h"
+#include "forms/Level3F.h"
+#include "forms/LineTables.h"
+#include "periods/Chronocrators.h"
+#include "periods/Releasing.h"
+#include "platform/Handlers.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "rtl/SysUtils.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Appends the lines that fill produces with one call, which keeps long listings
+// fast. On an error the lines made so far are appended before it goes on, so the
+// list shows what appending line by line would have shown.
+template <class TFill> void AppendLines(QListWidget& list, TFill&& fill) {
+    QStringList lines;
+    try {
+        fill(lines);
+    } catch (...) {
+        list.addItems(lines);
+        throw;
+    }
+    list.addItems(lines);
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+void TFormZodiac::BtnCalculateOrvanelClick() {
+    DoMajorHeader();
+    TMajorWalk walk{};
+    walk.YearType = RadioGroupOrvanelType->ItemIndex();
+    walk.StartSign = ComboBoxStartSign->currentIndex();
+    FDate->DateToJulian(SpinEditYear->Value(), ComboBoxMonth->currentIndex() + 1,
+                        SpinEditDay->Value());
+    const double timeOfDay = StrToTime(EditTime->text().toStdString());
+    walk.Start = static_cast<double>(MomentJulianDay(FDate->GetJulianDay(), timeOfDay));
+    walk.MajorCount = SpinEditNumMajPeriods->Value();
+    walk.LooseBondAlways = RGLooseBondType->ItemIndex() == 1;
+    // A count typed beyond 200 must not write past the tables: the walk ends
+    // when they are full.
+    walk.Capacity = LineTableCapacity;
+    AppendLines(*ListBoxOrvanel, [&](QStringList& lines) {
+        int32_t nextEntry = 0;
+        WalkMajorPeriods(*FDate, *FChronocrator, walk, [&](const TPeriodStart& start) {
+            LineJulianDays[nextEntry] = start.JulianDay;
+            LineSigns[nextEntry] = start.Sign;
+            ++nextEntry;
+            lines.append(MainListingLine(start));
+        });
+    });
+    SetListingCommands(true);
+}
+
+void TFormZodiac::BtnClearListClick() {
+    ListBoxOrvanel->clear();
+    SetListingCommands(false);
+}
+
+void TFormZodiac::SetListingCommands(bool listed) {
+    if (listed) {
+        BtnCalculateOrvanel->setEnabled(false);
+        BtnClearList->setEnabled(true);
+    } else {
+        BtnClearList->setEnabled(false);
+        BtnCalculateOrvanel->setEnabled(true);
+    }
+    ClearList1->setEnabled(listed);
+    ListOrvanel1->setEnabled(!listed);
+    ListSubPeriods1->setEnabled(listed);
+    Print1->setEnabled(listed);
+    Print2->setEnabled(listed);
+}
+
+void TFormZodiac::DoMajorHeader() {
+    ListBoxOrvanel->clear();
+    ListBoxOrvanel->addItems({"Major and Sub Period Releasings For:", EditName->text(), " "});
+}
+
+void TFormZodiac::DoSubHeader() {
+    FormLevel3->ListBoxLevel3->addItems({"Level 3 - 4 Releasings For:", EditName->text(), " "});
+}
+
+QString TFormZodiac::FormatDateStyle() const {
+    const std::string year = IntToStr(FDate->GetYear());
+    const std::string month = IntToStr(FDate->GetMonth());
+    const std::string day = IntToStr(FDate->GetDayNumber());
+    switch (RGDateStyle->ItemIndex()) {
+    case 0:
+        return Text(day + "/" + month + "/" + year);
+    case 2:
+        return Text(year + "/" + month + "/" + day);
+    default:
+        return Text(month + "/" + day + "/" + year);
+    }
+}
+
+QString TFormZodiac::FormatSignNames(int32_t sign) const {
+    if (RGSignNames->ItemIndex() == 0) {
+        return Text(FChronocrator->ShortSignName(sign));
+    }
+    return Text(FChronocrator->LongSignName(sign));
+}
+
+QString TFormZodiac::MainListingLine(const TPeriodStart& start) const {
+    if (start.Level == 1) {
+        return FormatSignNames(start.Sign) + " major and sub begin " + FormatDateStyle();
+    }
+    return "        " + FormatSignNames(start.Sign) + " sub begins " + FormatDateStyle();
+}
+
+QString TFormZodiac::SubListingLine(const TPeriodStart& start) const {
+    const QString dateAndTime =
+        FormatDateStyle() + ", " + Text(FormatDateTime("hh:mm am/pm", FDate->GetDay()));
+    if (start.Level == 3) {
+        return FormatSignNames(start.Sign) + " L3 begins " + dateAndTime;
+    }
+    return "     " + FormatSignNames(start.Sign) + " L4 begins " + dateAndTime;
+}
+
+void TFormZodiac::ListBoxOrvanelDblClick() {
+    QListWidget& level3List = *FormLevel3->ListBoxLevel3;
+    level3List.clear();
+    const int32_t line = ListItemIndex();
+    if (line < 3) {
+        return;
+    }
+    DoSubHeader();
+    const int32_t sign = LineSigns[line - 3];
+    const double start = LineJulianDays[line - 3];
+    const int32_t yearType = RadioGroupOrvanelType->ItemIndex();
+    AppendLines(level3List, [&](QStringList& lines) {
+        WalkSubPeriods(*FDate, *FChronocrator, yearType, start, sign,
+                       [&](const TPeriodStart& period) { lines.append(SubListingLine(period)); });
+    });
+    FormLevel3->ShowForm();
+}
+
+void TFormZodiac::ListSubPeriods1Click() { ListBoxOrvanelDblClick(); }
+
+void TFormZodiac::ListBoxOrvanelMouseMove() { ListSubPeriods1->setEnabled(ListItemIndex() >= 3); }
+
+int32_t TFormZodiac::ListItemIndex() const {
+    // The selected line; a current line without selection (keyboard focus alone)
+    // does not count.
+    const QModelIndexList selected = ListBoxOrvanel->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+bool TFormZodiac::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ListBoxOrvanel->viewport()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        RunHandler([this] { ListBoxOrvanelMouseMove(); });
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() == Qt::LeftButton) {
+            RunHandler([this] { ListBoxOrvanelDblClick(); });
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+        // The right button opens the popup menu and leaves the selection alone.
+        return mouse->button() == Qt::RightButton;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() != Qt::RightButton) {
+            return false;
+        }
+        PopupMenu1->popup(mouse->globalPosition().toPoint());
+        return true;
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
