@@ -13,6 +13,11 @@
 
 TApplication* Application = nullptr;
 
+// The program's resources (help pages, icons) sit in a static library: nothing
+// would pull them into the executable unless they are registered explicitly.
+// (Q_INIT_RESOURCE must not stand inside a namespace.)
+static void RegisterResources() { Q_INIT_RESOURCE(orvanel); }
+
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.') {
         return message + '.';
@@ -22,6 +27,7 @@ QString ErrorBoxText(const QString& message) {
 
 TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplication(argc, argv)) {
     Application = this;
+    RegisterResources();
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
     FormatSettings() = FormatSettingsFor(QLocale::system());

@@ -59,6 +59,9 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
       FUp(MakeStepButton(this, "UpButton", Qt::UpArrow)),
       FDown(MakeStepButton(this, "DownButton", Qt::DownArrow)) {
     FEdit->setObjectName("Edit");
+    // A label's accelerator focuses its buddy only when the buddy takes focus; the
+    // proxy hands it on to the edit (and keeps the field once in the tab order).
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(FEdit);
     FEdit->installEventFilter(this);
 

@@ -1,4 +1,4 @@
-#include "FakeDesktop.h"
+#include "support/FakeDesktop.h"
 
 #include "rtl/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "FindWidgets.h"
+#include "support/FindWidgets.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "GuiTest.h"
+#include "support/GuiTest.h"
 
 #include "platform/Application.h"
 

@@ -11,7 +11,7 @@
 // runs a watchdog: a real modal dialog that opens anyway fails the running test
 // and is closed at once instead of hanging it.
 
-#include "FakeDesktop.h"
+#include "support/FakeDesktop.h"
 
 #include <QObject>
 #include <QtTest>
