@@ -52,10 +52,10 @@ void TTextDevice::Open() {
 void TTextDevice::SetFont(const QFont& font, const QColor& color, int screenDpi) {
     FPointSize = MulDivRounded(ScreenPixelHeight(font, screenDpi), PointsPerInch, screenDpi);
     FPixelHeight = MulDivRounded(FPointSize, FPrinter.resolution(), PointsPerInch);
-    QFont printerFont(font);
+    FFont = font;
     // A font of size 0 cannot be set; the device keeps drawing, as it never fails.
-    printerFont.setPixelSize(qMax(FPixelHeight, 1));
-    FPainter.setFont(printerFont);
+    FFont.setPixelSize(qMax(FPixelHeight, 1));
+    FPainter.setFont(FFont);
     FPainter.setPen(color);
 }
 

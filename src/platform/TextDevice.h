@@ -58,6 +58,8 @@ public:
     // Ends the last page and the job; does nothing when no job is open.
     void Close();
 
+    // The printer font and its size in points and in printer pixels.
+    QFont Font() const { return FFont; }
     int PointSize() const { return FPointSize; }
     int PixelHeight() const { return FPixelHeight; }
     int PageWidth() const { return FPageWidth; }
@@ -78,6 +80,7 @@ private:
     int FY = 0;
     int FLineHeight = 0;
     bool FNewPagePending = false;
+    QFont FFont;
     int FPointSize = 0;
     int FPixelHeight = 0;
     std::vector<TPrintedLine> FLines;
