@@ -18,6 +18,12 @@
 
 TFormZodiac* FormZodiac = nullptr;
 
+namespace {
+
+const QSize DesignedSize(640, 480);
+
+} // namespace
+
 TFormZodiac::TFormZodiac() {
     setObjectName("FormZodiac");
     setWindowTitle("Zodiacal Orvanel 1.11");
@@ -121,6 +127,17 @@ void TFormZodiac::SpinEditDayEnter() {
 void TFormZodiac::Exit1Click() { Application->Terminate(); }
 
 void TFormZodiac::PlaceWindow() {
-    resize(640, 480);
+    resize(DesignedSize);
     CentreOnScreen(this);
+}
+
+void TFormZodiac::showEvent(QShowEvent* event) {
+    // The designed size is the outer one: the frame is known once the window shows.
+    const QSize frame = frameGeometry().size() - size();
+    if (!FPlaced && windowState() == Qt::WindowNoState && !frame.isNull()) {
+        resize(DesignedSize - frame);
+        CentreOnScreen(this);
+    }
+    FPlaced = true;
+    QMainWindow::showEvent(event);
 }

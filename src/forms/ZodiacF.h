@@ -137,6 +137,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Building the window as designed (ZodiacFLayout.cpp, ZodiacFMenus.cpp).
@@ -171,6 +172,7 @@ private:
     // Holds the inputs in the left column; the list fills the rest.
     QWidget* FInputColumn = nullptr;
     QLabel* FStatusText = nullptr;
+    bool FPlaced = false;
     std::unique_ptr<TDate> FDate;
     std::unique_ptr<TChronocrator> FChronocrator;
 };

@@ -1,0 +1,113 @@
+#pragma once
+// Shared steps of the main window's tests: the program started once per test
+// executable on a fixed clock and the default format settings, the window put
+// back into its start-up options, and the inputs of a listing.
+
+#include "app/Startup.h"
+#include "forms/Level3F.h"
+#include "forms/ZodiacF.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Handlers.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "rtl/Clock.h"
+#include "rtl/FormatSettings.h"
+#include "support/FindWidgets.h"
+#include "support/GuiTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+// "Now" for every test: 2024-06-15 12:34:56 local time.
+inline TDateTime FixedNow() { return EncodeDateTime(2024, 6, 15, 12, 34, 56, 0); }
+
+// Starts the program (its three windows) once, with the main window shown and
+// active; false when it does not become active.
+[[nodiscard]] inline bool StartProgramOnce() {
+    if (FormZodiac == nullptr) {
+        FormatSettings() = TFormatSettings();
+        SetNowSource(FixedNow);
+        StartProgram(*Application);
+    }
+    FormZodiac->show();
+    FormZodiac->activateWindow();
+    QApplication::setActiveWindow(FormZodiac);
+    return QTest::qWaitForWindowActive(FormZodiac);
+}
+
+// The inputs of a listing, the start-up options by default.
+struct TListingInput {
+    int Year = 2000;
+    int MonthIndex = 0;
+    int Day = 1;
+    QString Time = "12:00:00";
+    int StartSign = 0;
+    int YearType = 2;
+    int Majors = 6;
+    int LooseBond = 1;
+    int DateStyle = 1;
+    int SignNames = 1;
+    QString Name = "Time Lords";
+};
+
+// Writes the inputs into the window. Changing an option relists, as it does for
+// the user; the date and time are written first so that relisting succeeds.
+inline void EnterListingInput(const TListingInput& input) {
+    TFormZodiac& form = *FormZodiac;
+    form.SpinEditYear->SetValue(input.Year);
+    form.ComboBoxMonth->setCurrentIndex(input.MonthIndex);
+    form.SpinEditDay->SetValue(input.Day);
+    form.EditTime->setText(input.Time);
+    form.ComboBoxStartSign->setCurrentIndex(input.StartSign);
+    form.SpinEditNumMajPeriods->SetValue(input.Majors);
+    form.EditName->setText(input.Name);
+    RunHandler([&] {
+        form.RadioGroupOrvanelType->SetItemIndex(input.YearType);
+        form.RGLooseBondType->SetItemIndex(input.LooseBond);
+        form.RGDateStyle->SetItemIndex(input.DateStyle);
+        form.RGSignNames->SetItemIndex(input.SignNames);
+    });
+}
+
+// Puts the main window back to the start-up options with no listing shown, an
+// empty hidden sub window, the design fonts and a fresh fake desktop.
+inline void ResetMainWindow() {
+    EnterListingInput(TListingInput());
+    TFormZodiac& form = *FormZodiac;
+    form.BtnClearListClick();
+    form.ListBoxOrvanel->setFont(PixelFont("MS Sans Serif", 13));
+    form.ListBoxOrvanel->setPalette(QPalette());
+    FormLevel3->hide();
+    FormLevel3->ListBoxLevel3->clear();
+    form.BtnCalculateOrvanel->setFocus();
+    FakeDesktop().Reset();
+}
+
+inline QStringList Lines(const QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) {
+        lines.append(list->item(row)->text());
+    }
+    return lines;
+}
+
+// Enters the inputs and presses "&List Orvanel" with the mouse; returns the list.
+inline QStringList ListWith(const TListingInput& input) {
+    EnterListingInput(input);
+    FormZodiac->BtnClearListClick();
+    QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
+    return Lines(FormZodiac->ListBoxOrvanel);
+}
+
+// The text the status line shows.
+inline QString StatusLineText() {
+    const auto labels = FormZodiac->StatusBar1->findChildren<QLabel*>();
+    return labels.isEmpty() ? QString("(no status text)") : labels.first()->text();
+}
