@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <initializer_list>
 
 TFormAbout* FormAbout = nullptr;
 
@@ -32,6 +33,12 @@ const char* const InformationText =
     "Questions, corrections and reports of errors are welcome at " ORVANEL_SUPPORT_MAIL
     ". The help pages (Help, Contents) explain every control and how the periods are "
     "counted.";
+
+constexpr int DesignedWidth = 499;
+constexpr int DesignedHeight = 389;
+constexpr int MemoTop = 252;
+// Room kept between a caption and the window's right edge.
+constexpr int RightMargin = 8;
 
 QPixmap RenderPicture(const QString& resource) {
     QSvgRenderer renderer(resource);
@@ -54,12 +61,12 @@ TFormAbout::TFormAbout(QWidget* parent)
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PixelFont("MS Sans Serif", 11));
-    setFixedSize(499, 389);
 
     CreateImages();
     CreateButton();
     CreateLinks();
     CreateMemo();
+    FitWidth();
 }
 
 void TFormAbout::CreateImages() {
@@ -107,7 +114,6 @@ void TFormAbout::CreateLinks() {
 void TFormAbout::CreateMemo() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(0, 252, 499, 137);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFocusPolicy(Qt::ClickFocus);
@@ -116,6 +122,20 @@ void TFormAbout::CreateMemo() {
     Memo1->setPalette(white);
     Memo1->setPlainText(InformationText);
     Memo1->installEventFilter(this);
+}
+
+void TFormAbout::FitWidth() {
+    // The substitute for the designed font can be wider: rather than cut a
+    // caption off, the window grows by what it needs.
+    int width = DesignedWidth;
+    const std::initializer_list<const QWidget*> captions = {Label1, HyperlinkLabel1,
+                                                            HyperlinkLabel2};
+    for (const QWidget* caption : captions) {
+        width = qMax(width, caption->geometry().right() + 1 + RightMargin);
+    }
+    setFixedSize(width, DesignedHeight);
+    // The information text fills the bottom edge over the full width.
+    Memo1->setGeometry(0, MemoTop, width, DesignedHeight - MemoTop);
 }
 
 void TFormAbout::ShowForm() {

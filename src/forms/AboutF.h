@@ -2,7 +2,8 @@
 // The about window: program name and version, a picture, the program icon, two
 // links (web site, mail) and an information text; OK returns to the main window.
 // One instance, FormAbout, created hidden at start-up; hidden and shown, never
-// re-created, and never modal.
+// re-created, and never modal. Its client area is 499 x 389 pixels, wider only
+// when a caption in the substituted font needs more room.
 
 #include <QDialog>
 
@@ -41,6 +42,7 @@ private:
     void CreateButton();
     void CreateLinks();
     void CreateMemo();
+    void FitWidth();
 
     bool FCentred = false;
 };

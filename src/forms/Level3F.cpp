@@ -64,11 +64,17 @@ void TFormLevel3::ShowForm() {
     activateWindow();
 }
 
-void TFormLevel3::FormClose() { ListBoxLevel3->clear(); }
+void TFormLevel3::FormClose() {
+    ListBoxLevel3->clear();
+}
 
-void TFormLevel3::Exit1Click() { close(); }
+void TFormLevel3::Exit1Click() {
+    close();
+}
 
-void TFormLevel3::Print1Click() { PrintListBox(*PrintDialog1, this, *ListBoxLevel3); }
+void TFormLevel3::Print1Click() {
+    PrintListBox(*PrintDialog1, this, *ListBoxLevel3);
+}
 
 void TFormLevel3::closeEvent(QCloseEvent* event) {
     RunHandler([this] { FormClose(); });

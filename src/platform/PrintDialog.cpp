@@ -5,4 +5,6 @@
 
 TPrintDialog::TPrintDialog(QObject* parent) : QObject(parent) {}
 
-bool TPrintDialog::Execute(QWidget* owner) { return Desktop().ExecPrintDialog(owner, Printer()); }
+bool TPrintDialog::Execute(QWidget* owner) {
+    return Desktop().ExecPrintDialog(owner, Printer());
+}

@@ -28,4 +28,6 @@ QPrinter& Printer() {
     return *OwnPrinter;
 }
 
-void SetPrinter(QPrinter* printer) { Replacement = printer; }
+void SetPrinter(QPrinter* printer) {
+    Replacement = printer;
+}

@@ -33,7 +33,9 @@ int ScreenPixelHeight(const QFont& font, int screenDpi) {
 
 TTextDevice::TTextDevice(QPrinter& printer) : FPrinter(printer) {}
 
-TTextDevice::~TTextDevice() { Close(); }
+TTextDevice::~TTextDevice() {
+    Close();
+}
 
 void TTextDevice::Open() {
     FPrinter.setDocName(QString());

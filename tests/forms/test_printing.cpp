@@ -88,9 +88,9 @@ private slots:
         FPrinter->setOutputFormat(QPrinter::PdfFormat);
         FPrinter->setResolution(600);
         FPrinter->setPageSize(QPageSize(QPageSize::A4));
-        FPrinter->setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres,
-                                           MarginMillimetres),
-                                 QPageLayout::Millimeter);
+        FPrinter->setPageMargins(
+            QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+            QPageLayout::Millimeter);
         FPrinter->setOutputFileName(FFile);
         SetPrinter(FPrinter.get());
         FList = std::make_unique<QListWidget>();
@@ -117,9 +117,10 @@ private slots:
         for (int row = 0; row < rows.size(); ++row) {
             const double indent =
                 metrics.horizontalAdvance(QString(12 + ownSpaces[row], ' ')) * 72.0 / 600;
-            QVERIFY2(std::abs(rows[row].Words.front().XMin - Left() - indent) < 0.5,
-                     qPrintable(QString("row %1 starts at %2").arg(row).arg(
-                         rows[row].Words.front().XMin)));
+            QVERIFY2(
+                std::abs(rows[row].Words.front().XMin - Left() - indent) < 0.5,
+                qPrintable(
+                    QString("row %1 starts at %2").arg(row).arg(rows[row].Words.front().XMin)));
         }
     }
 
@@ -129,7 +130,8 @@ private slots:
 
         const QList<TPrintedRow> rows = Rows(PdfWords(FFile));
         QCOMPARE(rows.size(), 5);
-        const double pitch = (QFontMetricsF(PrinterFont(83), FPrinter.get()).height() + 2) * 72 / 600;
+        const double pitch =
+            (QFontMetricsF(PrinterFont(83), FPrinter.get()).height() + 2) * 72 / 600;
         QVERIFY(std::abs(rows[1].Top - rows[0].Top - pitch) < 0.1);
         QVERIFY(std::abs(rows[2].Top - rows[1].Top - 2 * pitch) < 0.1);
         QVERIFY(std::abs(rows[3].Top - rows[2].Top - pitch) < 0.1);
@@ -252,7 +254,8 @@ private slots:
             Print();
             QFAIL("printing without a default printer did not fail");
         } catch (const EPrinter& error) {
-            QCOMPARE(QString(error.what()), QString("There is no default printer currently selected"));
+            QCOMPARE(QString(error.what()),
+                     QString("There is no default printer currently selected"));
         }
         QVERIFY(!QFile::exists(FFile));
     }

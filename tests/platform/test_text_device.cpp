@@ -1,11 +1,11 @@
 // The printer's text device on a PDF printer: font size carried in whole points,
 // line heights, page breaks, over-long lines, and the job's beginning and end.
 
-#include "support/GuiTest.h"
-#include "support/PdfText.h"
 #include "platform/Fonts.h"
 #include "platform/TextDevice.h"
 #include "rtl/Errors.h"
+#include "support/GuiTest.h"
+#include "support/PdfText.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
@@ -74,9 +74,10 @@ private slots:
         QTest::newRow("list font, 600 dpi") << list << 96 << 600 << 10 << 83;
         QTest::newRow("list font, 300 dpi") << list << 96 << 300 << 10 << 42;
         QTest::newRow("list font, 1200 dpi") << list << 96 << 1200 << 10 << 167;
-        QTest::newRow("window font 11 px") << PixelFont("MS Sans Serif", 11) << 96 << 600 << 8 << 67;
-        QTest::newRow("14 px is 10.5 pt, rounded up") << PixelFont("DejaVu Sans", 14) << 96 << 600
-                                                      << 11 << 92;
+        QTest::newRow("window font 11 px")
+            << PixelFont("MS Sans Serif", 11) << 96 << 600 << 8 << 67;
+        QTest::newRow("14 px is 10.5 pt, rounded up")
+            << PixelFont("DejaVu Sans", 14) << 96 << 600 << 11 << 92;
         QTest::newRow("13 px on a 120 dpi screen") << list << 120 << 600 << 8 << 67;
         QTest::newRow("12 pt font") << QFont("DejaVu Serif", 12) << 96 << 600 << 12 << 100;
         QTest::newRow("10 pt font is 13 px") << QFont("DejaVu Sans", 10) << 96 << 600 << 10 << 83;
@@ -166,8 +167,9 @@ private slots:
 
     void OverlongLineIsCutAfterTheLastCharacterThatFits_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("words") << QString("            ") +
-                                      QString("Sagittarius major and sub begin 12/31/2022 ").repeated(3);
+        QTest::newRow("words")
+            << QString("            ") +
+                   QString("Sagittarius major and sub begin 12/31/2022 ").repeated(3);
         QTest::newRow("no spaces at all") << QString("W").repeated(60);
         QTest::newRow("three pages wide") << QString("Time Lords of Valens ").repeated(6);
     }

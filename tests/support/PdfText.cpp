@@ -1,8 +1,8 @@
 #include "PdfText.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdio>
 
