@@ -72,6 +72,7 @@ int TApplication::Run() {
     if (!FTerminated) {
         FQtApplication->exec();
     }
+    FTerminated = false;
     return 0;
 }
 

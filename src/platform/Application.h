@@ -49,12 +49,13 @@ public:
     // Destroys the windows, the last created first (the destructor does this).
     void DestroyForms();
 
-    // Shows the main window in the start-up show state and runs the message loop
-    // until Terminate; returns the exit code 0.
+    // Shows the main window in the start-up show state, activates it and runs the
+    // message loop until Terminate; returns the exit code 0.
     int Run();
     // Ends the message loop once the current message is handled (also when asked
     // before Run: Run then returns at once). Closing the main window asks for it.
     void Terminate();
+    // True from a Terminate until the Run it ends returns.
     bool Terminated() const { return FTerminated; }
 
     // Asks the help viewer for a context of the help file, the main window as owner.

@@ -52,12 +52,14 @@ TTimeLayout ScanTimeFormat(const QString& format) {
             at = SkipQuoted(format, at);
             continue;
         }
-        const qsizetype run = RunLength(format, at);
+        qsizetype run = RunLength(format, at);
         if (!hourSeen && (letter == 'h' || letter == 'H')) {
             hourSeen = true;
             layout.HourDigits = run >= 2 ? 2 : 1;
             layout.Separator = At(format, at + run);
         } else if (!layout.HasDesignator && (letter == 'a' || letter == 'A')) {
+            // "A" or "AP" in either case.
+            run = At(format, at + 1).toLower() == 'p' ? 2 : 1;
             layout.HasDesignator = true;
             layout.DesignatorFirst = !hourSeen;
             layout.DesignatorBlank = At(format, hourSeen ? at - 1 : at + run) == ' ';

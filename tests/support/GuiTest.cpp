@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -46,6 +48,21 @@ void TModalWatchdog::Check() {
     } else {
         modal->close();
     }
+}
+
+void RunIdle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool RunIdleUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < timeoutMs) {
+        RunIdle(20);
+    }
+    return condition();
 }
 
 int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& runTests) {

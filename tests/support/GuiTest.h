@@ -30,6 +30,13 @@ private:
     void Check();
 };
 
+// Runs a real event loop for ms milliseconds. Unlike QTest::qWait (which never
+// lets the loop wait), the loop blocks between events, so the application's idle
+// step (the hint update from the pointer) runs.
+void RunIdle(int ms = 50);
+// Runs idle loops until condition holds or timeoutMs passes; returns condition().
+bool RunIdleUntil(const std::function<bool()>& condition, int timeoutMs = 2000);
+
 // Builds the test environment around runTests(argc, argv) and returns its result.
 int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& runTests);
 
