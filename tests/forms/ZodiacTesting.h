@@ -28,18 +28,24 @@
 // "Now" for every test: 2024-06-15 12:34:56 local time.
 inline TDateTime FixedNow() { return EncodeDateTime(2024, 6, 15, 12, 34, 56, 0); }
 
+// Shows the main window and makes it the active one (accelerators need that);
+// false when it does not become active.
+[[nodiscard]] inline bool ActivateMainWindow() {
+    FormZodiac->show();
+    FormZodiac->activateWindow();
+    QApplication::setActiveWindow(FormZodiac);
+    return QTest::qWaitForWindowActive(FormZodiac);
+}
+
 // Starts the program (its three windows) once, with the main window shown and
-// active; false when it does not become active.
+// active.
 [[nodiscard]] inline bool StartProgramOnce() {
     if (FormZodiac == nullptr) {
         FormatSettings() = TFormatSettings();
         SetNowSource(FixedNow);
         StartProgram(*Application);
     }
-    FormZodiac->show();
-    FormZodiac->activateWindow();
-    QApplication::setActiveWindow(FormZodiac);
-    return QTest::qWaitForWindowActive(FormZodiac);
+    return ActivateMainWindow();
 }
 
 // The inputs of a listing, the start-up options by default.
@@ -77,8 +83,9 @@ inline void EnterListingInput(const TListingInput& input) {
 }
 
 // Puts the main window back to the start-up options with no listing shown, an
-// empty hidden sub window, the design fonts and a fresh fake desktop.
-inline void ResetMainWindow() {
+// empty hidden sub window, the design fonts and a fresh fake desktop; false when
+// the main window does not become active again.
+[[nodiscard]] inline bool ResetMainWindow() {
     EnterListingInput(TListingInput());
     TFormZodiac& form = *FormZodiac;
     form.BtnClearListClick();
@@ -88,6 +95,7 @@ inline void ResetMainWindow() {
     FormLevel3->ListBoxLevel3->clear();
     form.BtnCalculateOrvanel->setFocus();
     FakeDesktop().Reset();
+    return ActivateMainWindow();
 }
 
 inline QStringList Lines(const QListWidget* list) {

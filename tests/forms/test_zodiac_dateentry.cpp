@@ -58,7 +58,7 @@ private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
 
     void init() {
-        ResetMainWindow();
+        QVERIFY(ResetMainWindow());
         FormZodiac->EditJD->clear();
     }
 
