@@ -9,8 +9,8 @@ namespace {
 // The divisors of the formulas enter as extended reciprocals of the exact decimals,
 // each the quotient of two exact values and so the nearest extended value. With them
 // every truncation in both directions matches the exact quotient over -4712..10000.
-constexpr long double KPerCentury = 1.0L / 100.0L;       // slightly below 1/100
-constexpr long double KPerJulianYear = 4.0L / 1461.0L;   // 1/365.25
+constexpr long double KPerCentury = 1.0L / 100.0L;          // slightly below 1/100
+constexpr long double KPerJulianYear = 4.0L / 1461.0L;      // 1/365.25
 constexpr long double KPerMonthStep = 10000.0L / 306001.0L; // 1/30.6001
 constexpr long double KPerCenturyDays = 4.0L / 146097.0L;   // 1/36524.25, slightly above
 constexpr long double KMonthStep = 30.6001L;
@@ -21,19 +21,16 @@ constexpr long double KJulianYear = 365.25L;
 constexpr int32_t KFirstGregorianDay = 2299161;
 
 // Integer sums are 32-bit; out-of-range ones wrap instead of being undefined.
-int32_t Wrap32(int64_t value) { return static_cast<int32_t>(value); }
+int32_t Wrap32(int64_t value) {
+    return static_cast<int32_t>(value);
+}
 
 int32_t MonthLength(int32_t month, bool leapYear) {
-    switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-        return 31;
-    case 4: case 6: case 9: case 11:
-        return 30;
-    case 2:
-        return leapYear ? 29 : 28;
-    default:
+    static constexpr int32_t KLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) {
         return 0;
     }
+    return month == 2 && leapYear ? 29 : KLengths[month - 1];
 }
 
 // January and February count as months 13 and 14 of the year before.
@@ -83,8 +80,8 @@ void TDate::ComputeDecimalYear(int32_t year, int32_t month, double day) {
     // Months past December add no days, so the count stops there.
     const int32_t lastMonth = std::min(month, int32_t{13}) - 1;
     for (int32_t i = 1; i <= lastMonth; ++i) {
-        dayOfYear = static_cast<double>(static_cast<long double>(dayOfYear) +
-                                        MonthLength(i, leapYear));
+        dayOfYear =
+            static_cast<double>(static_cast<long double>(dayOfYear) + MonthLength(i, leapYear));
     }
     int32_t yearDays = leapYear ? 366 : 365;
     if (year == 1582) {
@@ -135,10 +132,14 @@ void TDate::JulianToDate(double julianDay) {
     FYear = FMonth > 2 ? c - 4716 : c - 4715;
 }
 
-int32_t TDate::GetDayNumber() const { return Trunc(FDay); }
+int32_t TDate::GetDayNumber() const {
+    return Trunc(FDay);
+}
 
 bool TDate::IsLeapYear(int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int32_t TDate::DaysInMonthOf(int32_t month) const { return MonthLength(month, LeapYear()); }
+int32_t TDate::DaysInMonthOf(int32_t month) const {
+    return MonthLength(month, LeapYear());
+}

@@ -7,9 +7,9 @@ constexpr int32_t KCapricorn = 9;
 constexpr int32_t KValensCapricornYears = 27;
 constexpr int32_t KSignYears[KSignCount] = {15, 8, 20, 25, 19, 20, 8, 15, 12, 30, 30, 12};
 
-constexpr const char* KLongNames[KSignCount] = {
-    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+constexpr const char* KLongNames[KSignCount] = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                                "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                                "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 constexpr const char* KShortNames[KSignCount] = {"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
                                                  "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
 
@@ -21,7 +21,9 @@ int32_t SignIndex(int32_t sign) {
     return index < 0 ? index + KSignCount : index;
 }
 
-bool IsValens(int32_t yearType) { return yearType != 0 && yearType != 1; }
+bool IsValens(int32_t yearType) {
+    return yearType != 0 && yearType != 1;
+}
 
 int32_t SignYears(int32_t yearType, int32_t sign) {
     const int32_t index = SignIndex(sign);

@@ -137,8 +137,8 @@ int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorW
     return reporter.Count();
 }
 
-int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType,
-                       double start, int32_t sign, const TPeriodSink& sink) {
+int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType, double start,
+                       int32_t sign, const TPeriodSink& sink) {
     TStartReporter reporter(date, sink);
     chronocrator.CalcPeriod(KSubLevel, yearType, sign);
     const double limit = chronocrator.GetPeriod();

@@ -20,9 +20,9 @@
 #include <functional>
 
 struct TPeriodStart {
-    int32_t Level;     // 1 major line, 2 sub line, 3 level-3 line, 4 level-4 line
-    double JulianDay;  // the moment the period begins
-    int32_t Sign;      // unreduced sign number of the period
+    int32_t Level;    // 1 major line, 2 sub line, 3 level-3 line, 4 level-4 line
+    double JulianDay; // the moment the period begins
+    int32_t Sign;     // unreduced sign number of the period
 };
 
 using TPeriodSink = std::function<void(const TPeriodStart&)>;
@@ -32,12 +32,12 @@ using TPeriodSink = std::function<void(const TPeriodStart&)>;
 long double MomentJulianDay(double julianDay, double timeOfDay);
 
 struct TMajorWalk {
-    double Start;          // Julian Day of the first major period
-    int32_t StartSign;     // sign of the first major period, 0..11
-    int32_t YearType;      // 0 Modern, 1 Egyptian, 2 Valens
-    int32_t MajorCount;    // majors to list; below 1 lists none
-    bool LooseBondAlways;  // loose the bond after every twelfth major
-    int32_t Capacity;      // the most starts the caller can record
+    double Start;         // Julian Day of the first major period
+    int32_t StartSign;    // sign of the first major period, 0..11
+    int32_t YearType;     // 0 Modern, 1 Egyptian, 2 Valens
+    int32_t MajorCount;   // majors to list; below 1 lists none
+    bool LooseBondAlways; // loose the bond after every twelfth major
+    int32_t Capacity;     // the most starts the caller can record
 };
 
 // Lists walk.MajorCount major periods (level 1), each followed by the sub periods
@@ -53,5 +53,5 @@ int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorW
 // by its level-4 starts. A period is listed when it begins strictly before its parent's
 // end; the last one keeps its full length. The bond is loosed once per level, after its
 // twelfth period. Returns the number of starts reported (at most 284).
-int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType,
-                       double start, int32_t sign, const TPeriodSink& sink);
+int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType, double start,
+                       int32_t sign, const TPeriodSink& sink);
