@@ -4,15 +4,14 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
+#include "platform/Pictures.h"
 #include "platform/ProgramIcon.h"
 #include "platform/ScreenCentre.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <initializer_list>
 
 TFormAbout* FormAbout = nullptr;
@@ -40,15 +39,6 @@ constexpr int MemoTop = 252;
 // Room kept between a caption and the window's right edge.
 constexpr int RightMargin = 8;
 
-QPixmap RenderPicture(const QString& resource) {
-    QSvgRenderer renderer(resource);
-    QPixmap picture(renderer.defaultSize());
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    return picture;
-}
-
 } // namespace
 
 TFormAbout::TFormAbout(QWidget* parent)
@@ -72,7 +62,7 @@ TFormAbout::TFormAbout(QWidget* parent)
 void TFormAbout::CreateImages() {
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
-    Image2->setPixmap(RenderPicture(":/images/about.svg"));
+    Image2->setPixmap(SvgPicture(":/images/about.svg"));
     Image2->move(8, 8);
     Image2->adjustSize();
 
@@ -116,6 +106,8 @@ void TFormAbout::CreateMemo() {
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The lines wrap, so there is never anything to scroll to sideways.
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);
     QPalette white = Memo1->palette();
     white.setColor(QPalette::Base, Qt::white);
