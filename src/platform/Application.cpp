@@ -16,7 +16,9 @@ TApplication* Application = nullptr;
 // The program's resources (help pages, icons) sit in a static library: nothing
 // would pull them into the executable unless they are registered explicitly.
 // (Q_INIT_RESOURCE must not stand inside a namespace.)
-static void RegisterResources() { Q_INIT_RESOURCE(orvanel); }
+static void RegisterResources() {
+    Q_INIT_RESOURCE(orvanel);
+}
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.') {
@@ -32,9 +34,9 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     FQtApplication->setQuitOnLastWindowClosed(false);
     FormatSettings() = FormatSettingsFor(QLocale::system());
     FQtApplication->installEventFilter(this);
-    FIdleConnection = connect(QAbstractEventDispatcher::instance(),
-                              &QAbstractEventDispatcher::aboutToBlock, this,
-                              &TApplication::IdleStep);
+    FIdleConnection =
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &TApplication::IdleStep);
 }
 
 TApplication::~TApplication() {
@@ -47,11 +49,17 @@ TApplication::~TApplication() {
     delete FQtApplication;
 }
 
-void TApplication::SetTitle(const QString& title) { FTitle = title; }
+void TApplication::SetTitle(const QString& title) {
+    FTitle = title;
+}
 
-void TApplication::SetHelpFile(const QString& path) { FHelpFile = path; }
+void TApplication::SetHelpFile(const QString& path) {
+    FHelpFile = path;
+}
 
-void TApplication::AddForm(QWidget* form) { FForms.push_back(form); }
+void TApplication::AddForm(QWidget* form) {
+    FForms.push_back(form);
+}
 
 void TApplication::DestroyForms() {
     while (!FForms.empty()) {
@@ -91,7 +99,9 @@ void TApplication::HelpContext(int context) {
     FHelpViewer->ShowContext(FHelpFile, context);
 }
 
-THelpViewer* TApplication::HelpViewer() const { return FHelpViewer.get(); }
+THelpViewer* TApplication::HelpViewer() const {
+    return FHelpViewer.get();
+}
 
 void TApplication::SetHint(const QString& hint) {
     if (hint == FHint) {

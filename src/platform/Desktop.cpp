@@ -42,11 +42,15 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void TDesktop::OpenUrl(const QString& target) { QDesktopServices::openUrl(QUrl(target)); }
+void TDesktop::OpenUrl(const QString& target) {
+    QDesktopServices::openUrl(QUrl(target));
+}
 
 TDesktop& Desktop() {
     static TDesktop realDesktop;
     return InstalledDesktop != nullptr ? *InstalledDesktop : realDesktop;
 }
 
-void SetDesktop(TDesktop* desktop) { InstalledDesktop = desktop; }
+void SetDesktop(TDesktop* desktop) {
+    InstalledDesktop = desktop;
+}

@@ -14,6 +14,5 @@ void RunHandler(const std::function<void()>& handler) noexcept;
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, QObject* context,
                                        Handler handler) {
-    return QObject::connect(sender, signal, context,
-                            [handler](auto&&...) { RunHandler(handler); });
+    return QObject::connect(sender, signal, context, [handler](auto&&...) { RunHandler(handler); });
 }

@@ -6,7 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
+THelpViewer::THelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
     setObjectName("HelpViewer");
     FBrowser->setObjectName("HelpBrowser");
     FBrowser->setOpenExternalLinks(true);

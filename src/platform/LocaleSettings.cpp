@@ -8,10 +8,10 @@ namespace {
 // s second, AP/ap/A/a designator, t time zone, '...' literal text).
 struct TTimeLayout {
     int HourDigits = 1;
-    QChar Separator;          // right after the hour; null when none
+    QChar Separator; // right after the hour; null when none
     bool HasDesignator = false;
     bool DesignatorFirst = false;
-    bool DesignatorBlank = false;  // a blank between designator and the time
+    bool DesignatorBlank = false; // a blank between designator and the time
 };
 
 // Length of the run of character format[at] starting there.

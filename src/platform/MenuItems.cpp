@@ -11,9 +11,13 @@ namespace {
 
 const char* const RadioGroupProperty = "orvanelRadioGroup";
 
-bool IsRadioItem(const QAction* item) { return item->property(RadioGroupProperty).isValid(); }
+bool IsRadioItem(const QAction* item) {
+    return item->property(RadioGroupProperty).isValid();
+}
 
-int RadioGroupOf(const QAction* item) { return item->property(RadioGroupProperty).toInt(); }
+int RadioGroupOf(const QAction* item) {
+    return item->property(RadioGroupProperty).toInt();
+}
 
 // Clears the marks of the other radio-style items with item's group number in
 // every menu that shows item.

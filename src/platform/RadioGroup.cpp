@@ -27,7 +27,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int i
     });
 }
 
-int TRadioGroup::Count() const { return static_cast<int>(FButtons->buttons().size()); }
+int TRadioGroup::Count() const {
+    return static_cast<int>(FButtons->buttons().size());
+}
 
 QRadioButton* TRadioGroup::Item(int index) const {
     return qobject_cast<QRadioButton*>(FButtons->button(index));

@@ -49,7 +49,9 @@ bool IsRefusedKey(const QKeyEvent& key) {
 // Window activation and popups move Qt's focus too; only a move between the
 // controls of a window counts as entering or leaving the field.
 bool IsFieldChange(const QFocusEvent& focus) {
-    return focus.reason() != Qt::ActiveWindowFocusReason && focus.reason() != Qt::PopupFocusReason;
+    const Qt::FocusReason reason = focus.reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -87,11 +89,17 @@ int TSpinEdit::Value() const {
     return isNumber ? value : FMinValue;
 }
 
-void TSpinEdit::SetValue(int value) { FEdit->setText(QString::number(Clamped(value))); }
+void TSpinEdit::SetValue(int value) {
+    FEdit->setText(QString::number(Clamped(value)));
+}
 
-QString TSpinEdit::Text() const { return FEdit->text(); }
+QString TSpinEdit::Text() const {
+    return FEdit->text();
+}
 
-void TSpinEdit::SetText(const QString& text) { FEdit->setText(text); }
+void TSpinEdit::SetText(const QString& text) {
+    FEdit->setText(text);
+}
 
 int TSpinEdit::Clamped(long long value) const {
     return static_cast<int>(std::clamp<long long>(value, FMinValue, FMaxValue));

@@ -7,6 +7,7 @@
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -77,17 +78,26 @@ private slots:
     void ErrorBoxAppendsAFullStopAfterLettersAndDigits_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("conversion error") << "'x' is not a valid time" << "'x' is not a valid time.";
-        QTest::newRow("ends in a full stop") << "ends." << "ends.";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("ends in a digit") << "error 42" << "error 42.";
-        QTest::newRow("ends in a quote") << "'x'" << "'x'";
-        QTest::newRow("ends in a blank") << "x " << "x ";
-        QTest::newRow("ends in a comma") << "x," << "x,";
-        QTest::newRow("ends in a slash") << "a/" << "a/.";
-        QTest::newRow("ends in a colon") << "a:" << "a:.";
-        QTest::newRow("ends in a non-ASCII letter") << QString::fromUtf8("Zeit ä")
-                                                    << QString::fromUtf8("Zeit ä.");
+        QTest::newRow("conversion error") << "'x' is not a valid time"
+                                          << "'x' is not a valid time.";
+        QTest::newRow("ends in a full stop") << "ends."
+                                             << "ends.";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("ends in a digit") << "error 42"
+                                         << "error 42.";
+        QTest::newRow("ends in a quote") << "'x'"
+                                         << "'x'";
+        QTest::newRow("ends in a blank") << "x "
+                                         << "x ";
+        QTest::newRow("ends in a comma") << "x,"
+                                         << "x,";
+        QTest::newRow("ends in a slash") << "a/"
+                                         << "a/.";
+        QTest::newRow("ends in a colon") << "a:"
+                                         << "a:.";
+        QTest::newRow("ends in a non-ASCII letter")
+            << QString::fromUtf8("Zeit ä") << QString::fromUtf8("Zeit ä.");
     }
     void ErrorBoxAppendsAFullStopAfterLettersAndDigits() {
         QFETCH(QString, message);
@@ -145,10 +155,21 @@ private slots:
                        [&doubleClicks] { ++doubleClicks; });
         ConnectHandler(&list, &QListWidget::itemDoubleClicked, &list,
                        [] { throw EConvertError("'' is not a valid floating point value"); });
+        QAction action("&Font ...");
+        int hovers = 0;
+        ConnectHandler(&action, &QAction::hovered, &action, [&hovers] { ++hovers; });
+        QTimer timer;
+        timer.setSingleShot(true);
+        int timeouts = 0;
+        ConnectHandler(&timer, &QTimer::timeout, &timer, [&timeouts] { ++timeouts; });
         button.click();
         emit list.itemDoubleClicked(item);
+        action.hover();
+        timer.start(0);
+        QTRY_COMPARE(timeouts, 1);
         QCOMPARE(clicks, 1);
         QCOMPARE(doubleClicks, 1);
+        QCOMPARE(hovers, 1);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(FakeDesktop().Messages().front().Text,
                  QString("'' is not a valid floating point value."));

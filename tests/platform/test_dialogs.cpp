@@ -9,6 +9,7 @@
 #include "support/GuiTest.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextBrowser>
@@ -58,6 +59,35 @@ private slots:
         QCOMPARE(colors->count(), 16);
         colors->setCurrentIndex(colors->findText("Navy"));
         QCOMPARE(chooser.CurrentColor(), QColor(0, 0, 128));
+    }
+
+    void UnchangedFontChooserKeepsTheStyle_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("sans, regular") << "DejaVu Sans" << false << false;
+        QTest::newRow("serif, regular") << "DejaVu Serif" << false << false;
+        QTest::newRow("sans, bold") << "DejaVu Sans" << true << false;
+        QTest::newRow("serif, bold italic") << "DejaVu Serif" << true << true;
+    }
+    void UnchangedFontChooserKeepsTheStyle() {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        if (!QFontDatabase::families().contains(family)) {
+            QSKIP("font family not installed");
+        }
+        QFont start(family, 11);
+        start.setBold(bold);
+        start.setItalic(italic);
+        start.setStrikeOut(true);
+        TFontChooser chooser(start, QColor(Qt::black));
+        const QFont kept = chooser.CurrentFont();
+        QCOMPARE(kept.family(), family);
+        QCOMPARE(kept.bold(), bold);
+        QCOMPARE(kept.italic(), italic);
+        QVERIFY(kept.strikeOut());
+        QCOMPARE(kept.pointSize(), 11);
     }
 
     void FontChooserAddsAColourOutsideTheSixteenOnce() {

@@ -93,12 +93,18 @@ private slots:
         QTest::newRow("field with its own hint") << "EditTime" << TimeHint;
         QTest::newRow("disabled label is still hit") << "DisabledLabel" << GroupHint;
         QTest::newRow("the group box itself") << "GroupBox1" << GroupHint;
-        QTest::newRow("label on the window") << "Label11" << "";
-        QTest::newRow("disabled button counts as its panel") << "BtnClearList" << "";
-        QTest::newRow("enabled button") << "BtnExit" << "Exit program.";
-        QTest::newRow("the part after the bar") << "Barred" << "long part";
-        QTest::newRow("only the first bar splits") << "TwoBars" << "b|c";
-        QTest::newRow("status bar") << "StatusBar1" << "";
+        QTest::newRow("label on the window") << "Label11"
+                                             << "";
+        QTest::newRow("disabled button counts as its panel") << "BtnClearList"
+                                                             << "";
+        QTest::newRow("enabled button") << "BtnExit"
+                                        << "Exit program.";
+        QTest::newRow("the part after the bar") << "Barred"
+                                                << "long part";
+        QTest::newRow("only the first bar splits") << "TwoBars"
+                                                   << "b|c";
+        QTest::newRow("status bar") << "StatusBar1"
+                                    << "";
     }
     void PointerHintResolvesOutward() {
         QFETCH(QString, part);

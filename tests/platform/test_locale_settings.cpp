@@ -30,20 +30,32 @@ private slots:
         QTest::addColumn<QString>("longTimeFormat");
         QTest::addColumn<QString>("am");
         QTest::addColumn<QString>("pm");
-        QTest::newRow("C") << QLocale::c() << '.' << ':' << "h:nn:ss" << "AM" << "PM";
+        QTest::newRow("C") << QLocale::c() << '.' << ':' << "h:nn:ss"
+                           << "AM"
+                           << "PM";
         QTest::newRow("en_US: 12-hour clock, designator after")
-            << QLocale("en_US") << '.' << ':' << "h:nn:ss ampm" << "AM" << "PM";
+            << QLocale("en_US") << '.' << ':' << "h:nn:ss ampm"
+            << "AM"
+            << "PM";
         QTest::newRow("de_DE: decimal comma, two-digit hour")
-            << QLocale("de_DE") << ',' << ':' << "hh:nn:ss" << "AM" << "PM";
+            << QLocale("de_DE") << ',' << ':' << "hh:nn:ss"
+            << "AM"
+            << "PM";
         QTest::newRow("en_GB: lower-case designators")
-            << QLocale("en_GB") << '.' << ':' << "hh:nn:ss" << "am" << "pm";
+            << QLocale("en_GB") << '.' << ':' << "hh:nn:ss"
+            << "am"
+            << "pm";
         QTest::newRow("fi_FI: point between hour and minute")
-            << QLocale("fi_FI") << ',' << '.' << "h:nn:ss" << "ap." << "ip.";
+            << QLocale("fi_FI") << ',' << '.' << "h:nn:ss"
+            << "ap."
+            << "ip.";
         QTest::newRow("ko_KR: designator first, separator from the short format")
             << QLocale("ko_KR") << '.' << ':' << "ampm h:nn:ss" << QString::fromUtf8("오전")
             << QString::fromUtf8("오후");
         QTest::newRow("fr_CA: quoted words give way to the plain separator")
-            << QLocale("fr_CA") << ',' << ':' << "hh:nn:ss" << "a.m." << "p.m.";
+            << QLocale("fr_CA") << ',' << ':' << "hh:nn:ss"
+            << "a.m."
+            << "p.m.";
         QTest::newRow("zh_CN: time zone first is dropped")
             << QLocale("zh_CN") << '.' << ':' << "hh:nn:ss" << QString::fromUtf8("上午")
             << QString::fromUtf8("下午");
@@ -68,11 +80,17 @@ private slots:
 
     // Every locale Qt knows, at times around midnight and noon and in between.
     void TimeTextReadsBackInEveryLocale() {
-        const int secondsOfDay[] = {0,         1,         30 * 60,   11 * 3600 + 59 * 60 + 59,
-                                    12 * 3600, 12 * 3600 + 30 * 60,  13 * 3600 + 5 * 60 + 9,
-                                    12 * 3600 + 34 * 60 + 56,       23 * 3600 + 59 * 60 + 59};
-        const QList<QLocale> locales =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const int secondsOfDay[] = {0,
+                                    1,
+                                    30 * 60,
+                                    11 * 3600 + 59 * 60 + 59,
+                                    12 * 3600,
+                                    12 * 3600 + 30 * 60,
+                                    13 * 3600 + 5 * 60 + 9,
+                                    12 * 3600 + 34 * 60 + 56,
+                                    23 * 3600 + 59 * 60 + 59};
+        const QList<QLocale> locales = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         QVERIFY(locales.size() > 100);
         for (const QLocale& locale : locales) {
             const TFormatSettings settings = FormatSettingsFor(locale);

@@ -67,15 +67,12 @@ private slots:
     void MarkingClearsOnlySameNumberItemsOfTheMenu_data() {
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QStringList>("checkedAfter");
-        QTest::newRow("different numbers stay") << "Egyptian1"
-                                                << QStringList{"Modern1", "Egyptian1", "Valens1",
-                                                               "LongSignNames2"};
-        QTest::newRow("same number clears the other") << "ShortSignNames2"
-                                                      << QStringList{"Modern1", "Valens1",
-                                                                     "ShortSignNames2"};
-        QTest::newRow("marking the marked one") << "LongSignNames2"
-                                                << QStringList{"Modern1", "Valens1",
-                                                               "LongSignNames2"};
+        QTest::newRow("different numbers stay")
+            << "Egyptian1" << QStringList{"Modern1", "Egyptian1", "Valens1", "LongSignNames2"};
+        QTest::newRow("same number clears the other")
+            << "ShortSignNames2" << QStringList{"Modern1", "Valens1", "ShortSignNames2"};
+        QTest::newRow("marking the marked one")
+            << "LongSignNames2" << QStringList{"Modern1", "Valens1", "LongSignNames2"};
     }
     void MarkingClearsOnlySameNumberItemsOfTheMenu() {
         QFETCH(QString, marked);

@@ -1,11 +1,11 @@
 // The whole-number field: reading, clamping, stepping, the key filter and the
 // focus events.
 
-#include "support/GuiTest.h"
 #include "platform/Application.h"
 #include "platform/SpinEdit.h"
 #include "rtl/Errors.h"
 #include "rtl/FormatSettings.h"
+#include "support/GuiTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -108,12 +108,18 @@ private slots:
     void LeavingTheFieldClampsOnlyNumbers_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("above the range") << "20000" << "10000";
-        QTest::newRow("below the range") << "-5000" << "-4712";
-        QTest::newRow("inside stays") << "1999" << "1999";
-        QTest::newRow("plus sign inside stays as typed") << "+12" << "+12";
-        QTest::newRow("no number stays") << "abc" << "abc";
-        QTest::newRow("empty stays") << "" << "";
+        QTest::newRow("above the range") << "20000"
+                                         << "10000";
+        QTest::newRow("below the range") << "-5000"
+                                         << "-4712";
+        QTest::newRow("inside stays") << "1999"
+                                      << "1999";
+        QTest::newRow("plus sign inside stays as typed") << "+12"
+                                                         << "+12";
+        QTest::newRow("no number stays") << "abc"
+                                         << "abc";
+        QTest::newRow("empty stays") << ""
+                                     << "";
     }
     void LeavingTheFieldClampsOnlyNumbers() {
         QFETCH(QString, typed);
@@ -136,10 +142,10 @@ private slots:
         QTest::newRow("up at the maximum") << "10000" << int(Qt::Key_Up) << "10000";
         QTest::newRow("down at the minimum") << "-4712" << int(Qt::Key_Down) << "-4712";
         QTest::newRow("up from above the range") << "20000" << int(Qt::Key_Up) << "10000";
-        QTest::newRow("up from no number starts at the minimum") << "x" << int(Qt::Key_Up)
-                                                                 << "-4711";
-        QTest::newRow("down from no number stays at the minimum") << "x" << int(Qt::Key_Down)
-                                                                  << "-4712";
+        QTest::newRow("up from no number starts at the minimum")
+            << "x" << int(Qt::Key_Up) << "-4711";
+        QTest::newRow("down from no number stays at the minimum")
+            << "x" << int(Qt::Key_Down) << "-4712";
     }
     void StepsByOneWithinTheRange() {
         QFETCH(QString, start);
@@ -178,16 +184,16 @@ private slots:
         QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << '.' << "12+";
         QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << '.' << "12-";
         QTest::newRow("decimal separator") << int(Qt::Key_Period) << "." << '.' << "12.";
-        QTest::newRow("comma while the separator is a point") << int(Qt::Key_Comma) << ","
-                                                              << '.' << "12";
+        QTest::newRow("comma while the separator is a point")
+            << int(Qt::Key_Comma) << "," << '.' << "12";
         QTest::newRow("comma as the separator") << int(Qt::Key_Comma) << "," << ',' << "12,";
-        QTest::newRow("point while the separator is a comma") << int(Qt::Key_Period) << "."
-                                                              << ',' << "12";
+        QTest::newRow("point while the separator is a comma")
+            << int(Qt::Key_Period) << "." << ',' << "12";
         QTest::newRow("letter") << int(Qt::Key_A) << "a" << '.' << "12";
         QTest::newRow("blank") << int(Qt::Key_Space) << " " << '.' << "12";
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << '.' << "1";
-        QTest::newRow("delete before the end does nothing") << int(Qt::Key_Delete)
-                                                             << "\x7f" << '.' << "12";
+        QTest::newRow("delete before the end does nothing")
+            << int(Qt::Key_Delete) << "\x7f" << '.' << "12";
     }
     void TypingFiltersKeys() {
         QFETCH(int, key);

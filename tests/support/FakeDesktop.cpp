@@ -38,7 +38,9 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return FPrintConfirm;
 }
 
-void TFakeDesktop::OpenUrl(const QString& target) { FOpenedUrls.append(target); }
+void TFakeDesktop::OpenUrl(const QString& target) {
+    FOpenedUrls.append(target);
+}
 
 void TFakeDesktop::Reset() {
     FMessages.clear();
@@ -68,4 +70,6 @@ void TFakeDesktop::AnswerPrintDialog(bool confirm, const QString& pdfFile) {
     FPrintFailure.clear();
 }
 
-void TFakeDesktop::FailPrintDialog(const QString& message) { FPrintFailure = message; }
+void TFakeDesktop::FailPrintDialog(const QString& message) {
+    FPrintFailure = message;
+}

@@ -40,7 +40,8 @@ public:
     std::function<void(const TMessage&)> OnMessageBox;
 
     // The font dialog confirms with font and color, or cancels.
-    void AnswerFontDialog(bool confirm, const QFont& font = QFont(), const QColor& color = QColor());
+    void AnswerFontDialog(bool confirm, const QFont& font = QFont(),
+                          const QColor& color = QColor());
     int FontDialogCalls() const { return FFontDialogCalls; }
     // The font and colour the last font dialog started from.
     QFont FontDialogStartFont() const { return FFontStart; }

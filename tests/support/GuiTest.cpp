@@ -14,9 +14,9 @@ namespace {
 TFakeDesktop* InstalledFake = nullptr;
 
 QString Describe(const QWidget* dialog) {
-    QString text = QString("%1 '%2' titled '%3'")
-                       .arg(dialog->metaObject()->className(), dialog->objectName(),
-                            dialog->windowTitle());
+    QString text =
+        QString("%1 '%2' titled '%3'")
+            .arg(dialog->metaObject()->className(), dialog->objectName(), dialog->windowTitle());
     if (const auto* box = qobject_cast<const QMessageBox*>(dialog)) {
         text += QString(" saying '%1'").arg(box->text());
     }
