@@ -105,7 +105,7 @@ void TTextDevice::DrawPiece(const QString& text) {
         FNewPagePending = false;
     }
     const QFontMetrics metrics = FPainter.fontMetrics();
-    FLineHeight = qMax(FLineHeight, metrics.height() + LineGap);
+    FLineHeight = metrics.height() + LineGap;
     FPainter.drawText(0, FY + metrics.ascent(), text);
     FLines.push_back({FPage, FY, FLineHeight, text});
 }
