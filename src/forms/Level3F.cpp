@@ -36,7 +36,6 @@ void TFormLevel3::CreateMenu() {
     MainMenu1->setObjectName("MainMenu1");
     Orvanel1 = MainMenu1->addMenu("&Orvanel");
     Orvanel1->setObjectName("Orvanel1");
-    Orvanel1->menuAction()->setObjectName("Orvanel1");
     Print1 = AddMenuItem(Orvanel1, "Print1", "&Print ...");
     N1 = AddMenuItem(Orvanel1, "N1", "-");
     Exit1 = AddMenuItem(Orvanel1, "Exit1", "E&xit");
