@@ -1,5 +1,8 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/Desktop.h"
+#include "platform/Handlers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -10,7 +13,10 @@ THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
     setObjectName("HelpViewer");
     FBrowser->setObjectName("HelpBrowser");
-    FBrowser->setOpenExternalLinks(true);
+    // Links between the help pages stay in the viewer; any other address goes
+    // to the desktop's open action.
+    FBrowser->setOpenLinks(false);
+    connect(FBrowser, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FBrowser);
@@ -37,4 +43,13 @@ void THelpViewer::ShowContext(const QString& helpFile, int context) {
     show();
     raise();
     activateWindow();
+}
+
+void THelpViewer::FollowLink(const QUrl& link) {
+    const QUrl target = FBrowser->source().resolved(link);
+    if (target.scheme() == "qrc") {
+        FBrowser->setSource(target);
+        return;
+    }
+    RunHandler([target] { Desktop().OpenUrl(target.toString()); });
 }

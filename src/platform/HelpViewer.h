@@ -3,12 +3,14 @@
 // pages are bundled as Qt resources; context N is the page
 // ":/help/context<N>.html". A context without a page shows a short "topic not
 // found" page instead. The help file path of the request names the help in the
-// window title; its contents are never read.
+// window title; its contents are never read. Links between the pages stay in the
+// viewer; other addresses go to Desktop().OpenUrl.
 
 #include <QString>
 #include <QWidget>
 
 class QTextBrowser;
+class QUrl;
 
 class THelpViewer : public QWidget {
     Q_OBJECT
@@ -22,5 +24,7 @@ public:
     QTextBrowser* Browser() const { return FBrowser; }
 
 private:
+    void FollowLink(const QUrl& link);
+
     QTextBrowser* FBrowser;
 };

@@ -27,20 +27,22 @@ QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arr
 }
 
 // Characters a whole-number field takes while typing: digits, signs, the decimal
-// separator, and control characters except Enter.
+// separator and control characters (Enter is refused by its key).
 bool IsAcceptedCharacter(QChar character) {
     const char16_t code = character.unicode();
-    if (code < 0x20) {
-        return code != '\r' && code != '\n';
-    }
-    return (code >= '0' && code <= '9') || code == '+' || code == '-' ||
+    return code < 0x20 || (code >= '0' && code <= '9') || code == '+' || code == '-' ||
            code == static_cast<unsigned char>(FormatSettings().DecimalSeparator);
 }
 
-// A key that would type a refused character; keys that type nothing (movement,
-// Delete, modifiers) always pass.
+// Enter, and keys that would type a refused character. Keys that type nothing
+// (movement, Delete, modifiers) and Ctrl combinations (editing shortcuts, which
+// type control characters) pass.
 bool IsRefusedKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Delete || key.text().isEmpty()) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        return true;
+    }
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0 ||
+        key.key() == Qt::Key_Delete || key.text().isEmpty()) {
         return false;
     }
     return !IsAcceptedCharacter(key.text().front());

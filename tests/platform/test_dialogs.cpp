@@ -156,6 +156,18 @@ private slots:
         QVERIFY(!viewer.windowTitle().isEmpty());
     }
 
+    void HelpLinksStayInTheViewerOtherAddressesGoToTheDesktop() {
+        THelpViewer viewer;
+        viewer.ShowContext("C:\\Orvanel32\\Orvanel.hlp", 0);
+        QTextBrowser* browser = viewer.Browser();
+        emit browser->anchorClicked(QUrl("dates.html"));
+        QCOMPARE(browser->source(), QUrl("qrc:/help/dates.html"));
+        QVERIFY(FakeDesktop().OpenedUrls().isEmpty());
+        emit browser->anchorClicked(QUrl("https://example.org/orvanel"));
+        QCOMPARE(browser->source(), QUrl("qrc:/help/dates.html"));
+        QCOMPARE(FakeDesktop().OpenedUrls(), QStringList{"https://example.org/orvanel"});
+    }
+
     void HelpViewerTitleFallsBackToTheHelpFileName() {
         THelpViewer viewer;
         viewer.ShowContext("C:\\Orvanel32\\Orvanel.hlp", 12345);

@@ -217,6 +217,15 @@ private slots:
         QCOMPARE(spin.Text(), QString("12"));
     }
 
+    void EditingShortcutsPass() {
+        TSpinEdit spin(1, 31, 12);
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
+        QApplication::sendEvent(spin.Edit(), &selectAll);
+        QKeyEvent cut(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, "x");
+        QApplication::sendEvent(spin.Edit(), &cut);
+        QCOMPARE(spin.Text(), QString());
+    }
+
     void DeleteAndMovementKeysPass() {
         TSpinEdit spin(1, 31, 12);
         spin.Edit()->setCursorPosition(2);
