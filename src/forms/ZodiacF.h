@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QFrame;
@@ -56,11 +57,12 @@ public:
     void BtnClearListClick();
     void DoMajorHeader();
     void DoSubHeader();
-    // The date of FDate's last conversion as RGDateStyle selects: day/month/year,
-    // month/day/year or year/month/day, plain integers.
-    QString FormatDateStyle() const;
-    // The sign's short or long name as RGSignNames selects; any sign number >= 0.
-    QString FormatSignNames(int32_t sign) const;
+    // Sets text to the date of FDate's last conversion as RGDateStyle selects:
+    // day/month/year, month/day/year or year/month/day, plain integers.
+    void FormatDateStyle(std::string& text) const;
+    // Sets text to the sign's short or long name as RGSignNames selects; any sign
+    // number >= 0.
+    void FormatSignNames(int32_t sign, std::string& text) const;
     void ListBoxOrvanelDblClick();
     void ListSubPeriods1Click();
     void ListBoxOrvanelMouseMove();
@@ -164,10 +166,17 @@ private:
     void SelectSignNames(int32_t index);
     // The selected line of the main list, -1 when none is.
     int32_t ListItemIndex() const;
+    // Texts reused from line to line, so that a long listing does not allocate
+    // for every piece of every line.
+    struct TLineTexts {
+        std::string Sign;
+        std::string Date;
+        std::string Line;
+    };
     // The text of a main listing line (level 1 or 2) and of a level 3 or 4 line,
     // for the period whose start FDate has just converted.
-    QString MainListingLine(const TPeriodStart& start) const;
-    QString SubListingLine(const TPeriodStart& start) const;
+    QString MainListingLine(const TPeriodStart& start, TLineTexts& texts) const;
+    QString SubListingLine(const TPeriodStart& start, TLineTexts& texts) const;
 
     // Holds the inputs in the left column; the list fills the rest.
     QWidget* FInputColumn = nullptr;

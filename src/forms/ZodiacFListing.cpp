@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <string_view>
 
 namespace {
 
@@ -36,7 +37,15 @@ template <class TFill> void AppendLines(QListWidget& list, TFill&& fill) {
     list.addItems(lines);
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+// The listing lines hold only ASCII (sign names, digits, "/", ", ", the time
+// separator and "am"/"pm"), so their pieces are appended without decoding,
+// which keeps a listing of 2,600 lines quick.
+QString& AppendAscii(QString& line, std::string_view piece) {
+    return line.append(QLatin1StringView(piece.data(), static_cast<qsizetype>(piece.size())));
+}
+
+// Room for the longest line, a level-4 line with a long sign name.
+constexpr qsizetype LineReserve = 64;
 
 } // namespace
 
@@ -56,11 +65,12 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
     walk.Capacity = LineTableCapacity;
     AppendLines(*ListBoxOrvanel, [&](QStringList& lines) {
         int32_t nextEntry = 0;
+        TLineTexts texts;
         WalkMajorPeriods(*FDate, *FChronocrator, walk, [&](const TPeriodStart& start) {
             LineJulianDays[nextEntry] = start.JulianDay;
             LineSigns[nextEntry] = start.Sign;
             ++nextEntry;
-            lines.append(MainListingLine(start));
+            lines.append(MainListingLine(start, texts));
         });
     });
     SetListingCommands(true);
@@ -95,41 +105,53 @@ void TFormZodiac::DoSubHeader() {
     FormLevel3->ListBoxLevel3->addItems({"Level 3 - 4 Releasings For:", EditName->text(), " "});
 }
 
-QString TFormZodiac::FormatDateStyle() const {
+void TFormZodiac::FormatDateStyle(std::string& text) const {
     const std::string year = IntToStr(FDate->GetYear());
     const std::string month = IntToStr(FDate->GetMonth());
     const std::string day = IntToStr(FDate->GetDayNumber());
     switch (RGDateStyle->ItemIndex()) {
     case 0:
-        return Text(day + "/" + month + "/" + year);
+        text.assign(day).append("/").append(month).append("/").append(year);
+        break;
     case 2:
-        return Text(year + "/" + month + "/" + day);
+        text.assign(year).append("/").append(month).append("/").append(day);
+        break;
     default:
-        return Text(month + "/" + day + "/" + year);
+        text.assign(month).append("/").append(day).append("/").append(year);
+        break;
     }
 }
 
-QString TFormZodiac::FormatSignNames(int32_t sign) const {
-    if (RGSignNames->ItemIndex() == 0) {
-        return Text(FChronocrator->ShortSignName(sign));
-    }
-    return Text(FChronocrator->LongSignName(sign));
+void TFormZodiac::FormatSignNames(int32_t sign, std::string& text) const {
+    text = RGSignNames->ItemIndex() == 0 ? FChronocrator->ShortSignName(sign)
+                                         : FChronocrator->LongSignName(sign);
 }
 
-QString TFormZodiac::MainListingLine(const TPeriodStart& start) const {
+QString TFormZodiac::MainListingLine(const TPeriodStart& start, TLineTexts& texts) const {
+    FormatSignNames(start.Sign, texts.Sign);
+    FormatDateStyle(texts.Date);
+    QString line;
+    line.reserve(LineReserve);
     if (start.Level == 1) {
-        return FormatSignNames(start.Sign) + " major and sub begin " + FormatDateStyle();
+        AppendAscii(AppendAscii(line, texts.Sign), " major and sub begin ");
+    } else {
+        AppendAscii(AppendAscii(AppendAscii(line, "        "), texts.Sign), " sub begins ");
     }
-    return "        " + FormatSignNames(start.Sign) + " sub begins " + FormatDateStyle();
+    return AppendAscii(line, texts.Date);
 }
 
-QString TFormZodiac::SubListingLine(const TPeriodStart& start) const {
-    const QString dateAndTime =
-        FormatDateStyle() + ", " + Text(FormatDateTime("hh:mm am/pm", FDate->GetDay()));
+QString TFormZodiac::SubListingLine(const TPeriodStart& start, TLineTexts& texts) const {
+    FormatSignNames(start.Sign, texts.Sign);
+    FormatDateStyle(texts.Date);
+    QString line;
+    line.reserve(LineReserve);
     if (start.Level == 3) {
-        return FormatSignNames(start.Sign) + " L3 begins " + dateAndTime;
+        AppendAscii(AppendAscii(line, texts.Sign), " L3 begins ");
+    } else {
+        AppendAscii(AppendAscii(AppendAscii(line, "     "), texts.Sign), " L4 begins ");
     }
-    return "     " + FormatSignNames(start.Sign) + " L4 begins " + dateAndTime;
+    AppendAscii(AppendAscii(line, texts.Date), ", ");
+    return AppendAscii(line, FormatDateTime("hh:mm am/pm", FDate->GetDay()));
 }
 
 void TFormZodiac::ListBoxOrvanelDblClick() {
@@ -144,8 +166,10 @@ void TFormZodiac::ListBoxOrvanelDblClick() {
     const double start = LineJulianDays[line - 3];
     const int32_t yearType = RadioGroupOrvanelType->ItemIndex();
     AppendLines(level3List, [&](QStringList& lines) {
-        WalkSubPeriods(*FDate, *FChronocrator, yearType, start, sign,
-                       [&](const TPeriodStart& period) { lines.append(SubListingLine(period)); });
+        TLineTexts texts;
+        WalkSubPeriods(*FDate, *FChronocrator, yearType, start, sign, [&](const TPeriodStart& period) {
+            lines.append(SubListingLine(period, texts));
+        });
     });
     FormLevel3->ShowForm();
 }
