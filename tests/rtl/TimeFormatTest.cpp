@@ -2,6 +2,8 @@
 #include "rtl/Clock.h"
 #include "rtl/Errors.h"
 
+#include "TimeSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,17 +11,6 @@
 
 namespace {
 
-TFormatSettings Settings(char separator, std::string am = "AM", std::string pm = "PM") {
-    TFormatSettings settings;
-    settings.TimeSeparator = separator;
-    settings.TimeAMString = std::move(am);
-    settings.TimePMString = std::move(pm);
-    return settings;
-}
-
-const TFormatSettings KColon = Settings(':');
-const TFormatSettings KDot = Settings('.');
-const TFormatSettings KGerman = Settings(':', "vorm.", "nachm.");
 
 // A value of day 15 (1900-01-14) at the given time.
 double At(int hour, int minute, int second, int ms = 0) {

@@ -1,25 +1,16 @@
 #include "rtl/TimeText.h"
 #include "rtl/Errors.h"
 
+#include "TimeSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-TFormatSettings Settings(char separator, std::string am = "AM", std::string pm = "PM") {
-    TFormatSettings settings;
-    settings.TimeSeparator = separator;
-    settings.TimeAMString = std::move(am);
-    settings.TimePMString = std::move(pm);
-    return settings;
-}
-
-const TFormatSettings KColon = Settings(':');
-const TFormatSettings KDot = Settings('.');
-const TFormatSettings KGerman = Settings(':', "vorm.", "nachm.");
-const TFormatSettings KJapanese = Settings(':', "午前", "午後");
-const TFormatSettings KNoDesignators = Settings(':', "", "");
+const TFormatSettings KJapanese = TimeSettings(':', "午前", "午後");
+const TFormatSettings KNoDesignators = TimeSettings(':', "", "");
 
 struct TTimeCase {
     std::string Text;
