@@ -171,7 +171,6 @@ private:
     struct TLineTexts {
         std::string Sign;
         std::string Date;
-        std::string Line;
     };
     // The text of a main listing line (level 1 or 2) and of a level 3 or 4 line,
     // for the period whose start FDate has just converted.

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -37,15 +38,26 @@ template <class TFill> void AppendLines(QListWidget& list, TFill&& fill) {
     list.addItems(lines);
 }
 
-// The listing lines hold only ASCII (sign names, digits, "/", ", ", the time
-// separator and "am"/"pm"), so their pieces are appended without decoding,
-// which keeps a listing of 2,600 lines quick.
-QString& AppendAscii(QString& line, std::string_view piece) {
-    return line.append(QLatin1StringView(piece.data(), static_cast<qsizetype>(piece.size())));
-}
+// One line of a listing, put together from its pieces in place. The lines hold
+// only ASCII (sign names, digits, "/", ", ", the time separator and "am"/"pm"),
+// so the text becomes a QString without decoding, in one allocation: this keeps
+// a listing of 2,600 lines quick.
+class TLineWriter {
+public:
+    TLineWriter& operator<<(std::string_view piece) {
+        const std::size_t length = std::min(piece.size(), sizeof(FText) - FLength);
+        std::copy_n(piece.data(), length, FText + FLength);
+        FLength += length;
+        return *this;
+    }
 
-// Room for the longest line, a level-4 line with a long sign name.
-constexpr qsizetype LineReserve = 64;
+    QString Text() const { return QString::fromLatin1(FText, static_cast<qsizetype>(FLength)); }
+
+private:
+    // Twice the longest line, a level-4 line of "Sagittarius" in a negative year.
+    char FText[128];
+    std::size_t FLength = 0;
+};
 
 } // namespace
 
@@ -130,28 +142,27 @@ void TFormZodiac::FormatSignNames(int32_t sign, std::string& text) const {
 QString TFormZodiac::MainListingLine(const TPeriodStart& start, TLineTexts& texts) const {
     FormatSignNames(start.Sign, texts.Sign);
     FormatDateStyle(texts.Date);
-    QString line;
-    line.reserve(LineReserve);
+    TLineWriter line;
     if (start.Level == 1) {
-        AppendAscii(AppendAscii(line, texts.Sign), " major and sub begin ");
+        line << texts.Sign << " major and sub begin ";
     } else {
-        AppendAscii(AppendAscii(AppendAscii(line, "        "), texts.Sign), " sub begins ");
+        line << "        " << texts.Sign << " sub begins ";
     }
-    return AppendAscii(line, texts.Date);
+    line << texts.Date;
+    return line.Text();
 }
 
 QString TFormZodiac::SubListingLine(const TPeriodStart& start, TLineTexts& texts) const {
     FormatSignNames(start.Sign, texts.Sign);
     FormatDateStyle(texts.Date);
-    QString line;
-    line.reserve(LineReserve);
+    TLineWriter line;
     if (start.Level == 3) {
-        AppendAscii(AppendAscii(line, texts.Sign), " L3 begins ");
+        line << texts.Sign << " L3 begins ";
     } else {
-        AppendAscii(AppendAscii(AppendAscii(line, "     "), texts.Sign), " L4 begins ");
+        line << "     " << texts.Sign << " L4 begins ";
     }
-    AppendAscii(AppendAscii(line, texts.Date), ", ");
-    return AppendAscii(line, FormatDateTime("hh:mm am/pm", FDate->GetDay()));
+    line << texts.Date << ", " << FormatDateTime("hh:mm am/pm", FDate->GetDay());
+    return line.Text();
 }
 
 void TFormZodiac::ListBoxOrvanelDblClick() {
