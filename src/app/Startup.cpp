@@ -4,10 +4,15 @@
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "platform/Application.h"
+#include "platform/ProgramIcon.h"
+
+#include <QApplication>
 
 void StartProgram(TApplication& application) {
     application.SetTitle("Zodiacal Orvanel 1.1");
     application.SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
+    // The program's icon, for the task bar and every window that has none of its own.
+    QApplication::setWindowIcon(ProgramIcon());
     application.CreateForm(FormZodiac);
     application.CreateForm(FormAbout);
     application.CreateForm(FormLevel3);

@@ -60,6 +60,8 @@ private slots:
         QCOMPARE(Application->Title(), QString("Zodiacal Orvanel 1.1"));
         QCOMPARE(Application->HelpFile(), QString("C:\\Orvanel32\\Orvanel.hlp"));
         QCOMPARE(Application->MainForm(), FormZodiac);
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(FormZodiac->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         QCOMPARE(FormZodiac->frameGeometry().size(), QSize(640, 480));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
