@@ -89,7 +89,9 @@ void TFormZodiac::DisableClearListButtons() {
     ClearList1->setEnabled(false);
 }
 
-void TFormZodiac::ShowHint() { FStatusText->setText(Application->Hint()); }
+void TFormZodiac::ShowHint() {
+    FStatusText->setText(Application->Hint());
+}
 
 void TFormZodiac::BtnShowJulianClick() {
     const double day = SpinEditDay->Value();
@@ -124,7 +126,9 @@ void TFormZodiac::SpinEditDayEnter() {
     SpinEditDay->SetValue(static_cast<int>(day - nextLength));
 }
 
-void TFormZodiac::Exit1Click() { Application->Terminate(); }
+void TFormZodiac::Exit1Click() {
+    Application->Terminate();
+}
 
 void TFormZodiac::PlaceWindow() {
     resize(DesignedSize);

@@ -40,10 +40,12 @@ QLabel* NewOwnFontLabel(QWidget* parent, const char* name, const QString& captio
     return label;
 }
 
-const QStringList MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
-const QStringList SignNames = {"Aries", "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
-                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+const QStringList MonthNames = {"January",   "February", "March",    "April",
+                                "May",       "June",     "July",     "August",
+                                "September", "October",  "November", "December"};
+const QStringList SignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                               "Leo",         "Virgo",     "Libra",    "Scorpio",
+                               "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 } // namespace
 
@@ -92,17 +94,20 @@ void TFormZodiac::CreateDateEntry() {
 
 void TFormZodiac::CreateOptions() {
     QWidget* window = FInputColumn;
-    RadioGroupOrvanelType = Named(
-        new TRadioGroup("Select Orvanel Type:",
-                        {"Modern (365 day year)", "Egyptian (360 day year)", "Valens (27 for Capricorn)"},
-                        2, window),
-        "RadioGroupOrvanelType");
+    RadioGroupOrvanelType =
+        Named(new TRadioGroup(
+                  "Select Orvanel Type:",
+                  {"Modern (365 day year)", "Egyptian (360 day year)", "Valens (27 for Capricorn)"},
+                  2, window),
+              "RadioGroupOrvanelType");
     RadioGroupOrvanelType->setFont(window->font());
-    RGLooseBondType =
-        Named(new TRadioGroup("Loose Bond In Major:", {"Never", "Always"}, 1, window), "RGLooseBondType");
-    RGDateStyle = Named(
-        new TRadioGroup("List Dates:", {"European", "American", "Scientific"}, 1, window), "RGDateStyle");
-    RGSignNames = Named(new TRadioGroup("Sign Names:", {"Short", "Long"}, 1, window), "RGSignNames");
+    RGLooseBondType = Named(new TRadioGroup("Loose Bond In Major:", {"Never", "Always"}, 1, window),
+                            "RGLooseBondType");
+    RGDateStyle =
+        Named(new TRadioGroup("List Dates:", {"European", "American", "Scientific"}, 1, window),
+              "RGDateStyle");
+    RGSignNames =
+        Named(new TRadioGroup("Sign Names:", {"Short", "Long"}, 1, window), "RGSignNames");
 }
 
 void TFormZodiac::CreateStartBlock() {
@@ -193,7 +198,8 @@ void TFormZodiac::SetControlHints() {
                                    "understanding of the reading of Valens' books 2 - 6.");
     SetHint(SpinEditNumMajPeriods, "Enter number of major periods you wish to calculate into the "
                                    "future.  Maximum is 200.");
-    SetHint(BtnClearList, "Clears the current listing at right in preparation for the next listing.");
+    SetHint(BtnClearList,
+            "Clears the current listing at right in preparation for the next listing.");
     SetHint(BtnCalculateOrvanel, "Generates a listing, to the right, of major and sub periods "
                                  "using the current settings.");
     SetHint(BtnExit, "Exit program.");
@@ -208,12 +214,11 @@ void TFormZodiac::SetControlHints() {
 }
 
 void TFormZodiac::SetTabOrder() {
-    const QList<QWidget*> order = {BtnCalculateOrvanel, BtnClearList,    BtnExit,
-                                   EditName,            ComboBoxMonth,   SpinEditDay,
-                                   SpinEditYear,        EditTime,        EditJD,
-                                   BtnShowJulian,       BtnShowDate,     RadioGroupOrvanelType,
-                                   RGLooseBondType,     RGDateStyle,     RGSignNames,
-                                   ComboBoxStartSign,   SpinEditNumMajPeriods, ListBoxOrvanel};
+    const QList<QWidget*> order = {
+        BtnCalculateOrvanel, BtnClearList,          BtnExit,         EditName,    ComboBoxMonth,
+        SpinEditDay,         SpinEditYear,          EditTime,        EditJD,      BtnShowJulian,
+        BtnShowDate,         RadioGroupOrvanelType, RGLooseBondType, RGDateStyle, RGSignNames,
+        ComboBoxStartSign,   SpinEditNumMajPeriods, ListBoxOrvanel};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

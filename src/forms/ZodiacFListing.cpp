@@ -178,16 +178,20 @@ void TFormZodiac::ListBoxOrvanelDblClick() {
     const int32_t yearType = RadioGroupOrvanelType->ItemIndex();
     AppendLines(level3List, [&](QStringList& lines) {
         TLineTexts texts;
-        WalkSubPeriods(*FDate, *FChronocrator, yearType, start, sign, [&](const TPeriodStart& period) {
-            lines.append(SubListingLine(period, texts));
-        });
+        WalkSubPeriods(
+            *FDate, *FChronocrator, yearType, start, sign,
+            [&](const TPeriodStart& period) { lines.append(SubListingLine(period, texts)); });
     });
     FormLevel3->ShowForm();
 }
 
-void TFormZodiac::ListSubPeriods1Click() { ListBoxOrvanelDblClick(); }
+void TFormZodiac::ListSubPeriods1Click() {
+    ListBoxOrvanelDblClick();
+}
 
-void TFormZodiac::ListBoxOrvanelMouseMove() { ListSubPeriods1->setEnabled(ListItemIndex() >= 3); }
+void TFormZodiac::ListBoxOrvanelMouseMove() {
+    ListSubPeriods1->setEnabled(ListItemIndex() >= 3);
+}
 
 int32_t TFormZodiac::ListItemIndex() const {
     // The selected line; a current line without selection (keyboard focus alone)

@@ -14,11 +14,17 @@
 #include <QListWidget>
 #include <QPalette>
 
-void TFormZodiac::Modern1Click() { SelectYearType(Modern1, Egyptian1, Valens1, 0); }
+void TFormZodiac::Modern1Click() {
+    SelectYearType(Modern1, Egyptian1, Valens1, 0);
+}
 
-void TFormZodiac::Egyptian1Click() { SelectYearType(Egyptian1, Modern1, Valens1, 1); }
+void TFormZodiac::Egyptian1Click() {
+    SelectYearType(Egyptian1, Modern1, Valens1, 1);
+}
 
-void TFormZodiac::Valens1Click() { SelectYearType(Valens1, Egyptian1, Modern1, 2); }
+void TFormZodiac::Valens1Click() {
+    SelectYearType(Valens1, Egyptian1, Modern1, 2);
+}
 
 void TFormZodiac::SelectYearType(QAction* chosen, QAction* first, QAction* second,
                                  int32_t yearType) {
@@ -37,9 +43,13 @@ void TFormZodiac::RadioGroupOrvanelTypeClick() {
     BtnCalculateOrvanelClick();
 }
 
-void TFormZodiac::ShortSignNames1Click() { SelectSignNames(0); }
+void TFormZodiac::ShortSignNames1Click() {
+    SelectSignNames(0);
+}
 
-void TFormZodiac::LongSignNames1Click() { SelectSignNames(1); }
+void TFormZodiac::LongSignNames1Click() {
+    SelectSignNames(1);
+}
 
 void TFormZodiac::SelectSignNames(int32_t index) {
     // A change of index runs RGSignNamesClick, relisting, before the marks are set.
@@ -55,7 +65,9 @@ void TFormZodiac::RGSignNamesClick() {
     BtnCalculateOrvanelClick();
 }
 
-void TFormZodiac::RGDateStyleClick() { BtnCalculateOrvanelClick(); }
+void TFormZodiac::RGDateStyleClick() {
+    BtnCalculateOrvanelClick();
+}
 
 namespace {
 
@@ -80,8 +92,14 @@ void TFormZodiac::Font1Click() {
     SetListFont(*FormLevel3->ListBoxLevel3, FontDialog1->Font(), FontDialog1->Color());
 }
 
-void TFormZodiac::Contents1Click() { Application->HelpContext(0); }
+void TFormZodiac::Contents1Click() {
+    Application->HelpContext(0);
+}
 
-void TFormZodiac::Print1Click() { PrintListBox(*PrintDialog1, this, *ListBoxOrvanel); }
+void TFormZodiac::Print1Click() {
+    PrintListBox(*PrintDialog1, this, *ListBoxOrvanel);
+}
 
-void TFormZodiac::About1Click() { FormAbout->ShowForm(); }
+void TFormZodiac::About1Click() {
+    FormAbout->ShowForm();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Shared steps of the main window's tests: the program started once per test
 // executable on a fixed clock and the default format settings, the window put
-// back into its start-up options, and the inputs of a listing.
+// back into its start-up options, the inputs of a listing, and reading the lists
+// and the command states.
 
 #include "app/Startup.h"
 #include "forms/Level3F.h"
@@ -24,9 +25,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 // "Now" for every test: 2024-06-15 12:34:56 local time.
-inline TDateTime FixedNow() { return EncodeDateTime(2024, 6, 15, 12, 34, 56, 0); }
+inline TDateTime FixedNow() {
+    return EncodeDateTime(2024, 6, 15, 12, 34, 56, 0);
+}
 
 // Shows the main window and makes it the active one (accelerators need that);
 // false when it does not become active.
@@ -113,6 +119,67 @@ inline QStringList ListWith(const TListingInput& input) {
     QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
     return Lines(FormZodiac->ListBoxOrvanel);
 }
+
+// The start-up inputs with another start sign, year type and number of majors.
+inline TListingInput Input(int startSign, int yearType, int majors) {
+    TListingInput input;
+    input.StartSign = startSign;
+    input.YearType = yearType;
+    input.Majors = majors;
+    return input;
+}
+
+// Selects a line with the mouse and double-clicks it, as the user does.
+inline void DoubleClickLine(int row) {
+    QListWidget* list = FormZodiac->ListBoxOrvanel;
+    list->scrollToItem(list->item(row));
+    const QPoint point = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+inline QStringList SubLines() {
+    return Lines(FormLevel3->ListBoxLevel3);
+}
+
+inline QStringList Containing(const QStringList& lines, const QString& part) {
+    QStringList found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&part](const QString& line) { return line.contains(part); });
+    return found;
+}
+
+// The rows of the major lines.
+inline std::vector<int> MajorRows(const QStringList& lines) {
+    std::vector<int> rows;
+    for (int row = 0; row < lines.size(); ++row) {
+        if (lines[row].contains(" major and sub begin ")) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// The enabled states of the listing commands.
+struct TCommandStates {
+    bool ListButton, ListItem, ClearButton, ClearItem, SubPeriods, Print1, Print2;
+    bool operator==(const TCommandStates&) const = default;
+};
+
+inline TCommandStates CommandStates() {
+    const TFormZodiac& f = *FormZodiac;
+    return {f.BtnCalculateOrvanel->isEnabled(),
+            f.ListOrvanel1->isEnabled(),
+            f.BtnClearList->isEnabled(),
+            f.ClearList1->isEnabled(),
+            f.ListSubPeriods1->isEnabled(),
+            f.Print1->isEnabled(),
+            f.Print2->isEnabled()};
+}
+
+// The states of the seven listing commands after a listing, and after clearing.
+inline constexpr TCommandStates Listed{false, false, true, true, true, true, true};
+inline constexpr TCommandStates Cleared{true, true, false, false, false, false, false};
 
 // The text the status line shows.
 inline QString StatusLineText() {

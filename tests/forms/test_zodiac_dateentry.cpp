@@ -68,14 +68,20 @@ private slots:
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("julianDay");
-        QTest::newRow("2000-01-01 noon") << 2000 << 0 << 1 << "12:00:00" << "2451545";
-        QTest::newRow("time 12 reads as noon") << 2000 << 0 << 1 << "12" << "2451545";
-        QTest::newRow("first Gregorian day") << 1582 << 9 << 15 << "0:00:00" << "2299160.5";
-        QTest::newRow("last Julian day") << 1582 << 9 << 4 << "0:00:00" << "2299159.5";
+        QTest::newRow("2000-01-01 noon") << 2000 << 0 << 1 << "12:00:00"
+                                         << "2451545";
+        QTest::newRow("time 12 reads as noon") << 2000 << 0 << 1 << "12"
+                                               << "2451545";
+        QTest::newRow("first Gregorian day") << 1582 << 9 << 15 << "0:00:00"
+                                             << "2299160.5";
+        QTest::newRow("last Julian day") << 1582 << 9 << 4 << "0:00:00"
+                                         << "2299159.5";
         QTest::newRow("extended sum, 15 digits") << 2024 << 5 << 15 << "12:34:56"
                                                  << "2460477.02425926";
-        QTest::newRow("31 February computes") << 2023 << 1 << 31 << "0:00:00" << "2460006.5";
-        QTest::newRow("first day of the range") << -4712 << 0 << 1 << "12:00:00" << "0";
+        QTest::newRow("31 February computes") << 2023 << 1 << 31 << "0:00:00"
+                                              << "2460006.5";
+        QTest::newRow("first day of the range") << -4712 << 0 << 1 << "12:00:00"
+                                                << "0";
     }
 
     void showJulianTurnsDateAndTimeIntoAJulianDay() {
@@ -101,8 +107,8 @@ private slots:
         QTest::newRow("quarter day earlier") << "2451544.75" << 2000 << "January" << 1 << "6:00:00";
         QTest::newRow("Julian calendar") << "2299160" << 1582 << "October" << 4 << "12:00:00";
         QTest::newRow("day 0.5 raised to 1") << "-1" << -4712 << "January" << 1 << "12:00:00";
-        QTest::newRow("year 10001 kept at 10000") << "5373850.5" << 10000 << "January" << 1
-                                                  << "0:00:00";
+        QTest::newRow("year 10001 kept at 10000")
+            << "5373850.5" << 10000 << "January" << 1 << "0:00:00";
     }
 
     void showDateTurnsAJulianDayIntoDateAndTime() {
@@ -166,15 +172,25 @@ private slots:
         QTest::addColumn<QString>("julianDay");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hour 25") << "25:00" << "1" << "BtnShowJulian"
+        QTest::newRow("hour 25") << "25:00"
+                                 << "1"
+                                 << "BtnShowJulian"
                                  << "'25:00' is not a valid time.";
-        QTest::newRow("minute 60") << "12:60" << "1" << "BtnShowJulian"
+        QTest::newRow("minute 60") << "12:60"
+                                   << "1"
+                                   << "BtnShowJulian"
                                    << "'12:60' is not a valid time.";
-        QTest::newRow("empty Julian Day") << "12:00:00" << "" << "BtnShowDate"
+        QTest::newRow("empty Julian Day") << "12:00:00"
+                                          << ""
+                                          << "BtnShowDate"
                                           << "'' is not a valid floating point value.";
-        QTest::newRow("Julian Day no number") << "12:00:00" << "24x" << "BtnShowDate"
+        QTest::newRow("Julian Day no number") << "12:00:00"
+                                              << "24x"
+                                              << "BtnShowDate"
                                               << "'24x' is not a valid floating point value.";
-        QTest::newRow("Julian Day beyond 32 bits") << "12:00:00" << "2147483647.5" << "BtnShowDate"
+        QTest::newRow("Julian Day beyond 32 bits") << "12:00:00"
+                                                   << "2147483647.5"
+                                                   << "BtnShowDate"
                                                    << "Invalid floating point operation.";
     }
 

@@ -34,7 +34,8 @@ bool MarksMatchTheGroups() {
     const TFormZodiac& f = *FormZodiac;
     const int yearType = f.RadioGroupOrvanelType->ItemIndex();
     const int names = f.RGSignNames->ItemIndex();
-    return f.Modern1->isChecked() == (yearType == 0) && f.Egyptian1->isChecked() == (yearType == 1) &&
+    return f.Modern1->isChecked() == (yearType == 0) &&
+           f.Egyptian1->isChecked() == (yearType == 1) &&
            f.Valens1->isChecked() == (yearType == 2) &&
            f.ShortSignNames2->isChecked() == (names == 0) &&
            f.LongSignNames2->isChecked() == (names == 1);
@@ -43,7 +44,8 @@ bool MarksMatchTheGroups() {
 // Counts the listings written from now on: each one starts by emptying the list.
 class TListingCounter {
 public:
-    TListingCounter() : FSpy(FormZodiac->ListBoxOrvanel->model(), &QAbstractItemModel::modelReset) {}
+    TListingCounter()
+        : FSpy(FormZodiac->ListBoxOrvanel->model(), &QAbstractItemModel::modelReset) {}
     qsizetype Count() const { return FSpy.count(); }
 
 private:
@@ -109,7 +111,8 @@ private slots:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("date style") << "RGDateStyle" << 2 << "Aries major and sub begin 2000/1/1";
         QTest::newRow("sign names") << "RGSignNames" << 0 << "Ar major and sub begin 1/1/2000";
-        QTest::newRow("year type") << "RadioGroupOrvanelType" << 1 << "Aries major and sub begin 1/1/2000";
+        QTest::newRow("year type")
+            << "RadioGroupOrvanelType" << 1 << "Aries major and sub begin 1/1/2000";
     }
 
     void aDisplayOptionRelistsWhileListOrvanelIsDisabled() {
@@ -131,7 +134,8 @@ private slots:
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
         QCOMPARE(FormZodiac->ListBoxOrvanel->count(), 0);
         ClickRadioItem(FormZodiac->RGDateStyle, 0);
-        QCOMPARE(Lines(FormZodiac->ListBoxOrvanel)[3], QString("Aries major and sub begin 1/1/2000"));
+        QCOMPARE(Lines(FormZodiac->ListBoxOrvanel)[3],
+                 QString("Aries major and sub begin 1/1/2000"));
         QVERIFY(FormZodiac->BtnClearList->isEnabled());
     }
 
@@ -193,8 +197,10 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("group");
         QTest::addColumn<int>("index");
-        QTest::newRow("Modern from the menu") << "Modern1" << "RadioGroupOrvanelType" << 0;
-        QTest::newRow("Short from the menu") << "ShortSignNames2" << "RGSignNames" << 0;
+        QTest::newRow("Modern from the menu") << "Modern1"
+                                              << "RadioGroupOrvanelType" << 0;
+        QTest::newRow("Short from the menu") << "ShortSignNames2"
+                                             << "RGSignNames" << 0;
     }
 
     void aFailingRelistingKeepsTheNewChoice() {
@@ -244,13 +250,19 @@ private slots:
         QTest::newRow("time field") << "EditTime"
                                     << "Assumes standard time, reset to standard time if daylight "
                                        "savings time was in effect.";
-        QTest::newRow("radio item") << "RGDateStyleItem2"
-                                    << "Select the style of date you prefer to see listed in the output.";
-        QTest::newRow("label Name:") << "Label11" << "";
-        QTest::newRow("label on the window") << "Label4" << "";
-        QTest::newRow("status bar") << "StatusBar1" << "";
-        QTest::newRow("disabled button") << "BtnClearList" << "";
-        QTest::newRow("exit button") << "BtnExit" << "Exit program.";
+        QTest::newRow("radio item")
+            << "RGDateStyleItem2"
+            << "Select the style of date you prefer to see listed in the output.";
+        QTest::newRow("label Name:") << "Label11"
+                                     << "";
+        QTest::newRow("label on the window") << "Label4"
+                                             << "";
+        QTest::newRow("status bar") << "StatusBar1"
+                                    << "";
+        QTest::newRow("disabled button") << "BtnClearList"
+                                         << "";
+        QTest::newRow("exit button") << "BtnExit"
+                                     << "Exit program.";
     }
 
     void statusLineShowsTheHintUnderThePointer() {
@@ -272,15 +284,22 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("Font") << "Ed1" << "Font1"
-                              << "Sets the font styles, colors and sizes for the listboxes." << false;
-        QTest::newRow("Valens") << "Ed1" << "Valens1"
+        QTest::newRow("Font") << "Ed1"
+                              << "Font1"
+                              << "Sets the font styles, colors and sizes for the listboxes."
+                              << false;
+        QTest::newRow("Valens") << "Ed1"
+                                << "Valens1"
                                 << "Uses the Egyptian style 360 day year with 27 years/months for "
                                    "the Capricorn major and sub periods."
                                 << false;
-        QTest::newRow("List Orvanel") << "File1" << "ListOrvanel1" << "" << false;
+        QTest::newRow("List Orvanel") << "File1"
+                                      << "ListOrvanel1"
+                                      << "" << false;
         // The popup's commands are enabled while a listing is shown.
-        QTest::newRow("popup item") << "PopupMenu1" << "Print2" << "" << true;
+        QTest::newRow("popup item") << "PopupMenu1"
+                                    << "Print2"
+                                    << "" << true;
     }
 
     void highlightedMenuItemsShowTheirHints() {

@@ -97,7 +97,8 @@ private slots:
         QVERIFY(form.BtnCalculateOrvanel->isEnabled());
         QVERIFY(form.ListOrvanel1->isEnabled());
         for (const QObject* command : std::initializer_list<const QObject*>{
-                 form.BtnClearList, form.ClearList1, form.ListSubPeriods1, form.Print1, form.Print2}) {
+                 form.BtnClearList, form.ClearList1, form.ListSubPeriods1, form.Print1,
+                 form.Print2}) {
             QVERIFY2(!command->property("enabled").toBool(), qPrintable(command->objectName()));
         }
         QVERIFY(!form.Modern1->isChecked());
@@ -113,24 +114,38 @@ private slots:
         QTest::addColumn<QString>("container");
         const TFormZodiac& f = *FormZodiac;
         const QList<std::tuple<const char*, QObject*, const char*>> parts = {
-            {"GroupBox1", f.GroupBox1, ""}, {"ComboBoxMonth", f.ComboBoxMonth, "GroupBox1"},
-            {"Label1", f.Label1, "GroupBox1"}, {"Label2", f.Label2, "GroupBox1"},
-            {"Label3", f.Label3, "GroupBox1"}, {"Label4", f.Label4, ""},
-            {"ComboBoxStartSign", f.ComboBoxStartSign, ""}, {"MainMenu1", f.MainMenu1, ""},
+            {"GroupBox1", f.GroupBox1, ""},
+            {"ComboBoxMonth", f.ComboBoxMonth, "GroupBox1"},
+            {"Label1", f.Label1, "GroupBox1"},
+            {"Label2", f.Label2, "GroupBox1"},
+            {"Label3", f.Label3, "GroupBox1"},
+            {"Label4", f.Label4, ""},
+            {"ComboBoxStartSign", f.ComboBoxStartSign, ""},
+            {"MainMenu1", f.MainMenu1, ""},
             {"BtnShowJulian", f.BtnShowJulian, "GroupBox1"},
-            {"SpinEditDay", f.SpinEditDay, "GroupBox1"}, {"SpinEditYear", f.SpinEditYear, "GroupBox1"},
+            {"SpinEditDay", f.SpinEditDay, "GroupBox1"},
+            {"SpinEditYear", f.SpinEditYear, "GroupBox1"},
             {"RadioGroupOrvanelType", f.RadioGroupOrvanelType, ""},
-            {"BtnShowDate", f.BtnShowDate, "GroupBox1"}, {"Label6", f.Label6, "GroupBox1"},
-            {"EditJD", f.EditJD, "GroupBox1"}, {"SpinEditNumMajPeriods", f.SpinEditNumMajPeriods, ""},
-            {"Label5", f.Label5, ""}, {"Panel1", f.Panel1, ""},
+            {"BtnShowDate", f.BtnShowDate, "GroupBox1"},
+            {"Label6", f.Label6, "GroupBox1"},
+            {"EditJD", f.EditJD, "GroupBox1"},
+            {"SpinEditNumMajPeriods", f.SpinEditNumMajPeriods, ""},
+            {"Label5", f.Label5, ""},
+            {"Panel1", f.Panel1, ""},
             {"BtnClearList", f.BtnClearList, "Panel1"},
             {"BtnCalculateOrvanel", f.BtnCalculateOrvanel, "Panel1"},
-            {"BtnExit", f.BtnExit, "Panel1"}, {"StatusBar1", f.StatusBar1, ""},
-            {"FontDialog1", f.FontDialog1, ""}, {"Label11", f.Label11, ""},
-            {"EditName", f.EditName, ""}, {"PrintDialog1", f.PrintDialog1, ""},
-            {"ListBoxOrvanel", f.ListBoxOrvanel, ""}, {"EditTime", f.EditTime, "GroupBox1"},
-            {"Label12", f.Label12, "GroupBox1"}, {"RGLooseBondType", f.RGLooseBondType, ""},
-            {"RGDateStyle", f.RGDateStyle, ""}, {"RGSignNames", f.RGSignNames, ""},
+            {"BtnExit", f.BtnExit, "Panel1"},
+            {"StatusBar1", f.StatusBar1, ""},
+            {"FontDialog1", f.FontDialog1, ""},
+            {"Label11", f.Label11, ""},
+            {"EditName", f.EditName, ""},
+            {"PrintDialog1", f.PrintDialog1, ""},
+            {"ListBoxOrvanel", f.ListBoxOrvanel, ""},
+            {"EditTime", f.EditTime, "GroupBox1"},
+            {"Label12", f.Label12, "GroupBox1"},
+            {"RGLooseBondType", f.RGLooseBondType, ""},
+            {"RGDateStyle", f.RGDateStyle, ""},
+            {"RGSignNames", f.RGSignNames, ""},
             {"PopupMenu1", f.PopupMenu1, ""}};
         for (const auto& [name, member, container] : parts) {
             QTest::newRow(name) << QString(name) << member << QString(container);
@@ -153,14 +168,23 @@ private slots:
         QTest::addColumn<QString>("text");
         const TFormZodiac& f = *FormZodiac;
         const QList<std::pair<QObject*, const char*>> texts = {
-            {f.Label1, "&Month:"}, {f.Label2, "&Day:"}, {f.Label3, "&Year:"},
-            {f.Label4, "Start Orvanel From:"}, {f.Label5, "Number of Major Periods:"},
-            {f.Label6, "&Julian Date:"}, {f.Label11, "Name:"}, {f.Label12, "Time:"},
-            {f.BtnShowJulian, "&Show Julian"}, {f.BtnShowDate, "Show &Date"},
-            {f.BtnCalculateOrvanel, "&List Orvanel"}, {f.BtnClearList, "&Clear List"},
-            {f.BtnExit, "E&xit"}, {f.GroupBox1, "Enter Date to Start Orvanel:"},
+            {f.Label1, "&Month:"},
+            {f.Label2, "&Day:"},
+            {f.Label3, "&Year:"},
+            {f.Label4, "Start Orvanel From:"},
+            {f.Label5, "Number of Major Periods:"},
+            {f.Label6, "&Julian Date:"},
+            {f.Label11, "Name:"},
+            {f.Label12, "Time:"},
+            {f.BtnShowJulian, "&Show Julian"},
+            {f.BtnShowDate, "Show &Date"},
+            {f.BtnCalculateOrvanel, "&List Orvanel"},
+            {f.BtnClearList, "&Clear List"},
+            {f.BtnExit, "E&xit"},
+            {f.GroupBox1, "Enter Date to Start Orvanel:"},
             {f.RadioGroupOrvanelType, "Select Orvanel Type:"},
-            {f.RGLooseBondType, "Loose Bond In Major:"}, {f.RGDateStyle, "List Dates:"},
+            {f.RGLooseBondType, "Loose Bond In Major:"},
+            {f.RGDateStyle, "List Dates:"},
             {f.RGSignNames, "Sign Names:"}};
         for (const auto& [control, text] : texts) {
             QTest::newRow(qPrintable(control->objectName())) << control << QString(text);
@@ -210,20 +234,30 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File1") << "File1" << "&Orvanel"
-                               << QStringList{"ListOrvanel1=&List Orvanel", "ClearList1=&Clear List",
-                                              "N2=-", "Print1=&Print ...", "N1=-", "Exit1=E&xit"};
-        QTest::newRow("Ed1") << "Ed1" << "&Edit"
-                             << QStringList{"Modern1=&Modern 365 Days", "Egyptian1=Egyp&tian 360 Days",
-                                            "Valens1=&Valens 27 for Cap", "N3=-", "Font1=&Font ..."};
-        QTest::newRow("View1") << "View1" << "&View"
+        QTest::newRow("File1") << "File1"
+                               << "&Orvanel"
+                               << QStringList{"ListOrvanel1=&List Orvanel",
+                                              "ClearList1=&Clear List",
+                                              "N2=-",
+                                              "Print1=&Print ...",
+                                              "N1=-",
+                                              "Exit1=E&xit"};
+        QTest::newRow("Ed1") << "Ed1"
+                             << "&Edit"
+                             << QStringList{
+                                    "Modern1=&Modern 365 Days", "Egyptian1=Egyp&tian 360 Days",
+                                    "Valens1=&Valens 27 for Cap", "N3=-", "Font1=&Font ..."};
+        QTest::newRow("View1") << "View1"
+                               << "&View"
                                << QStringList{"ShortSignNames2=Shor&t Sign Names",
                                               "LongSignNames2=Lon&g Sign Names"};
-        QTest::newRow("Help1") << "Help1" << "&Help"
-                               << QStringList{"Contents1=&Contents ...", "N4=-", "About1=&About ..."};
-        QTest::newRow("PopupMenu1") << "PopupMenu1" << ""
-                                    << QStringList{"ListSubPeriods1=&List Sub Periods", "N5=-",
-                                                   "Print2=&Print ..."};
+        QTest::newRow("Help1") << "Help1"
+                               << "&Help"
+                               << QStringList{"Contents1=&Contents ...", "N4=-",
+                                              "About1=&About ..."};
+        QTest::newRow("PopupMenu1")
+            << "PopupMenu1"
+            << "" << QStringList{"ListSubPeriods1=&List Sub Periods", "N5=-", "Print2=&Print ..."};
     }
 
     void menusHoldTheirItemsInOrder() {
@@ -307,12 +341,23 @@ private slots:
     }
 
     void tabRunsThroughTheControlsInTheDesignedOrder() {
-        const QStringList order = {"BtnCalculateOrvanel",   "BtnClearList",    "BtnExit",
-                                   "EditName",              "ComboBoxMonth",   "SpinEditDay",
-                                   "SpinEditYear",          "EditTime",        "EditJD",
-                                   "BtnShowJulian",         "BtnShowDate",     "RadioGroupOrvanelType",
-                                   "RGLooseBondType",       "RGDateStyle",     "RGSignNames",
-                                   "ComboBoxStartSign",     "SpinEditNumMajPeriods",
+        const QStringList order = {"BtnCalculateOrvanel",
+                                   "BtnClearList",
+                                   "BtnExit",
+                                   "EditName",
+                                   "ComboBoxMonth",
+                                   "SpinEditDay",
+                                   "SpinEditYear",
+                                   "EditTime",
+                                   "EditJD",
+                                   "BtnShowJulian",
+                                   "BtnShowDate",
+                                   "RadioGroupOrvanelType",
+                                   "RGLooseBondType",
+                                   "RGDateStyle",
+                                   "RGSignNames",
+                                   "ComboBoxStartSign",
+                                   "SpinEditNumMajPeriods",
                                    "ListBoxOrvanel"};
         // Disabled controls take no focus; the whole order needs every control enabled.
         FormZodiac->BtnClearList->setEnabled(true);

@@ -1,0 +1,169 @@
+// The level 3 and 4 listing in the sub-period window: the worked examples line
+// by line, the lines that list nothing, a second command, the popup command and
+// how it follows the mouse over the main list.
+
+#include "ZodiacTesting.h"
+
+#include "forms/LineTables.h"
+
+#include <QMenu>
+
+class TestZodiacSubListing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(StartProgramOnce()); }
+    void init() { QVERIFY(ResetMainWindow()); }
+
+    void doubleClickListsTheLevel3And4PeriodsOfTheLine() {
+        TListingInput input = Input(0, 2, 1);
+        input.Time = "0:00:00";
+        ListWith(input);
+        QCOMPARE(LineJulianDays[1], 2451994.5);
+        DoubleClickLine(4);
+        const QStringList lines = SubLines();
+        QCOMPARE(lines.size(), 80);
+        QCOMPARE(lines.mid(0, 3), QStringList({"Level 3 - 4 Releasings For:", "Time Lords", " "}));
+        const QList<std::pair<int, QString>> level3 = {
+            {3, "Taurus L3 begins 3/26/2001, 12:00 am"},
+            {10, "Gemini L3 begins 4/15/2001, 12:00 am"},
+            {25, "Cancer L3 begins 6/4/2001, 12:00 am"},
+            {43, "Leo L3 begins 8/5/2001, 12:00 pm"},
+            {57, "Virgo L3 begins 9/22/2001, 12:00 am"},
+            {73, "Libra L3 begins 11/11/2001, 12:00 am"}};
+        for (const auto& [row, text] : level3) {
+            QCOMPARE(lines[row], text);
+        }
+        QCOMPARE(Containing(lines, " L3 begins ").size(), 6);
+        QCOMPARE(Containing(lines, " L4 begins ").size(), 71);
+        const QStringList geminiLevel4 = {
+            "Gemini L4 begins 4/15/2001, 12:00 am",      "Cancer L4 begins 4/19/2001, 04:00 am",
+            "Leo L4 begins 4/24/2001, 09:00 am",         "Virgo L4 begins 4/28/2001, 08:00 am",
+            "Libra L4 begins 5/2/2001, 12:00 pm",        "Scorpio L4 begins 5/4/2001, 04:00 am",
+            "Sagittarius L4 begins 5/7/2001, 07:00 am",  "Capricorn L4 begins 5/9/2001, 07:00 pm",
+            "Aquarius L4 begins 5/15/2001, 10:00 am",    "Pisces L4 begins 5/21/2001, 04:00 pm",
+            "Aries L4 begins 5/24/2001, 04:00 am",       "Taurus L4 begins 5/27/2001, 07:00 am",
+            "Sagittarius L4 begins 5/28/2001, 11:00 pm", "Capricorn L4 begins 5/31/2001, 11:00 am"};
+        const QStringList libraLevel4 = {"Libra L4 begins 11/11/2001, 12:00 am",
+                                         "Scorpio L4 begins 11/12/2001, 04:00 pm",
+                                         "Sagittarius L4 begins 11/15/2001, 07:00 pm",
+                                         "Capricorn L4 begins 11/18/2001, 07:00 am",
+                                         "Aquarius L4 begins 11/23/2001, 10:00 pm",
+                                         "Pisces L4 begins 11/30/2001, 04:00 am"};
+        for (int k = 0; k < geminiLevel4.size(); ++k) {
+            QCOMPARE(lines[11 + k], "     " + geminiLevel4[k]);
+        }
+        for (int k = 0; k < libraLevel4.size(); ++k) {
+            QCOMPARE(lines[74 + k], "     " + libraLevel4[k]);
+        }
+        QVERIFY(FormLevel3->isVisible());
+    }
+
+    void modernLevel3And4TimesCutTheMinutes() {
+        TListingInput input = Input(0, 0, 1);
+        input.Time = "0:00:00";
+        ListWith(input);
+        DoubleClickLine(3);
+        const QStringList lines = SubLines();
+        QCOMPARE(lines[5], QString("     Taurus L4 begins 1/4/2000, 04:05 am"));
+        QCOMPARE(Containing(lines, " L3 begins ")[1],
+                 QString("Taurus L3 begins 2/8/2000, 01:07 am"));
+    }
+
+    void largestLevel3And4ListingHas287Lines() {
+        ListWith(Input(10, 2, 1));
+        DoubleClickLine(3);
+        const QStringList lines = SubLines();
+        QCOMPARE(lines.size(), 287);
+        QCOMPARE(Containing(lines, " L3 begins ").size(), 21);
+        QVERIFY(lines[3].startsWith("Aquarius L3 begins "));
+    }
+
+    void doubleClickOnAHeaderLineOrNothingOnlyEmptiesTheSubList_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("subWindowShown");
+        for (const int row : {-1, 0, 1, 2}) {
+            for (const bool shown : {false, true}) {
+                QTest::addRow("line %d, sub window %s", row, shown ? "shown" : "hidden")
+                    << row << shown;
+            }
+        }
+    }
+
+    void doubleClickOnAHeaderLineOrNothingOnlyEmptiesTheSubList() {
+        QFETCH(int, row);
+        QFETCH(bool, subWindowShown);
+        ListWith(Input(0, 2, 1));
+        DoubleClickLine(5);
+        if (!subWindowShown) {
+            FormLevel3->hide();
+        }
+        QListWidget* list = FormZodiac->ListBoxOrvanel;
+        if (row >= 0) {
+            DoubleClickLine(row);
+        } else {
+            list->clearSelection();
+            FormZodiac->ListBoxOrvanelDblClick();
+        }
+        QCOMPARE(SubLines(), QStringList());
+        QCOMPARE(FormLevel3->isVisible(), subWindowShown);
+        QCOMPARE(CommandStates(), Listed);
+    }
+
+    void aSecondCommandReplacesTheSubListAndKeepsTheWindowShown() {
+        ListWith(Input(0, 2, 1));
+        DoubleClickLine(4);
+        const QStringList taurus = SubLines();
+        DoubleClickLine(5);
+        const QStringList gemini = SubLines();
+        QVERIFY(gemini != taurus);
+        QVERIFY(gemini[3].startsWith("Gemini L3 begins "));
+        QVERIFY(FormLevel3->isVisible());
+        ListWith(Input(3, 2, 1));
+        QCOMPARE(SubLines(), gemini);
+        FormZodiac->BtnClearListClick();
+        QCOMPARE(SubLines(), gemini);
+    }
+
+    void listSubPeriodsWorksLikeADoubleClick() {
+        ListWith(Input(0, 2, 1));
+        DoubleClickLine(6);
+        const QStringList doubleClicked = SubLines();
+        FormLevel3->ListBoxLevel3->clear();
+        QVERIFY(TriggerAction(FormZodiac, "ListSubPeriods1"));
+        QCOMPARE(SubLines(), doubleClicked);
+    }
+
+    void listSubPeriodsFollowsTheMouseOverTheList() {
+        ListWith(Input(0, 2, 1));
+        QListWidget* list = FormZodiac->ListBoxOrvanel;
+        const QPoint inside = list->viewport()->rect().center();
+        list->setCurrentRow(1);
+        QTest::mouseMove(list->viewport(), inside);
+        QTRY_VERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
+        // Selecting by the keyboard alone changes nothing.
+        list->setCurrentRow(5);
+        QVERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
+        QTest::mouseMove(list->viewport(), inside + QPoint(3, 3));
+        QTRY_VERIFY(FormZodiac->ListSubPeriods1->isEnabled());
+        list->clearSelection();
+        QTest::mouseMove(list->viewport(), inside);
+        QTRY_VERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
+    }
+
+    void rightButtonOpensThePopupAtThePointerAndKeepsTheSelection() {
+        ListWith(Input(0, 2, 1));
+        QListWidget* list = FormZodiac->ListBoxOrvanel;
+        list->setCurrentRow(4);
+        const QPoint point = list->visualItemRect(list->item(8)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, point);
+        QTRY_VERIFY(FormZodiac->PopupMenu1->isVisible());
+        QCOMPARE(FormZodiac->PopupMenu1->pos(), list->viewport()->mapToGlobal(point));
+        FormZodiac->PopupMenu1->close();
+        QCOMPARE(list->currentRow(), 4);
+        QVERIFY(list->item(4)->isSelected());
+    }
+};
+
+ORVANEL_TEST_MAIN(TestZodiacSubListing)
+#include "test_zodiac_sublisting.moc"
