@@ -49,8 +49,8 @@ TFormZodiac::TFormZodiac() {
 
 TFormZodiac::~TFormZodiac() {
     FormDestroy();
-    // The hint handler would outlive the window otherwise.
-    if (Application != nullptr) {
+    // The hint handler must not outlive the window.
+    if (FShowsHints && Application != nullptr) {
         Application->OnHint = nullptr;
     }
 }
@@ -66,6 +66,7 @@ void TFormZodiac::FormCreate() {
     FDate = std::make_unique<TDate>();
     BtnShowJulianClick();
     Application->OnHint = [this] { ShowHint(); };
+    FShowsHints = true;
 }
 
 void TFormZodiac::FormDestroy() {

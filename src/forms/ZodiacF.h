@@ -181,6 +181,8 @@ private:
     QWidget* FInputColumn = nullptr;
     QLabel* FStatusText = nullptr;
     bool FPlaced = false;
+    // FormCreate made ShowHint the application's hint handler.
+    bool FShowsHints = false;
     std::unique_ptr<TDate> FDate;
     std::unique_ptr<TChronocrator> FChronocrator;
 };

@@ -54,7 +54,8 @@ public:
     QString Text() const { return QString::fromLatin1(FText, static_cast<qsizetype>(FLength)); }
 
 private:
-    // Twice the longest line, a level-4 line of "Sagittarius" in a negative year.
+    // More than twice the longest line, a level-4 line of "Sagittarius" in a
+    // negative year.
     char FText[128];
     std::size_t FLength = 0;
 };

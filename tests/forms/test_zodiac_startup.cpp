@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -374,21 +375,25 @@ private slots:
     void startUpWithAnUnreadableTimeKeepsTheJulianDayEmptyAndTheHintsAway() {
         const TFormatSettings saved = FormatSettings();
         const std::function<void()> savedHintHandler = Application->OnHint;
-        bool hintHandlerKept = false;
-        Application->OnHint = [&hintHandlerKept] { hintHandlerKept = true; };
+        const auto restore = qScopeGuard([&] {
+            FormatSettings() = saved;
+            Application->OnHint = savedHintHandler;
+        });
+        int sentinelCalls = 0;
+        Application->OnHint = [&sentinelCalls] { ++sentinelCalls; };
+        // A time format whose text StrToTime cannot read back.
         FormatSettings().LongTimeFormat = "'at' h:nn";
         FakeDesktop().Reset();
         auto form = std::make_unique<TFormZodiac>();
         RunHandler([&form] { form->FormCreate(); });
-        FormatSettings() = saved;
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(FakeDesktop().LastMessageText(), QString("'at 12:34' is not a valid time."));
         QCOMPARE(form->EditTime->text(), QString("at 12:34"));
         QCOMPARE(form->EditJD->text(), QString());
-        Application->OnHint();
-        QVERIFY(hintHandlerKept);
         form.reset();
-        Application->OnHint = savedHintHandler;
+        // Neither the failed start nor the window's end touched the hint handler.
+        Application->OnHint();
+        QCOMPARE(sentinelCalls, 1);
     }
 
     // Last: the message loop does not run again after it has ended.
