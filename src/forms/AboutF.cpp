@@ -36,6 +36,7 @@ const char* const InformationText =
 constexpr int DesignedWidth = 499;
 constexpr int DesignedHeight = 389;
 constexpr int MemoTop = 252;
+constexpr QSize AboutPictureSize(330, 234);
 // Room kept between a caption and the window's right edge.
 constexpr int RightMargin = 8;
 
@@ -47,7 +48,6 @@ TFormAbout::TFormAbout(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("FormAbout");
     setWindowTitle("About Zodiacal Orvanel 1.11");
-    setWindowIcon(ProgramIcon());
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PixelFont("MS Sans Serif", 11));
@@ -62,9 +62,8 @@ TFormAbout::TFormAbout(QWidget* parent)
 void TFormAbout::CreateImages() {
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
-    Image2->setPixmap(SvgPicture(":/images/about.svg"));
-    Image2->move(8, 8);
-    Image2->adjustSize();
+    // The pictures are drawn when the window is first shown, not at start-up.
+    Image2->setGeometry(8, 8, AboutPictureSize.width(), AboutPictureSize.height());
 
     Label1 = new QLabel("Zodiacal Orvanel 32 bit", this);
     Label1->setObjectName("Label1");
@@ -73,9 +72,12 @@ void TFormAbout::CreateImages() {
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
+    Image1->setGeometry(448, 56, 32, 32);
+}
+
+void TFormAbout::DrawPictures() {
+    Image2->setPixmap(SvgPicture(":/images/about.svg", AboutPictureSize));
     Image1->setPixmap(ProgramIcon().pixmap(32, 32));
-    Image1->move(448, 56);
-    Image1->adjustSize();
 }
 
 void TFormAbout::CreateButton() {
@@ -133,6 +135,7 @@ void TFormAbout::FitWidth() {
 void TFormAbout::ShowForm() {
     if (!isVisible()) {
         if (!FCentred) {
+            DrawPictures();
             CentreOnScreen(this);
             FCentred = true;
         }

@@ -39,6 +39,7 @@ protected:
 
 private:
     void CreateImages();
+    void DrawPictures();
     void CreateButton();
     void CreateLinks();
     void CreateMemo();

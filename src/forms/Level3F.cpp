@@ -5,7 +5,6 @@
 #include "platform/Handlers.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
-#include "platform/ProgramIcon.h"
 #include "platform/ScreenCentre.h"
 
 #include <QCloseEvent>
@@ -17,7 +16,6 @@ TFormLevel3* FormLevel3 = nullptr;
 TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormLevel3");
     setWindowTitle("View Level 3 and 4 Sub Periods:");
-    setWindowIcon(ProgramIcon());
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -96,6 +96,7 @@ private slots:
     }
 
     void ControlsShowTheirContents() {
+        FormAbout->ShowForm();
         QCOMPARE(FormAbout->Label1->text(), QString("Zodiacal Orvanel 32 bit"));
         QCOMPARE(FormAbout->BtnOK->text(), QString("&OK"));
         QVERIFY(FormAbout->BtnOK->isDefault());

@@ -5,10 +5,12 @@
 #include "forms/Level3F.h"
 #include "platform/Application.h"
 #include "platform/PrintDialog.h"
+#include "platform/ProgramIcon.h"
 #include "support/FindWidgets.h"
 #include "support/GuiTest.h"
 #include "support/PdfText.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +33,8 @@ class TestLevel3 : public QObject {
 private slots:
     void initTestCase() {
         Application->SetTitle("Zodiacal Orvanel 1.1");
+        // The windows show the program's icon, which start-up sets for the application.
+        QApplication::setWindowIcon(ProgramIcon());
         QVERIFY(FDir.isValid());
     }
     void init() {
