@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,38 @@ INSTANTIATE_TEST_SUITE_P(Values, TruncGives,
                                          TTruncCase{2147483647.999L, INT32_MAX},
                                          TTruncCase{-2147483648.0L, INT32_MIN},
                                          TTruncCase{-2147483648.999L, INT32_MIN}));
+
+// The values around whole numbers where the nearest double lies on the other side
+// of the integer, and a sweep of Julian-Day-sized values: the fast paths must agree
+// with the compiler's own exact conversion.
+std::vector<long double> TruncationProbes() {
+    std::vector<long double> probes;
+    for (const long double whole : {0.0L, 1.0L, 3.0L, 1461.0L, 2451545.0L, 2147483647.0L}) {
+        for (const long double sign : {1.0L, -1.0L}) {
+            const long double k = sign * whole;
+            probes.insert(probes.end(), {k, std::nextafter(k, 1e30L), std::nextafter(k, -1e30L),
+                                         k + 0.5L, k - 0.5L});
+        }
+    }
+    long double value = -2147483648.5L;
+    for (int i = 0; i < 100000; ++i) {
+        probes.push_back(value);
+        value += 42949.67291L;
+    }
+    return probes;
+}
+
+TEST(TruncPaths, AgreeWithTheExactConversion) {
+    for (const long double probe : TruncationProbes()) {
+        const int64_t exact = static_cast<int64_t>(probe);
+        EXPECT_EQ(TruncDetail::ByNearestDouble(probe), exact) << static_cast<double>(probe);
+#if defined(__x86_64__) || defined(__i386__)
+        if (TruncDetail::KHasFisttp) {
+            EXPECT_EQ(TruncDetail::ByFisttp(probe), exact) << static_cast<double>(probe);
+        }
+#endif
+    }
+}
 
 class TruncRejects : public testing::TestWithParam<long double> {};
 
