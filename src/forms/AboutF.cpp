@@ -64,6 +64,9 @@ void TFormAbout::CreateImages() {
     Image2->setObjectName("Image2");
     // The pictures are drawn when the window is first shown, not at start-up.
     Image2->setGeometry(8, 8, AboutPictureSize.width(), AboutPictureSize.height());
+    Image2->setAccessibleName("Zodiac wheel");
+    Image2->setAccessibleDescription(
+        "The twelve signs of the zodiac in a ring around the sun, on a night sky.");
 
     Label1 = new QLabel("Zodiacal Orvanel 32 bit", this);
     Label1->setObjectName("Label1");
@@ -73,6 +76,7 @@ void TFormAbout::CreateImages() {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(448, 56, 32, 32);
+    Image1->setAccessibleName("Program icon");
 }
 
 void TFormAbout::DrawPictures() {
@@ -106,6 +110,7 @@ void TFormAbout::CreateLinks() {
 void TFormAbout::CreateMemo() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
+    Memo1->setAccessibleName("Information");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The lines wrap, so there is never anything to scroll to sideways.

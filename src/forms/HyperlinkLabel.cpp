@@ -3,9 +3,63 @@
 #include "platform/Desktop.h"
 #include "platform/Handlers.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
+namespace {
+
+// The link label as a screen reader sees it: a link with its caption as name and
+// its target as description, followed by the press action.
+class TAccessibleLink : public QAccessibleWidget {
+public:
+    explicit TAccessibleLink(THyperlinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (text.isEmpty() && kind == QAccessible::Name) {
+            text = Link()->Caption();
+        } else if (text.isEmpty() && kind == QAccessible::Description) {
+            text = Link()->URL();
+        }
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            Link()->FollowLink();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    THyperlinkLabel* Link() const { return static_cast<THyperlinkLabel*>(object()); }
+};
+
+QAccessibleInterface* LinkInterface(const QString& className, QObject* object) {
+    auto* link = qobject_cast<THyperlinkLabel*>(object);
+    return className == QLatin1String("THyperlinkLabel") && link != nullptr
+               ? new TAccessibleLink(link)
+               : nullptr;
+}
+
+} // namespace
+
 THyperlinkLabel::THyperlinkLabel(QWidget* parent) : QLabel(parent) {
+    // A screen reader would take a plain label for static text.
+    static const bool linksAreLinks = [] {
+        QAccessible::installFactory(LinkInterface);
+        return true;
+    }();
+    Q_UNUSED(linksAreLinks);
     // Plain text: the caption is shown as written, never as rich text.
     setTextFormat(Qt::PlainText);
     QPalette linkPalette = palette();
@@ -42,6 +96,10 @@ void THyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
         return;
     }
+    FollowLink();
+}
+
+void THyperlinkLabel::FollowLink() {
     RunHandler([this] {
         Desktop().OpenUrl(FURL);
         emit Click();

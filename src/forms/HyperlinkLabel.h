@@ -7,6 +7,8 @@
 //    of its own stays), and the new target is stored.
 //  - SetCaption: an empty caption shows the target instead.
 // Set the caption through SetCaption, so that rule holds.
+// For a screen reader it is a link named after its caption, described by its
+// target, whose press action follows it as a click does.
 
 #include <QLabel>
 #include <QString>
@@ -20,6 +22,8 @@ public:
     void SetURL(const QString& url);
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
+    // What a click does: opens URL() through the desktop, then raises Click.
+    void FollowLink();
 
 signals:
     void Click();

@@ -44,6 +44,8 @@ void TFormLevel3::CreateMenu() {
 void TFormLevel3::CreateList() {
     ListBoxLevel3 = new QListWidget(this);
     ListBoxLevel3->setObjectName("ListBoxLevel3");
+    // Named after the window's caption, without its verb.
+    ListBoxLevel3->setAccessibleName("Level 3 and 4 Sub Periods");
     // Its own font, not the window's.
     ListBoxLevel3->setFont(PixelFont("MS Sans Serif", 13));
     // Keeps long listings fast to show.

@@ -41,6 +41,7 @@ TFormZodiac::TFormZodiac() {
     CreatePopupMenu();
     CreateDialogs();
     SetControlHints();
+    NameControls();
     SetTabOrder();
     ConnectHandlers();
     ConnectMenuHandlers();

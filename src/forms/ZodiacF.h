@@ -155,6 +155,8 @@ private:
     void CreatePopupMenu();
     void CreateDialogs();
     void SetControlHints();
+    // Accessible names after the labels, which keep their buddies as designed.
+    void NameControls();
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectMenuHandlers();
@@ -164,6 +166,8 @@ private:
     void SetListingCommands(bool listed);
     void SelectYearType(QAction* chosen, QAction* first, QAction* second, int32_t yearType);
     void SelectSignNames(int32_t index);
+    // Opens PopupMenu1 at the main list's current line, for the keyboard.
+    void PopupAtCurrentLine();
     // The selected line of the main list, -1 when none is.
     int32_t ListItemIndex() const;
     // Texts reused from line to line, so that a long listing does not allocate

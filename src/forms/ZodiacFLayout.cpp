@@ -2,6 +2,7 @@
 
 #include "forms/ZodiacF.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/RadioGroup.h"
@@ -39,6 +40,9 @@ QLabel* NewOwnFontLabel(QWidget* parent, const char* name, const QString& captio
     label->setFont(parent->font());
     return label;
 }
+
+// The list's one line at design, which names it for a screen reader too.
+const QString ListCaption = "Major and Sub Period Releasings:";
 
 const QStringList MonthNames = {"January",   "February", "March",    "April",
                                 "May",       "June",     "July",     "August",
@@ -138,11 +142,12 @@ void TFormZodiac::CreateList() {
     // Lines of one height let a listing of 2,600 lines show in a few milliseconds.
     ListBoxOrvanel->setUniformItemSizes(true);
     ListBoxOrvanel->setFont(PixelFont("MS Sans Serif", 13));
-    ListBoxOrvanel->addItem("Major and Sub Period Releasings:");
+    ListBoxOrvanel->addItem(ListCaption);
     // Mouse moves (with no button held too), double-clicks and the right button
-    // reach the handlers through eventFilter.
+    // reach the handlers through eventFilter, and so do the keys of the popup menu.
     ListBoxOrvanel->viewport()->setMouseTracking(true);
     ListBoxOrvanel->viewport()->installEventFilter(this);
+    ListBoxOrvanel->installEventFilter(this);
 }
 
 void TFormZodiac::CreateStatusBar() {
@@ -211,6 +216,21 @@ void TFormZodiac::SetControlHints() {
                              "more than 12 major periods is calculated.");
     SetHint(RGDateStyle, "Select the style of date you prefer to see listed in the output.");
     SetHint(RGSignNames, "Select the style of sign names you prefer listed in the output.");
+}
+
+void TFormZodiac::NameControls() {
+    // Most of these labels have no buddy by design ("&Julian Date:" must keep Alt+J
+    // without a target), so each control is named after its label's caption.
+    NameAfter(GroupBox1, GroupBox1->title());
+    NameAfter(ComboBoxMonth, Label1->text());
+    NameAfter(SpinEditDay, Label2->text());
+    NameAfter(SpinEditYear, Label3->text());
+    NameAfter(EditTime, Label12->text());
+    NameAfter(EditJD, Label6->text());
+    NameAfter(EditName, Label11->text());
+    NameAfter(ComboBoxStartSign, Label4->text());
+    NameAfter(SpinEditNumMajPeriods, Label5->text());
+    NameAfter(ListBoxOrvanel, ListCaption);
 }
 
 void TFormZodiac::SetTabOrder() {

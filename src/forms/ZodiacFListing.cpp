@@ -14,6 +14,8 @@
 #include "rtl/SysUtils.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -59,6 +61,20 @@ private:
     char FText[128];
     std::size_t FLength = 0;
 };
+
+// The keyboard's ways to ask for a context menu: the context-menu key, Shift+F10,
+// and the context menu event that a platform makes of them.
+bool IsKeyboardPopupRequest(const QEvent& event) {
+    if (event.type() == QEvent::ContextMenu) {
+        return static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard;
+    }
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_Menu ||
+           (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
 
 } // namespace
 
@@ -201,7 +217,33 @@ int32_t TFormZodiac::ListItemIndex() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
+void TFormZodiac::PopupAtCurrentLine() {
+    // Some platforms send both the key and a context menu event made of it.
+    if (PopupMenu1->isVisible()) {
+        return;
+    }
+    QPoint place(0, 0);
+    if (QListWidgetItem* line = ListBoxOrvanel->currentItem()) {
+        ListBoxOrvanel->scrollToItem(line);
+        place = ListBoxOrvanel->visualItemRect(line).bottomLeft();
+    }
+    PopupMenu1->popup(ListBoxOrvanel->viewport()->mapToGlobal(place));
+    // As a menu opened from the menu bar by a key, it starts on its first command.
+    const QList<QAction*> items = PopupMenu1->actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return item->isEnabled() && !item->isSeparator();
+    });
+    if (first != items.end()) {
+        PopupMenu1->setActiveAction(*first);
+    }
+}
+
 bool TFormZodiac::eventFilter(QObject* watched, QEvent* event) {
+    const bool onList = watched == ListBoxOrvanel || watched == ListBoxOrvanel->viewport();
+    if (onList && IsKeyboardPopupRequest(*event)) {
+        PopupAtCurrentLine();
+        return true;
+    }
     if (watched != ListBoxOrvanel->viewport()) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -225,6 +267,7 @@ bool TFormZodiac::eventFilter(QObject* watched, QEvent* event) {
         PopupMenu1->popup(mouse->globalPosition().toPoint());
         return true;
     case QEvent::ContextMenu:
+        // The mouse's popup opens on the right button's release.
         return true;
     default:
         return false;

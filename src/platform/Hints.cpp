@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Handlers.h"
+#include "platform/SpinEdit.h"
 
 #include <QAction>
 #include <QEvent>
@@ -61,6 +62,14 @@ void SetApplicationHint(const QString& hint) {
 
 void SetHint(QObject* controlOrAction, const QString& hint) {
     controlOrAction->setProperty(HintProperty, hint);
+    // The status line shows a hint only under the pointer; a screen reader speaks
+    // it as the description of the control, or of the edit of a spin edit, which
+    // is what takes the focus.
+    if (auto* spinEdit = qobject_cast<TSpinEdit*>(controlOrAction)) {
+        spinEdit->SetAccessibleDescription(LongHint(hint));
+    } else if (auto* widget = qobject_cast<QWidget*>(controlOrAction)) {
+        widget->setAccessibleDescription(LongHint(hint));
+    }
 }
 
 QString HintOf(const QObject* controlOrAction) {

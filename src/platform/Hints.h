@@ -8,6 +8,8 @@ class QObject;
 class QMenu;
 class QMenuBar;
 
+// A widget's hint is its accessible description too (the part after "|"); a spin
+// edit's is its edit's as well.
 void SetHint(QObject* controlOrAction, const QString& hint);
 QString HintOf(const QObject* controlOrAction);
 // The part of a hint after its first "|", or the whole hint without one.

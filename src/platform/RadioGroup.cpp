@@ -1,5 +1,6 @@
 #include "platform/RadioGroup.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Handlers.h"
 
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int itemIndex,
                          QWidget* parent)
     : QGroupBox(caption, parent), FButtons(new QButtonGroup(this)), FItemIndex(-1) {
+    NameAfter(this, caption);
     auto* layout = new QVBoxLayout(this);
     for (qsizetype k = 0; k < items.size(); ++k) {
         auto* button = new QRadioButton(items[k], this);

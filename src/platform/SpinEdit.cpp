@@ -103,6 +103,19 @@ void TSpinEdit::SetText(const QString& text) {
     FEdit->setText(text);
 }
 
+void TSpinEdit::SetAccessibleName(const QString& name) {
+    setAccessibleName(name);
+    FEdit->setAccessibleName(name);
+    // An arrow has no text for a screen reader to speak.
+    FUp->setAccessibleName("Increase " + name);
+    FDown->setAccessibleName("Decrease " + name);
+}
+
+void TSpinEdit::SetAccessibleDescription(const QString& description) {
+    setAccessibleDescription(description);
+    FEdit->setAccessibleDescription(description);
+}
+
 int TSpinEdit::Clamped(long long value) const {
     return static_cast<int>(std::clamp<long long>(value, FMinValue, FMaxValue));
 }

@@ -27,6 +27,11 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     QLineEdit* Edit() const { return FEdit; }
+    // The name a screen reader speaks for the field and its edit; the step
+    // buttons become "Increase <name>" and "Decrease <name>".
+    void SetAccessibleName(const QString& name);
+    // The description a screen reader speaks for the field and its edit.
+    void SetAccessibleDescription(const QString& description);
 
     // Runs (through the error box) each time the focus enters the field.
     std::function<void()> OnEnter;

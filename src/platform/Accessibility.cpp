@@ -1,0 +1,108 @@
+#include "platform/Accessibility.h"
+
+#include "platform/SpinEdit.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+namespace {
+
+// A drop-down list (not editable) that keeps its own name: its value is the
+// selected item, its one child the list of items, and "show menu" opens it.
+class TAccessibleDropDownList : public QAccessibleWidget {
+public:
+    explicit TAccessibleDropDownList(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? List()->currentText() : QAccessibleWidget::text(kind);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == List()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = List()->view()->isVisible();
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList(showMenuAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (List()->view()->isVisible()) {
+            List()->hidePopup();
+        } else {
+            List()->showPopup();
+        }
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(object()); }
+};
+
+QAccessibleInterface* DropDownListInterface(const QString& className, QObject* object) {
+    auto* list = qobject_cast<QComboBox*>(object);
+    if (className != QLatin1String("QComboBox") || list == nullptr || list->isEditable() ||
+        list->accessibleName().isEmpty()) {
+        return nullptr;
+    }
+    return new TAccessibleDropDownList(list);
+}
+
+// Qt asks the factories installed last first, so this one, installed after the
+// application's, is asked before Qt's own for a drop-down list.
+void InstallDropDownListInterface() {
+    static const bool installed = [] {
+        QAccessible::installFactory(DropDownListInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+QString AccessibleCaption(const QString& caption) {
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        // "&x" is spoken "x", and "&&" a single "&".
+        if (caption[k] == QLatin1Char('&') && k + 1 < caption.size()) {
+            ++k;
+        }
+        name.append(caption[k]);
+    }
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
+
+void NameAfter(QWidget* control, const QString& caption) {
+    control->setAccessibleName(AccessibleCaption(caption));
+}
+
+void NameAfter(QComboBox* list, const QString& caption) {
+    InstallDropDownListInterface();
+    const QString name = AccessibleCaption(caption);
+    list->setAccessibleName(name);
+    list->view()->setAccessibleName(name);
+    // Filling the list raised accessibility events, for which Qt made and kept an
+    // interface of its own: dropped, the next one asked for is ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);
+    if (made != nullptr && dynamic_cast<TAccessibleDropDownList*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+void NameAfter(TSpinEdit* spinEdit, const QString& caption) {
+    spinEdit->SetAccessibleName(AccessibleCaption(caption));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Names for screen readers. A control is named after the caption of its label,
+// or its own caption, as it should be spoken: without the accelerator's "&"
+// ("&&" stays one "&") and without a trailing ":". Naming adds no label buddy,
+// so the accelerators stay as they are, and never touches toolTip or statusTip.
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+class TSpinEdit;
+
+// "&Julian Date:" -> "Julian Date"; "Show &Date" -> "Show Date".
+QString AccessibleCaption(const QString& caption);
+
+// Names control after caption.
+void NameAfter(QWidget* control, const QString& caption);
+// Names a drop-down list and its list of items. On Linux, Qt speaks a drop-down
+// list's selected item as its name; a named one here keeps its name, and the
+// selected item is its value.
+void NameAfter(QComboBox* list, const QString& caption);
+// Names a spin edit, the edit inside it that takes the focus, and its step
+// buttons ("Increase Day", "Decrease Day").
+void NameAfter(TSpinEdit* spinEdit, const QString& caption);
