@@ -3,6 +3,7 @@
 #include "forms/ListPrinter.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
+#include "platform/ListWidth.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
 #include "platform/ScreenCentre.h"
@@ -13,6 +14,16 @@
 
 TFormLevel3* FormLevel3 = nullptr;
 
+namespace {
+
+constexpr int DesignedWidth = 310;
+constexpr int DesignedHeight = 479;
+// The longest lines the listing can hold: the longest sign name, date and time.
+const QStringList LongestLines = {"     Sagittarius L4 begins 12/31/-4712, 12:00 pm",
+                                  "Sagittarius L3 begins 12/31/-4712, 12:00 pm"};
+
+} // namespace
+
 TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormLevel3");
     setWindowTitle("View Level 3 and 4 Sub Periods:");
@@ -21,12 +32,12 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PixelFont("MS Sans Serif", 11));
     move(306, 113);
-    resize(310, 479);
 
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->setObjectName("PrintDialog1");
     CreateMenu();
     CreateList();
+    resize(qMax(DesignedWidth, ListWidthFor(*ListBoxLevel3, LongestLines)), DesignedHeight);
 }
 
 void TFormLevel3::CreateMenu() {

@@ -5,6 +5,7 @@
 #include "periods/Releasing.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/ListWidth.h"
 #include "platform/ScreenCentre.h"
 #include "platform/SpinEdit.h"
 #include "rtl/Clock.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +23,9 @@ TFormZodiac* FormZodiac = nullptr;
 namespace {
 
 const QSize DesignedSize(640, 480);
+// The longest lines a listing can hold: the longest sign name and date.
+const QStringList LongestMainLines = {"Sagittarius major and sub begin 12/31/-4712",
+                                      "        Sagittarius sub begins 12/31/-4712"};
 
 } // namespace
 
@@ -132,16 +137,23 @@ void TFormZodiac::Exit1Click() {
     Application->Terminate();
 }
 
+QSize TFormZodiac::OuterSize() const {
+    const int listWidth = ListWidthFor(*ListBoxOrvanel, LongestMainLines);
+    const int needed = FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
+    return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
+}
+
 void TFormZodiac::PlaceWindow() {
-    resize(DesignedSize);
+    resize(OuterSize());
     CentreOnScreen(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {
-    // The designed size is the outer one: the frame is known once the window shows.
+    // The designed size is the outer one: the frame, and the style's final sizes
+    // for the list, are known once the window shows.
     const QSize frame = frameGeometry().size() - size();
-    if (!FPlaced && windowState() == Qt::WindowNoState && !frame.isNull()) {
-        resize(DesignedSize - frame);
+    if (!FPlaced && windowState() == Qt::WindowNoState) {
+        resize(OuterSize() - frame);
         CentreOnScreen(this);
     }
     FPlaced = true;

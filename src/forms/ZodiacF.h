@@ -161,6 +161,7 @@ private:
     void ConnectHandlers();
     void ConnectMenuHandlers();
     void PlaceWindow();
+    QSize OuterSize() const;
 
     // The command states of a finished listing, and of a cleared one.
     void SetListingCommands(bool listed);

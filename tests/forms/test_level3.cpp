@@ -8,6 +8,7 @@
 #include "platform/ProgramIcon.h"
 #include "support/FindWidgets.h"
 #include "support/GuiTest.h"
+#include "support/ListText.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
@@ -47,11 +48,15 @@ private slots:
         QCOMPARE(FForm->objectName(), QString("FormLevel3"));
         QCOMPARE(FForm->windowTitle(), QString("View Level 3 and 4 Sub Periods:"));
         QVERIFY(FForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(FForm->frameGeometry().size(), QSize(310, 479));
+        QCOMPARE(FForm->frameGeometry().height(), 479);
+        QVERIFY(FForm->frameGeometry().width() >= 310);
         QCOMPARE(FForm->font().family(), QString("MS Sans Serif"));
         QCOMPARE(FForm->font().pixelSize(), 11);
         QVERIFY(!FForm->isVisible());
         QVERIFY(!FForm->windowIcon().isNull());
+        FForm->ShowForm();
+        QVERIFY(ShowsWhole(*FForm->ListBoxLevel3,
+                           "     Sagittarius L4 begins 12/31/-4712, 12:00 pm"));
     }
 
     void PartsCarryTheirNames() {

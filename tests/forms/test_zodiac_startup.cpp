@@ -9,6 +9,7 @@
 #include "platform/Hints.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
+#include "support/ListText.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -63,7 +64,12 @@ private slots:
         QCOMPARE(Application->MainForm(), FormZodiac);
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(FormZodiac->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
-        QCOMPARE(FormZodiac->frameGeometry().size(), QSize(640, 480));
+        // The designed 640 x 480, wider only where the substitute font needs room
+        // for the longest listing line.
+        QCOMPARE(FormZodiac->frameGeometry().height(), 480);
+        QVERIFY(FormZodiac->frameGeometry().width() >= 640);
+        QVERIFY(ShowsWhole(*FormZodiac->ListBoxOrvanel,
+                           "Sagittarius major and sub begin 12/31/-4712"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().y() - screen.center().y()) <= 1);
