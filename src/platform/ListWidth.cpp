@@ -9,6 +9,7 @@ int ListItemWidth(const QListWidget& list, const QString& line) {
     list.ensurePolished();
     QStyleOptionViewItem option;
     option.initFrom(&list);
+    option.font = list.font(); // initFrom leaves an item's own font at the default
     option.features = QStyleOptionViewItem::HasDisplay;
     option.text = line;
     return list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list).width();
@@ -20,8 +21,8 @@ int ListWidthFor(const QListWidget& list, const QStringList& lines) {
         widest = qMax(widest, ListItemWidth(list, line));
     }
     const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
-    // Glyph advances are fractional, and a substituted font can measure a few
-    // pixels wider once its window is shown: room for both.
+    // Glyph advances are fractional, and a substitute font can measure a few pixels
+    // wider once its window has been shown: room for both.
     constexpr int roundingRoom = 8;
     return widest + roundingRoom + scrollBar + 2 * list.frameWidth();
 }
