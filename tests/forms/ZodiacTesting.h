@@ -24,7 +24,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -185,4 +187,20 @@ inline constexpr TCommandStates Cleared{true, true, false, false, false, false, 
 inline QString StatusLineText() {
     const auto labels = FormZodiac->StatusBar1->findChildren<QLabel*>();
     return labels.isEmpty() ? QString("(no status text)") : labels.first()->text();
+}
+
+// Runs the message loop after ending it through endProgram, with a failsafe that
+// stops a loop which does not end by itself within 5 s. Returns whether it ended
+// by itself with exit code 0.
+inline bool MessageLoopEndsBy(const std::function<void()>& endProgram) {
+    bool timedOut = false;
+    QTimer::singleShot(0, FormZodiac, endProgram);
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    failsafe.start(5000);
+    return Application->Run() == 0 && !timedOut;
 }

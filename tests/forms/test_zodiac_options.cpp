@@ -392,17 +392,7 @@ private slots:
 
     // Last: the message loop does not run again after it has ended.
     void exitEndsTheProgram() {
-        bool timedOut = false;
-        QTimer::singleShot(0, FormZodiac, [] { TriggerAction(FormZodiac, "Exit1"); });
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        connect(&failsafe, &QTimer::timeout, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::exit(1);
-        });
-        failsafe.start(5000);
-        QCOMPARE(Application->Run(), 0);
-        QVERIFY(!timedOut);
+        QVERIFY(MessageLoopEndsBy([] { TriggerAction(FormZodiac, "Exit1"); }));
     }
 };
 

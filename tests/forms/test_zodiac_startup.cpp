@@ -405,17 +405,7 @@ private slots:
     // Last: the message loop does not run again after it has ended.
     void closingTheMainWindowEndsTheProgramWhileTheSubWindowIsShown() {
         FormLevel3->ShowForm();
-        bool timedOut = false;
-        QTimer::singleShot(0, FormZodiac, [] { FormZodiac->close(); });
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        connect(&failsafe, &QTimer::timeout, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::exit(1);
-        });
-        failsafe.start(5000);
-        QCOMPARE(Application->Run(), 0);
-        QVERIFY(!timedOut);
+        QVERIFY(MessageLoopEndsBy([] { FormZodiac->close(); }));
         QVERIFY(!FormZodiac->isVisible());
         QVERIFY(FormLevel3->isVisible());
     }
