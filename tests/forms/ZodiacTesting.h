@@ -193,14 +193,7 @@ inline QString StatusLineText() {
 // stops a loop which does not end by itself within 5 s. Returns whether it ended
 // by itself with exit code 0.
 inline bool MessageLoopEndsBy(const std::function<void()>& endProgram) {
-    bool timedOut = false;
     QTimer::singleShot(0, FormZodiac, endProgram);
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    failsafe.start(5000);
-    return Application->Run() == 0 && !timedOut;
+    const TFailsafe failsafe;
+    return Application->Run() == 0 && !failsafe.Fired();
 }

@@ -38,24 +38,6 @@ public:
 // A window without a create handler.
 class TPlainForm : public QWidget {};
 
-// Ends a Run that would otherwise never return, and says so.
-class TFailsafe {
-public:
-    TFailsafe() {
-        FTimer.setSingleShot(true);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            FFired = true;
-            QCoreApplication::exit(1);
-        });
-        FTimer.start(3000);
-    }
-    bool Fired() const { return FFired; }
-
-private:
-    QTimer FTimer;
-    bool FFired = false;
-};
-
 } // namespace
 
 class TestApplication : public QObject {

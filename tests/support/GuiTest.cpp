@@ -81,3 +81,12 @@ int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& r
     InstalledFake = nullptr;
     return result;
 }
+
+TFailsafe::TFailsafe(int ms) {
+    FTimer.setSingleShot(true);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+        FFired = true;
+        QCoreApplication::exit(1);
+    });
+    FTimer.start(ms);
+}

@@ -14,6 +14,7 @@
 #include "support/FakeDesktop.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -36,6 +37,17 @@ private:
 void RunIdle(int ms = 50);
 // Runs idle loops until condition holds or timeoutMs passes; returns condition().
 bool RunIdleUntil(const std::function<bool()>& condition, int timeoutMs = 2000);
+
+// Ends a message loop that would otherwise never return (exit code 1), and says so.
+class TFailsafe {
+public:
+    explicit TFailsafe(int ms = 5000);
+    bool Fired() const { return FFired; }
+
+private:
+    QTimer FTimer;
+    bool FFired = false;
+};
 
 // Builds the test environment around runTests(argc, argv) and returns its result.
 int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& runTests);
