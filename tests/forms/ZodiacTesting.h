@@ -26,8 +26,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
