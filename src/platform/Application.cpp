@@ -2,7 +2,6 @@
 
 #include "platform/Desktop.h"
 #include "platform/HelpViewer.h"
-#include "platform/Hints.h"
 #include "platform/LocaleSettings.h"
 
 #include <QAbstractEventDispatcher>
@@ -33,6 +32,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
     FormatSettings() = FormatSettingsFor(QLocale::system());
+    SetErrorReporter([this](const QString& message) { ShowErrorMessage(message); });
     FQtApplication->installEventFilter(this);
     FIdleConnection =
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -41,6 +41,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
 
 TApplication::~TApplication() {
     disconnect(FIdleConnection);
+    SetErrorReporter(nullptr);
     OnHint = nullptr;
     FHelpViewer.reset();
     DestroyForms();
@@ -126,8 +127,8 @@ void TApplication::IdleStep() {
     RunHandler([this] { UpdateHintFromPointer(); });
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    ShowErrorMessage(QString::fromUtf8(error.what()));
+TMenuHintTarget TApplication::MenuHintTarget() {
+    return {[this](const QString& hint) { SetHint(hint); }, [this] { HelpContext(0); }};
 }
 
 void TApplication::ShowErrorMessage(const QString& message) {
