@@ -186,6 +186,8 @@ private:
     QWidget* FInputColumn = nullptr;
     QLabel* FStatusText = nullptr;
     bool FPlaced = false;
+    // The outer size, measured once when the window is built.
+    QSize FOuterSize;
     // FormCreate made ShowHint the application's hint handler.
     bool FShowsHints = false;
     std::unique_ptr<TDate> FDate;

@@ -11,6 +11,7 @@
 #include "platform/PrintDialog.h"
 #include "support/ListText.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +55,20 @@ private slots:
 
     void focusStartsOnListOrvanelAtFirstActivation() {
         QCOMPARE(QApplication::focusWidget(), FormZodiac->BtnCalculateOrvanel);
+    }
+
+    void dropDownListsBuildTheirPopupsWhenFirstOpened() {
+        for (QComboBox* list : {FormZodiac->ComboBoxMonth, FormZodiac->ComboBoxStartSign}) {
+            QVERIFY2(list->findChild<QAbstractItemView*>() == nullptr,
+                     qPrintable(list->objectName()));
+            list->showPopup();
+            const QAbstractItemView* view = list->findChild<QAbstractItemView*>();
+            QVERIFY(view != nullptr && view == list->view());
+            QTRY_VERIFY(view->isVisible());
+            QCOMPARE(view->accessibleName(), list->accessibleName());
+            list->hidePopup();
+            QTRY_VERIFY(!view->isVisible());
+        }
     }
 
     void windowOpensWithItsCaptionSizeFontAndPlace() {
