@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QPushButton>
 
 TApplication* Application = nullptr;
 
@@ -25,6 +27,24 @@ QString ErrorBoxText(const QString& message) {
     }
     return message;
 }
+
+namespace {
+
+// Return and keypad Enter press the focused push button, as Space does. Qt does
+// so by itself only for buttons of dialogs (auto-default ones).
+bool PressFocusedButton(QObject* watched, const QKeyEvent& key) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const bool enterKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (button == nullptr || !enterKey || !plain || button->autoDefault() || button->isDefault() ||
+        !button->isEnabled()) {
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplication(argc, argv)) {
     Application = this;
@@ -145,6 +165,11 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
         // Qt's own status tips would write into the status line; hints go there only
         // through OnHint.
         return true;
+    case QEvent::KeyPress:
+        if (PressFocusedButton(watched, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
     case QEvent::Close:
         if (watched == MainForm()) {
             Terminate();
