@@ -4,7 +4,7 @@
 //   EveryPeriodOf200Years  every level 1-4 period of 200 years of Valens periods from
 //                        Capricorn: the main listing and the level 3/4 listing of each
 //                        of its lines (target: at most 35 ns a period).
-// Each reports items_per_second; ns_per_period is its inverse.
+// Each reports items_per_second and its inverse, the time per period.
 
 #include "calendar/DateTime.h"
 #include "listing/Listing.h"
@@ -26,9 +26,9 @@ constexpr double KTwoHundredYearsInDays = 200 * 365.25;
 
 void ReportPeriods(benchmark::State& state, int64_t periods) {
     state.SetItemsProcessed(periods);
-    state.counters["ns_per_period"] =
-        benchmark::Counter(static_cast<double>(periods) * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per period, shown with an SI prefix ("29.5n" is 29.5 ns).
+    state.counters["per_period"] = benchmark::Counter(
+        static_cast<double>(periods), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void LargestMainListing(benchmark::State& state) {
