@@ -23,9 +23,6 @@ TFormZodiac* FormZodiac = nullptr;
 namespace {
 
 const QSize DesignedSize(640, 480);
-// The longest lines a listing can hold: the longest sign name and date.
-const QStringList LongestMainLines = {"Sagittarius major and sub begin 12/31/-4712",
-                                      "        Sagittarius sub begins 12/31/-4712"};
 
 } // namespace
 
@@ -138,7 +135,7 @@ void TFormZodiac::Exit1Click() {
 }
 
 QSize TFormZodiac::OuterSize() const {
-    const int listWidth = ListWidthFor(*ListBoxOrvanel, LongestMainLines);
+    const int listWidth = ListWidthFor(*ListBoxOrvanel);
     const int needed =
         FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
     return {qMax(DesignedSize.width(), needed), DesignedSize.height()};

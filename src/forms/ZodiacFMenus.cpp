@@ -7,12 +7,12 @@
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/Hints.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
