@@ -40,9 +40,7 @@ double UniversalDayOf(double julianDayTT) {
 std::string DateText(double julianDay) {
     TDate date;
     date.JulianToDate(julianDay);
-    const auto twoDigits = [](int32_t value) {
-        return (value < 10 ? "0" : "") + IntToStr(value);
-    };
+    const auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + IntToStr(value); };
     return IntToStr(date.GetYear()) + "-" + twoDigits(date.GetMonth()) + "-" +
            twoDigits(date.GetDayNumber());
 }

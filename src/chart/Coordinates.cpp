@@ -162,11 +162,15 @@ std::string TwoDigits(long long value) {
     return (value < 10 ? "0" : "") + IntToStr(static_cast<int32_t>(value));
 }
 
+std::string DegreesAndMinutes(long long minutes) {
+    return IntToStr(static_cast<int32_t>(minutes / 60)) + std::string(DegreeSign) +
+           TwoDigits(minutes % 60) + "'";
+}
+
 std::string CoordinateText(double value, char positive, char negative) {
     const long long minutes = std::llround(std::fabs(value) * 60.0);
     const char hemisphere = value < 0.0 && minutes > 0 ? negative : positive;
-    return IntToStr(static_cast<int32_t>(minutes / 60)) + std::string(DegreeSign) +
-           TwoDigits(minutes % 60) + "'" + hemisphere;
+    return DegreesAndMinutes(minutes) + hemisphere;
 }
 
 } // namespace
@@ -187,11 +191,15 @@ std::string LongitudeText(double longitude) {
     return CoordinateText(longitude, 'E', 'W');
 }
 
+std::string ArcText(double degrees) {
+    const long long minutes = std::llround(std::fabs(degrees) * 60.0);
+    return (degrees < 0.0 && minutes > 0 ? "-" : "") + DegreesAndMinutes(minutes);
+}
+
 std::string ZodiacPositionText(double longitude) {
     const int32_t sign = SignOf(longitude);
     const long double inSign = static_cast<long double>(ReducedDegrees(longitude)) - 30.0L * sign;
     // Below 30 degrees, so below 1,800 minutes once cut.
     const long long minutes = std::min(1799LL, static_cast<long long>(std::floor(inSign * 60.0L)));
-    return IntToStr(static_cast<int32_t>(minutes / 60)) + std::string(DegreeSign) +
-           TwoDigits(minutes % 60) + "' " + TChronocrator().LongSignName(sign);
+    return DegreesAndMinutes(minutes) + " " + TChronocrator().LongSignName(sign);
 }

@@ -25,6 +25,9 @@ double ReadLongitude(const std::string& text);
 std::string LatitudeText(double latitude);
 std::string LongitudeText(double longitude);
 
+// An arc in degrees and minutes, rounded to the nearest minute: "24°44'".
+std::string ArcText(double degrees);
+
 // A zodiac position as degrees and minutes within its sign and the sign's name:
 // "17°22' Libra". The minutes are cut, not rounded, so the text never names the
 // next sign's first degree as 30° of this one.

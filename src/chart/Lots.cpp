@@ -25,8 +25,8 @@ int32_t SignOf(double longitude) {
 }
 
 double LotOfFortune(double ascendant, double sun, double moon, bool diurnal) {
-    const long double arc = diurnal ? static_cast<long double>(moon) - sun
-                                    : static_cast<long double>(sun) - moon;
+    const long double arc =
+        diurnal ? static_cast<long double>(moon) - sun : static_cast<long double>(sun) - moon;
     return ReducedDegrees(ascendant + arc);
 }
 

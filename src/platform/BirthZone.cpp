@@ -98,8 +98,8 @@ TZoneReading ReadBirthZone(double localJulianDay, const QString& zone, double lo
     if (zone == UniversalTimeZone || !timeZone.isValid()) {
         return FixedOffset(localJulianDay, 0.0, "UT");
     }
-    const auto localMs = static_cast<int64_t>(
-        std::llround((localJulianDay - UnixEpochJulianDay) * static_cast<double>(MillisecondsPerDay)));
+    const auto localMs = static_cast<int64_t>(std::llround(
+        (localJulianDay - UnixEpochJulianDay) * static_cast<double>(MillisecondsPerDay)));
     const TCandidates found = CandidatesAt(timeZone, localMs);
     // Before the change in a skipped hour; the earlier moment (the larger offset) in
     // a repeated one.

@@ -59,8 +59,8 @@ double AscendantFrom(double localSiderealDegrees, double obliquity, double latit
     const double theta = localSiderealDegrees * radian;
     const double epsilon = obliquity * radian;
     const double phi = latitude * radian;
-    const double ascendant = std::atan2(
-        std::cos(theta), -(std::sin(theta) * std::cos(epsilon) + std::tan(phi) * std::sin(epsilon)));
+    const double ascendant = std::atan2(std::cos(theta), -(std::sin(theta) * std::cos(epsilon) +
+                                                           std::tan(phi) * std::sin(epsilon)));
     return ReducedDegrees(ascendant / radian);
 }
 
@@ -73,8 +73,8 @@ TEST(ChartAgainstMeeus, TheAscendantFromTheSiderealTimeOfExamples12bAnd13b) {
     const double greenwichSidereal = DegreesOf(8, 34, 56.853) * 15.0;
     const double expected =
         AscendantFrom(greenwichSidereal + longitude, DegreesOf(23, 26, 36.850), latitude);
-    const TChart chart = CastChart(MomentAt(2446895.5 + (19.0 + 21.0 / 60.0) / 24.0, latitude,
-                                            longitude));
+    const TChart chart =
+        CastChart(MomentAt(2446895.5 + (19.0 + 21.0 / 60.0) / 24.0, latitude, longitude));
     EXPECT_NEAR(Separation(chart.Ascendant, expected), 0.0, 2.0 * ArcSecond);
     EXPECT_EQ(ZodiacPositionText(chart.Ascendant), "29\u00B012' Leo");
 }
@@ -101,9 +101,9 @@ TEST(SiderealModes, EveryLongitudeMovesBackByTheAyanamsa) {
         sidereal.Zodiac = zodiac;
         const TChart chart = CastChart(sidereal);
         EXPECT_GT(chart.Ayanamsa, 23.8);
-        for (const auto& [shifted, original] :
-             {std::pair{chart.Sun, reference.Sun}, {chart.Moon, reference.Moon},
-              {chart.Ascendant, reference.Ascendant}}) {
+        for (const auto& [shifted, original] : {std::pair{chart.Sun, reference.Sun},
+                                                {chart.Moon, reference.Moon},
+                                                {chart.Ascendant, reference.Ascendant}}) {
             EXPECT_NEAR(Separation(original - chart.Ayanamsa, shifted), 0.0, 0.1 * ArcSecond);
         }
         EXPECT_EQ(chart.Diurnal, reference.Diurnal);

@@ -5,6 +5,7 @@
 // and the command states.
 
 #include "app/Startup.h"
+#include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "platform/Application.h"
@@ -26,8 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -101,6 +102,9 @@ inline void EnterListingInput(const TListingInput& input) {
     form.ListBoxOrvanel->setPalette(QPalette());
     FormLevel3->hide();
     FormLevel3->ListBoxLevel3->clear();
+    if (FormChart != nullptr) {
+        FormChart->hide();
+    }
     form.BtnCalculateOrvanel->setFocus();
     FakeDesktop().Reset();
     return ActivateMainWindow();

@@ -5,6 +5,7 @@
 
 #include "ZodiacTesting.h"
 
+#include "forms/ChartF.h"
 #include "platform/FontDialog.h"
 #include "platform/Hints.h"
 #include "platform/MenuItems.h"
@@ -68,8 +69,8 @@ private slots:
         // for the longest listing line.
         QCOMPARE(FormZodiac->frameGeometry().height(), 480);
         QVERIFY(FormZodiac->frameGeometry().width() >= 640);
-        QVERIFY(ShowsWhole(*FormZodiac->ListBoxOrvanel,
-                           "Sagittarius major and sub begin 12/31/-4712"));
+        QVERIFY(
+            ShowsWhole(*FormZodiac->ListBoxOrvanel, "Sagittarius major and sub begin 12/31/-4712"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().y() - screen.center().y()) <= 1);
@@ -282,12 +283,30 @@ private slots:
         QCOMPARE(shown, items);
     }
 
-    void menuBarShowsTheFourMenusInOrder() {
+    void menuBarShowsItsMenusInOrderWithToolsBeforeHelp() {
         QStringList titles;
         for (const QAction* menu : FormZodiac->MainMenu1->actions()) {
             titles.append(menu->menu()->objectName());
         }
-        QCOMPARE(titles, QStringList({"File1", "Ed1", "View1", "Help1"}));
+        QCOMPARE(titles, QStringList({"File1", "Ed1", "View1", "Tools1", "Help1"}));
+    }
+
+    void toolsMenuHoldsItsCommandsWithTheirShortcuts() {
+        auto* tools = FindChildByName<QMenu>(FormZodiac, "Tools1");
+        QVERIFY(tools);
+        QCOMPARE(tools->title(), QString("&Tools"));
+        QStringList shown;
+        for (const QAction* item : tools->actions()) {
+            shown.append(item->objectName() + "=" + item->text() + "=" +
+                         item->shortcut().toString());
+        }
+        QCOMPARE(shown, QStringList{"StartFromChart1=Start from &Chart ...=Ctrl+K"});
+        QVERIFY(!HintOf(FormZodiac->StartFromChart1).isEmpty());
+    }
+
+    void theChartWindowIsNotCreatedAtStartUp() {
+        QCOMPARE(FormChart, nullptr);
+        QCOMPARE(Application->Forms().size(), std::size_t{3});
     }
 
     void hintsStandWithTheirControlsAndNoTooltipIsSet() {

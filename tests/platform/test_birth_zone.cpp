@@ -36,8 +36,8 @@ private slots:
         const QString meanTime = "Before the zone's first rule: its local mean time, as the "
                                  "time-zone database gives it.";
         QTest::newRow("London in summer time")
-            << LocalDay(1990, 7, 1, 12, 0) << "Europe/London" << 0.0
-            << LocalDay(1990, 7, 1, 11, 0) << "UTC+01:00 (BST)" << none;
+            << LocalDay(1990, 7, 1, 12, 0) << "Europe/London" << 0.0 << LocalDay(1990, 7, 1, 11, 0)
+            << "UTC+01:00 (BST)" << none;
         QTest::newRow("London in winter")
             << LocalDay(1990, 1, 15, 12, 0) << "Europe/London" << 0.0
             << LocalDay(1990, 1, 15, 12, 0) << "UTC+00:00 (GMT)" << none;
@@ -59,14 +59,13 @@ private slots:
             << LocalDay(1840, 6, 1, 12, 0) << "Europe/London" << 0.0
             << LocalDay(1840, 6, 1, 12, 1, 15) << "UTC-00:01:15 (LMT)" << meanTime;
         QTest::newRow("Paris in 1850: local mean time")
-            << LocalDay(1850, 1, 1, 0, 9, 21) << "Europe/Paris" << 0.0
-            << LocalDay(1850, 1, 1, 0, 0) << "UTC+00:09:21 (LMT)" << meanTime;
+            << LocalDay(1850, 1, 1, 0, 9, 21) << "Europe/Paris" << 0.0 << LocalDay(1850, 1, 1, 0, 0)
+            << "UTC+00:09:21 (LMT)" << meanTime;
         QTest::newRow("Rome in 1500, a Julian calendar date")
             << LocalDay(1500, 2, 29, 12, 0) << "Europe/Rome" << 0.0
             << LocalDay(1500, 2, 29, 11, 10, 4) << "UTC+00:49:56 (LMT)" << meanTime;
-        QTest::newRow("Universal Time")
-            << LocalDay(2000, 1, 1, 12, 0) << "Universal Time" << 151.0
-            << LocalDay(2000, 1, 1, 12, 0) << "UTC+00:00 (UT)" << none;
+        QTest::newRow("Universal Time") << LocalDay(2000, 1, 1, 12, 0) << "Universal Time" << 151.0
+                                        << LocalDay(2000, 1, 1, 12, 0) << "UTC+00:00 (UT)" << none;
         // 151°13' east is 10h04m52s ahead of Greenwich.
         QTest::newRow("Local mean time east")
             << LocalDay(2000, 1, 1, 12, 0) << "Local mean time" << 151.0 + 13.0 / 60.0
@@ -96,8 +95,8 @@ private slots:
         QCOMPARE(names.mid(0, 2), QStringList({"Universal Time", "Local mean time"}));
         QStringList database = names.mid(2);
         QVERIFY(std::is_sorted(database.begin(), database.end()));
-        for (const char* zone : {"Europe/London", "America/New_York", "Asia/Kolkata",
-                                 "Australia/Sydney"}) {
+        for (const char* zone :
+             {"Europe/London", "America/New_York", "Asia/Kolkata", "Australia/Sydney"}) {
             QVERIFY2(database.contains(zone), zone);
         }
     }
