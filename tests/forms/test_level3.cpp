@@ -55,8 +55,8 @@ private slots:
         QVERIFY(!FForm->isVisible());
         QVERIFY(!FForm->windowIcon().isNull());
         FForm->ShowForm();
-        QVERIFY(
-            ShowsWhole(*FForm->ListBoxLevel3, "     Sagittarius L4 begins 12/31/-4712, 12:00 pm"));
+        QVERIFY(ShowsWhole(*FForm->ListBoxLevel3,
+                           "     Sagittarius L4 begins 12/31/-4712, 12:00 pm"));
     }
 
     void PartsCarryTheirNames() {

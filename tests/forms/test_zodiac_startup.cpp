@@ -69,8 +69,8 @@ private slots:
         // for the longest listing line.
         QCOMPARE(FormZodiac->frameGeometry().height(), 480);
         QVERIFY(FormZodiac->frameGeometry().width() >= 640);
-        QVERIFY(
-            ShowsWhole(*FormZodiac->ListBoxOrvanel, "Sagittarius major and sub begin 12/31/-4712"));
+        QVERIFY(ShowsWhole(*FormZodiac->ListBoxOrvanel,
+                           "Sagittarius major and sub begin 12/31/-4712"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().y() - screen.center().y()) <= 1);
