@@ -69,14 +69,15 @@ TFormChart::TFormChart() {
 }
 
 void TFormChart::CreateBirthFields() {
+    // Created in the order of the fields on the screen, which is the tab order.
     EditChartName = Named(new QLineEdit(this), "EditChartName");
     EditChartName->setMaxLength(50);
-    SpinEditChartYear = Named(new TSpinEdit(-4712, 10000, 2000, this), "SpinEditChartYear");
     ComboBoxChartMonth = Named(new QComboBox(this), "ComboBoxChartMonth");
     ComboBoxChartMonth->addItems({"January", "February", "March", "April", "May", "June", "July",
                                   "August", "September", "October", "November", "December"});
     ComboBoxChartMonth->setMaxVisibleItems(12);
     SpinEditChartDay = Named(new TSpinEdit(1, 31, 1, this), "SpinEditChartDay");
+    SpinEditChartYear = Named(new TSpinEdit(-4712, 10000, 2000, this), "SpinEditChartYear");
     EditChartTime = Named(new QLineEdit(this), "EditChartTime");
     ComboBoxChartZone = Named(new QComboBox(this), "ComboBoxChartZone");
     ComboBoxChartZone->addItems(BirthZoneNames());
@@ -126,10 +127,12 @@ void TFormChart::ArrangeControls() {
     fields->addWidget(LabelChartZoneNote, fields->rowCount(), 1, 1, 2);
     AddRow(fields, "&Latitude:", EditChartLatitude, LabelChartLatitude);
     AddRow(fields, "L&ongitude:", EditChartLongitude, LabelChartLongitude);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(RGChartZodiac);
+    choices->addWidget(RGChartLot);
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(fields);
-    inputs->addWidget(RGChartZodiac);
-    inputs->addWidget(RGChartLot);
+    inputs->addLayout(choices);
     inputs->addStretch();
     auto* results = new QVBoxLayout;
     results->addWidget(ListBoxChart, 1);
@@ -142,7 +145,7 @@ void TFormChart::ArrangeControls() {
     auto* window = new QHBoxLayout(this);
     window->addLayout(inputs);
     window->addLayout(results, 1);
-    resize(620, 380);
+    resize(640, 360);
 }
 
 void TFormChart::NameControls() {

@@ -253,6 +253,45 @@ private slots:
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }
 
+    void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
+        const QStringList order = {"EditChartName",     "ComboBoxChartMonth", "SpinEditChartDay",
+                                   "SpinEditChartYear", "EditChartTime",      "ComboBoxChartZone",
+                                   "EditChartLatitude", "EditChartLongitude", "RGChartZodiac",
+                                   "RGChartLot",        "ListBoxChart",       "BtnChartUse",
+                                   "BtnChartClose"};
+        Part<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(TabThrough(order), order + QStringList{order.front()});
+    }
+
+    void datesFollowTheProgramsCalendar_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("monthIndex");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("29 February 1500, a Julian leap year") << "1500" << 1 << "29" << QString();
+        QTest::newRow("29 February 1700, no Gregorian leap year")
+            << "1700" << 1 << "29"
+            << "February 29, 1700 is not a date of the calendar";
+        QTest::newRow("the last Julian day") << "1582" << 9 << "4" << QString();
+        QTest::newRow("a day the reform left out")
+            << "1582" << 9 << "10"
+            << "October 10, 1582 is not a date of the calendar";
+        QTest::newRow("the first Gregorian day") << "1582" << 9 << "15" << QString();
+    }
+    void datesFollowTheProgramsCalendar() {
+        QFETCH(QString, year);
+        QFETCH(int, monthIndex);
+        QFETCH(QString, day);
+        QFETCH(QString, message);
+        TBirthData data;
+        data.Year = year;
+        data.MonthIndex = monthIndex;
+        data.Day = day;
+        TypeBirthData(data);
+        QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), message);
+        QCOMPARE(Part<QPushButton>("BtnChartUse")->isEnabled(), message.isEmpty());
+    }
+
     void closeAndEscapeHideTheWindow() {
         QTest::mouseClick(Part<QPushButton>("BtnChartClose"), Qt::LeftButton);
         QVERIFY(!FormChart->isVisible());

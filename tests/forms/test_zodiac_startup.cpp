@@ -26,17 +26,6 @@
 
 namespace {
 
-// The inventory part that holds widget: the widget itself or the nearest of its
-// parents that is one of names (a spin edit's inner edit counts as the spin edit).
-QString PartOf(const QWidget* widget, const QStringList& names) {
-    for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (names.contains(widget->objectName())) {
-            return widget->objectName();
-        }
-    }
-    return "(none)";
-}
-
 QStringList ItemTexts(const QComboBox* list) {
     QStringList texts;
     for (int index = 0; index < list->count(); ++index) {
@@ -388,11 +377,7 @@ private slots:
         // Disabled controls take no focus; the whole order needs every control enabled.
         FormZodiac->BtnClearList->setEnabled(true);
         FormZodiac->BtnCalculateOrvanel->setFocus(Qt::TabFocusReason);
-        QStringList visited = {PartOf(QApplication::focusWidget(), order)};
-        for (qsizetype step = 1; step <= order.size(); ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited.append(PartOf(QApplication::focusWidget(), order));
-        }
+        const QStringList visited = TabThrough(order);
         FormZodiac->BtnClearList->setEnabled(false);
         QCOMPARE(visited, order + QStringList{order.front()});
     }
