@@ -67,6 +67,8 @@ void TFormZodiac::CreateEditAndViewMenus() {
     ShortSignNames2 = AddRadioItem(View1, "ShortSignNames2", "Shor&t Sign Names", 0, false);
     LongSignNames2 = AddRadioItem(View1, "LongSignNames2", "Lon&g Sign Names", 0, true);
 
+    CreateToolsMenu();
+
     Help1 = AddMenu(MainMenu1, "Help1", "&Help");
     Contents1 = AddMenuItem(Help1, "Contents1", "&Contents ...");
     N4 = AddMenuItem(Help1, "N4", "-");
