@@ -30,19 +30,25 @@ namespace {
 // Appends the entries that make produces to the list in one step, which keeps long
 // listings fast; made is told of them first. On an error the entries made so far
 // are appended before it goes on, so the list shows what appending line by line
-// would have shown.
-template <class TMake, class TMade>
-void AppendListing(TListingView& list, const TLineStyle& style, TMake&& make, TMade&& made) {
+// would have shown. Either way the list is then marked: ending gives the end of a
+// listing of so many entries.
+template <class TMake, class TMade, class TEnding>
+void AppendListing(TListingView& list, const TLineStyle& style, TMake&& make, TMade&& made,
+                   TEnding&& ending, const TMarkBasis& basis) {
     std::vector<TListingEntry> entries;
+    const auto append = [&] {
+        made(entries);
+        const std::size_t listed = entries.size();
+        list.Lines().AppendEntries(std::move(entries), style);
+        list.Lines().SetMarks(ending(listed), basis);
+    };
     try {
         make(entries);
     } catch (...) {
-        made(entries);
-        list.Lines().AppendEntries(std::move(entries), style);
+        append();
         throw;
     }
-    made(entries);
-    list.Lines().AppendEntries(std::move(entries), style);
+    append();
 }
 
 QStringList HeaderTexts(const std::array<std::string, KHeaderLineCount>& lines) {
@@ -90,13 +96,19 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
     // A count typed beyond 200 must not write past the tables: the walk ends
     // when they are full.
     walk.Capacity = LineTableCapacity;
+    FMarkReference = FChartFortuneSign >= 0 ? FChartFortuneSign : walk.StartSign;
     AppendListing(
         *ListBoxOrvanel, LineStyle(),
         [&](std::vector<TListingEntry>& entries) {
             entries.reserve(LineTableCapacity);
             ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
         },
-        RecordInLineTables);
+        RecordInLineTables,
+        [&walk](std::size_t listed) {
+            TChronocrator scratch;
+            return MajorListingEnd(scratch, walk, listed);
+        },
+        MarkBasis());
     SetListingCommands(true);
 }
 
@@ -121,6 +133,7 @@ void TFormZodiac::SetListingCommands(bool listed) {
     ListSubPeriods1->setEnabled(listed);
     Print1->setEnabled(listed);
     Print2->setEnabled(listed);
+    SaveListing1->setEnabled(listed);
 }
 
 void TFormZodiac::DoMajorHeader() {
@@ -158,7 +171,12 @@ void TFormZodiac::ListBoxOrvanelDblClick() {
         [&](std::vector<TListingEntry>& entries) {
             ListSubPeriods(*FChronocrator, *FDate, YearType(), start, sign, entries);
         },
-        [](const std::vector<TListingEntry>&) {});
+        [](const std::vector<TListingEntry>&) {},
+        [&](std::size_t listed) {
+            TChronocrator scratch;
+            return SubListingEnd(scratch, YearType(), start, sign, listed);
+        },
+        MarkBasis());
     FormLevel3->ShowForm();
 }
 

@@ -4,12 +4,19 @@
 #include "forms/ZodiacF.h"
 
 #include "forms/ChartF.h"
+#include "forms/Level3F.h"
+#include "forms/ListSaver.h"
 #include "platform/Application.h"
 #include "platform/Hints.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/SpinEdit.h"
 
+#include "rtl/Clock.h"
+
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +30,20 @@ void TFormZodiac::CreateToolsMenu() {
         "Computes the Lots of Fortune and Spirit of a birth chart and starts the listing from "
         "the sign of one of them.",
         [this] { StartFromChart1Click(); });
+    N6 = AddMenuItem(Tools1, "N6", "-");
+    MarkPeaks1 = AddToolsItem(
+        "MarkPeaks1", "&Mark Peaks and Now", QKeySequence(),
+        "Marks the peak periods, the loosing of the bond and the periods of today in both lists.",
+        [this] { MarkPeaks1Click(); });
+    SetItemChecked(MarkPeaks1, true);
+    GoToNow1 = AddToolsItem("GoToNow1", "Go to &Now", QKeySequence(Qt::CTRL | Qt::Key_T),
+                            "Selects the line of the listing that holds today.",
+                            [this] { GoToNow1Click(); });
+    SaveListing1 = AddToolsItem(
+        "SaveListing1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
+        "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
+        [this] { SaveListing1Click(); });
+    SaveListing1->setEnabled(false);
 }
 
 QAction* TFormZodiac::AddToolsItem(const char* name, const QString& caption,
@@ -52,9 +73,46 @@ void TFormZodiac::StartListingFrom(const TListingStart& start) {
     SpinEditDay->SetValue(start.Day);
     EditTime->setText(start.Time);
     ComboBoxStartSign->setCurrentIndex(start.StartSign);
-    BtnClearListClick();
-    BtnCalculateOrvanelClick();
+    FChartFortuneSign = start.FortuneSign;
+    try {
+        BtnClearListClick();
+        BtnCalculateOrvanelClick();
+    } catch (...) {
+        FChartFortuneSign = -1;
+        throw;
+    }
+    FChartFortuneSign = -1;
     show();
     raise();
     activateWindow();
+}
+
+TMarkBasis TFormZodiac::MarkBasis() const {
+    return {FMarkReference, JulianDayOfDateTime(Now())};
+}
+
+void TFormZodiac::MarkPeaks1Click() {
+    const bool shown = !MarkPeaks1->isChecked();
+    SetItemChecked(MarkPeaks1, shown);
+    ListBoxOrvanel->Lines().ShowMarks(shown);
+    FormLevel3->ListBoxLevel3->Lines().ShowMarks(shown);
+}
+
+void TFormZodiac::GoToNow1Click() {
+    TListingModel& lines = ListBoxOrvanel->Lines();
+    // The clock has moved on since the listing was made.
+    lines.SetNow(MarkBasis().Now);
+    const int line = lines.NowLine();
+    if (line < 0) {
+        return;
+    }
+    const QModelIndex index = lines.index(line);
+    ListBoxOrvanel->setCurrentIndex(index);
+    ListBoxOrvanel->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    ListBoxOrvanel->scrollTo(index);
+    ListSubPeriods1->setEnabled(true);
+}
+
+void TFormZodiac::SaveListing1Click() {
+    SaveListBox(this, *ListBoxOrvanel);
 }

@@ -4,6 +4,7 @@
 #include "rtl/Errors.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -40,6 +41,27 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
+                                  const QStringList& filters, int& filterIndex) {
+    QFileDialog dialog(owner, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    const auto suffixOf = [](const QString& filter) {
+        return filter.section("(*.", 1).section(')', 0, 0);
+    };
+    const QString first = filters.value(filterIndex);
+    dialog.selectNameFilter(first);
+    dialog.setDefaultSuffix(suffixOf(first));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return dialog.selectedFiles().first();
 }
 
 void TDesktop::OpenUrl(const QString& target) {

@@ -1,12 +1,13 @@
 #pragma once
 // The seam to everything that blocks on the user or leaves the program: the
-// message box, the font and print dialogs, and the shell's open action. Tests
+// message box, the font, print and save dialogs, and the shell's open action. Tests
 // install a replacement that answers at once (SetDesktop).
 
 #include <QColor>
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -23,6 +24,12 @@ public:
     // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
+    // Runs the save file dialog with filters ("Text files (*.txt)"), starting at
+    // filterIndex; returns the chosen file, empty on cancel, and sets filterIndex to
+    // the chosen filter. The dialog adds the filter's extension and asks before an
+    // existing file is replaced.
+    virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
+                                    const QStringList& filters, int& filterIndex);
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };

@@ -1,9 +1,12 @@
 #pragma once
 // The lines of a list as a model: plain text lines (a header, a caption) followed by
 // the entries of a listing, whose texts are made only when a view asks for them.
+// The entries' marks (peaks, the loosing of the bond, now) are made when asked for
+// too; a marked line gives their text as its Qt::AccessibleDescriptionRole.
 
 #include "listing/LineText.h"
 #include "listing/ListingEntry.h"
+#include "listing/Marks.h"
 #include "rtl/FormatSettings.h"
 
 #include <QAbstractListModel>
@@ -23,6 +26,23 @@ public:
     // model keeps for all its entries.
     void AppendEntries(std::vector<TListingEntry> entries, const TLineStyle& style);
 
+    // The marks of the entries: their periods end as PeriodEnds has them with
+    // listingEnd, and are marked against basis. Call after the last AppendEntries.
+    void SetMarks(double listingEnd, const TMarkBasis& basis);
+    // The present moment moves on: the marks are taken against now.
+    void SetNow(double now);
+    // Shows or hides every mark; shown at first. Clear leaves the choice as it is.
+    void ShowMarks(bool shown);
+    bool MarksShown() const { return FMarksShown; }
+    // The marks of a line: none for a text line, before SetMarks, or while hidden.
+    TPeriodMarks Marks(int row) const;
+    // The entries' end Julian Days as SetMarks made them (empty before).
+    const std::vector<double>& Ends() const { return FEnds; }
+    // What SetMarks and SetNow took the marks against.
+    const TMarkBasis& MarkBasis() const { return FMarkBasis; }
+    // The first line whose period contains the moment of the marks, -1 when none does.
+    int NowLine() const;
+
     // The text of a line, 0 <= row < rowCount().
     QString Line(int row) const;
     const QStringList& Texts() const { return FTexts; }
@@ -36,4 +56,10 @@ private:
     std::vector<TListingEntry> FEntries;
     TLineStyle FStyle;
     TFormatSettings FSettings;
+    std::vector<double> FEnds;
+    TMarkBasis FMarkBasis{0, 0.0};
+    bool FMarksShown = true;
+
+    // Tells the views that every line's marks may have changed.
+    void MarksChanged();
 };

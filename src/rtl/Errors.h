@@ -28,3 +28,9 @@ class EPrinter : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A file could not be written; the message names the file and the system's reason.
+class EFileError : public Exception {
+public:
+    using Exception::Exception;
+};

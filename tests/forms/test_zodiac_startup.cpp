@@ -304,8 +304,19 @@ private slots:
             shown.append(item->objectName() + "=" + item->text() + "=" +
                          item->shortcut().toString());
         }
-        QCOMPARE(shown, QStringList{"StartFromChart1=Start from &Chart ...=Ctrl+K"});
-        QVERIFY(!HintOf(FormZodiac->StartFromChart1).isEmpty());
+        QCOMPARE(shown,
+                 QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K", "N6==",
+                              "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
+                              "SaveListing1=Save Listing &As ...=Ctrl+S"}));
+        for (const QAction* item : {FormZodiac->StartFromChart1, FormZodiac->MarkPeaks1,
+                                    FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
+            QVERIFY2(!HintOf(item).isEmpty(), qPrintable(item->objectName()));
+        }
+        // The marks are on at start; nothing is listed to save yet.
+        QVERIFY(FormZodiac->MarkPeaks1->isCheckable());
+        QVERIFY(FormZodiac->MarkPeaks1->isChecked());
+        QVERIFY(FormZodiac->GoToNow1->isEnabled());
+        QVERIFY(!FormZodiac->SaveListing1->isEnabled());
     }
 
     void theChartWindowIsNotCreatedAtStartUp() {

@@ -42,6 +42,21 @@ void TFakeDesktop::OpenUrl(const QString& target) {
     FOpenedUrls.append(target);
 }
 
+QString TFakeDesktop::GetSaveFileName(QWidget*, const QString&, const QStringList& filters,
+                                      int& filterIndex) {
+    ++FSaveDialogCalls;
+    FSaveFilters = filters;
+    if (!FSaveFile.isEmpty()) {
+        filterIndex = FSaveFilter;
+    }
+    return FSaveFile;
+}
+
+void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
+    FSaveFile = file;
+    FSaveFilter = filterIndex;
+}
+
 void TFakeDesktop::Reset() {
     FMessages.clear();
     OnMessageBox = nullptr;
@@ -52,6 +67,9 @@ void TFakeDesktop::Reset() {
     AnswerPrintDialog(false);
     FPrintDialogCalls = 0;
     FOpenedUrls.clear();
+    AnswerSaveDialog(QString());
+    FSaveDialogCalls = 0;
+    FSaveFilters.clear();
 }
 
 QString TFakeDesktop::LastMessageText() const {

@@ -26,6 +26,8 @@ public:
                     const QString& text) override;
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
+                            int& filterIndex) override;
     void OpenUrl(const QString& target) override;
 
     // Forgets every record and answer: dialogs cancel, nothing throws.
@@ -54,6 +56,12 @@ public:
     void FailPrintDialog(const QString& message);
     int PrintDialogCalls() const { return FPrintDialogCalls; }
 
+    // The save dialog chooses file with the filter of filterIndex; an empty file
+    // cancels. The filters it was offered are kept.
+    void AnswerSaveDialog(const QString& file, int filterIndex = 0);
+    int SaveDialogCalls() const { return FSaveDialogCalls; }
+    QStringList SaveDialogFilters() const { return FSaveFilters; }
+
     QStringList OpenedUrls() const { return FOpenedUrls; }
 
 private:
@@ -69,4 +77,8 @@ private:
     QString FPrintFailure;
     int FPrintDialogCalls = 0;
     QStringList FOpenedUrls;
+    QString FSaveFile;
+    int FSaveFilter = 0;
+    int FSaveDialogCalls = 0;
+    QStringList FSaveFilters;
 };

@@ -1,0 +1,79 @@
+#include "forms/ListSaver.h"
+
+#include "calendar/DateTime.h"
+#include "forms/ListPrinter.h"
+#include "listing/EntryDate.h"
+#include "listing/ExportCsv.h"
+#include "listing/ExportICalendar.h"
+#include "platform/Desktop.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
+#include "platform/SaveFile.h"
+
+#include <QDateTime>
+
+namespace {
+
+// The header's second line holds the name.
+constexpr int KNameLine = 1;
+
+QByteArray PlainText(const TListingModel& lines) {
+    QByteArray text;
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        text += lines.Line(row).toUtf8();
+        text += '\n';
+    }
+    return text;
+}
+
+// Hands the listing with its marks to write; the marks are saved whether or not
+// the list shows them.
+template <class TWrite> QByteArray Exported(const TListingModel& lines, TWrite&& write) {
+    const std::vector<TListingEntry>& entries = lines.Entries();
+    const std::vector<double>& ends = lines.Ends();
+    const std::vector<TPeriodMarks> marks = ListingMarks(entries, ends, lines.MarkBasis());
+    const std::string name = lines.Texts().value(KNameLine).toStdString();
+    TDate converter;
+    const TCalendarDate endDate =
+        ends.empty() ? TCalendarDate{0, 0, 0.0} : CalendarDateOf(ends.back(), converter);
+    const std::string bytes = write(TExportListing{name, entries, ends, marks, endDate});
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string SaveStamp() {
+    return QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
+}
+
+} // namespace
+
+QStringList SaveFilters() {
+    return {"PDF documents (*.pdf)", "Text files (*.txt)", "CSV tables (*.csv)",
+            "iCalendar files (*.ics)"};
+}
+
+QByteArray ListingBytes(const TListingView& list, TSaveFormat format) {
+    const TListingModel& lines = list.Lines();
+    switch (format) {
+    case TSaveFormat::Pdf:
+        return ListPdf(list);
+    case TSaveFormat::Text:
+        return PlainText(lines);
+    case TSaveFormat::Csv:
+        return Exported(lines, [](const TExportListing& listing) { return ListingCsv(listing); });
+    case TSaveFormat::ICalendar:
+        return Exported(lines, [stamp = SaveStamp()](const TExportListing& listing) {
+            return ListingICalendar(listing, stamp);
+        });
+    }
+    return {};
+}
+
+void SaveListBox(QWidget* owner, const TListingView& list) {
+    int filter = static_cast<int>(TSaveFormat::Pdf);
+    const QString file = Desktop().GetSaveFileName(owner, "Save Listing As", SaveFilters(), filter);
+    if (file.isEmpty()) {
+        return;
+    }
+    const auto format = static_cast<TSaveFormat>(qBound(0, filter, 3));
+    SaveFileAtomically(file, ListingBytes(list, format));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The save command of both windows: a list saved as PDF, plain text, CSV or
+// iCalendar, the file dialog's filter choosing which.
+
+#include <QByteArray>
+#include <QStringList>
+
+class QWidget;
+class TListingView;
+
+// The file dialog's filters, in the order of TSaveFormat.
+enum class TSaveFormat : int { Pdf = 0, Text = 1, Csv = 2, ICalendar = 3 };
+QStringList SaveFilters();
+
+// The list's contents in format.
+QByteArray ListingBytes(const TListingView& list, TSaveFormat format);
+
+// Runs the save dialog over owner; a cancel saves nothing. Otherwise writes the
+// file whole (SaveFileAtomically), or throws EFileError for the error box.
+void SaveListBox(QWidget* owner, const TListingView& list);
