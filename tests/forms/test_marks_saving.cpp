@@ -1,0 +1,165 @@
+// The marks in both lists and the saving of both listings, driven through the
+// Tools menus: peaks, the loosing of the bond and now as the lines' accessible
+// descriptions, the marks switched off and on, Ctrl+T, and Ctrl+S in each format.
+
+#include "ZodiacTesting.h"
+
+#include "forms/ListSaver.h"
+#include "support/PdfText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList Descriptions(const QAbstractItemView* list) {
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        texts.append(list->model()->index(row, 0).data(Qt::AccessibleDescriptionRole).toString());
+    }
+    return texts;
+}
+
+// The rows whose description holds part.
+QList<int> RowsMarked(const QAbstractItemView* list, const QString& part) {
+    QList<int> rows;
+    const QStringList texts = Descriptions(list);
+    for (int row = 0; row < texts.size(); ++row) {
+        if (texts[row].split("; ").contains(part)) {
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+QByteArray FileBytes(const QString& file) {
+    QFile saved(file);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMarksSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(StartProgramOnce()); }
+    void init() { QVERIFY(ResetMainWindow()); }
+
+    void cancerValensLinesCarryTheirMarks() {
+        ListWith(Input(3, 2, 2));
+        const TListingView* list = FormZodiac->ListBoxOrvanel;
+        // Now (2024-06-15) lies in the Cancer major and its Taurus sub.
+        QCOMPARE(RowsMarked(list, "now"), QList<int>({3, 19}));
+        QCOMPARE(RowsMarked(list, "loosing of the bond"), QList<int>({15, 32}));
+        QCOMPARE(RowsMarked(list, "peak, tenth from Fortune"), QList<int>({12, 18, 28}));
+        QCOMPARE(Descriptions(list)[15], QString("peak; loosing of the bond"));
+        QCOMPARE(Descriptions(list)[3], QString("peak; now"));
+        QVERIFY(Descriptions(list)[0].isEmpty());
+        QVERIFY(Descriptions(list)[4].isEmpty());
+    }
+
+    void markPeaksSwitchesTheMarksOfBothListsOffAndOn() {
+        ListWith(Input(3, 2, 2));
+        DoubleClickLine(19);
+        const TListingView* sub = FormLevel3->ListBoxLevel3;
+        QCOMPARE(RowsMarked(sub, "now").size(), 2);
+        const QStringList lines = Lines(FormZodiac->ListBoxOrvanel);
+        FormZodiac->MarkPeaks1->trigger();
+        QVERIFY(!FormZodiac->MarkPeaks1->isChecked());
+        for (const TListingView* list : {FormZodiac->ListBoxOrvanel, FormLevel3->ListBoxLevel3}) {
+            QVERIFY(Descriptions(list).join("").isEmpty());
+        }
+        QCOMPARE(Lines(FormZodiac->ListBoxOrvanel), lines);
+        FormZodiac->MarkPeaks1->trigger();
+        QVERIFY(FormZodiac->MarkPeaks1->isChecked());
+        QCOMPARE(RowsMarked(sub, "now").size(), 2);
+        QCOMPARE(RowsMarked(FormZodiac->ListBoxOrvanel, "now"), QList<int>({3, 19}));
+    }
+
+    void ctrlTSelectsTheLineOfNowAndDoesNothingOutsideTheListing() {
+        ListWith(Input(3, 2, 2));
+        QTest::keyClick(FormZodiac, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 3);
+        QVERIFY(IsLineSelected(*FormZodiac->ListBoxOrvanel, 3));
+        TListingInput later = Input(3, 2, 1);
+        later.Year = 2030;
+        ListWith(later);
+        QTest::keyClick(FormZodiac, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(FormZodiac->ListBoxOrvanel->selectionModel()->selectedIndexes().size(), 0);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
+    void ctrlSSavesEachFormatAndTheTextEqualsTheList() {
+        QVERIFY(!FormZodiac->SaveListing1->isEnabled());
+        TListingInput input = Input(3, 2, 2);
+        input.Name = "=Smith, \"Jo\"; a\\b Åsa";
+        const QStringList lines = ListWith(input);
+        QVERIFY(FormZodiac->SaveListing1->isEnabled());
+        QTemporaryDir folder;
+        const QStringList files = {"l.pdf", "l.txt", "l.csv", "l.ics"};
+        for (int format = 0; format < files.size(); ++format) {
+            FakeDesktop().AnswerSaveDialog(folder.filePath(files[format]), format);
+            QTest::keyClick(FormZodiac, Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(FakeDesktop().SaveDialogCalls(), 4);
+        QCOMPARE(FakeDesktop().SaveDialogFilters(), SaveFilters());
+        QCOMPARE(QString::fromUtf8(FileBytes(folder.filePath("l.txt"))), lines.join('\n') + '\n');
+        QVERIFY(FileBytes(folder.filePath("l.pdf")).startsWith("%PDF"));
+        QVERIFY(FileBytes(folder.filePath("l.csv")).startsWith("name,level,sign"));
+        QVERIFY(FileBytes(folder.filePath("l.ics")).startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
+    void thePdfReadsAsThePrintedLines() {
+        const QStringList lines = ListWith(Input(3, 2, 2));
+        QTemporaryDir folder;
+        const QString file = folder.filePath("listing.pdf");
+        FakeDesktop().AnswerSaveDialog(file, 0);
+        FormZodiac->SaveListing1->trigger();
+        QStringList read = PdfLayoutLines(file);
+        QCOMPARE(PdfPageCount(file), 1);
+        for (QString& line : read) {
+            line = line.trimmed();
+        }
+        read.removeAll(QString());
+        QStringList expected = lines;
+        for (QString& line : expected) {
+            line = line.trimmed();
+        }
+        expected.removeAll(QString());
+        QCOMPARE(read, expected);
+    }
+
+    void anUnwritableTargetShowsTheErrorBoxAndLeavesNoFile() {
+        ListWith(Input(3, 2, 1));
+        QTemporaryDir folder;
+        const QString file = folder.filePath("missing/listing.csv");
+        FakeDesktop().AnswerSaveDialog(file, 2);
+        FormZodiac->SaveListing1->trigger();
+        QCOMPARE(FakeDesktop().Messages().size(), 1);
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot save "),
+                 qPrintable(FakeDesktop().LastMessageText()));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    }
+
+    void theSubPeriodWindowSavesItsListing() {
+        ListWith(Input(3, 2, 1));
+        QVERIFY(!FormLevel3->SaveSubPeriods1->isEnabled());
+        DoubleClickLine(6);
+        QVERIFY(FormLevel3->SaveSubPeriods1->isEnabled());
+        QTemporaryDir folder;
+        FakeDesktop().AnswerSaveDialog(folder.filePath("sub.txt"), 1);
+        FormLevel3->SaveSubPeriods1->trigger();
+        QCOMPARE(QString::fromUtf8(FileBytes(folder.filePath("sub.txt"))),
+                 SubLines().join('\n') + '\n');
+        FakeDesktop().AnswerSaveDialog(QString());
+        FormLevel3->SaveSubPeriods1->trigger();
+        QCOMPARE(FakeDesktop().SaveDialogCalls(), 2);
+    }
+};
+
+ORVANEL_TEST_MAIN(TestMarksSaving)
+#include "test_marks_saving.moc"
