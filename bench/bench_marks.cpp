@@ -1,9 +1,12 @@
 // The marks and the saved formats of the largest listing, 200 Valens majors from
 // Capricorn (2,511 entries):
-//   MarkedListing   the listing with its end, periods' ends and marks against the
-//                   same listing without them, the two alternating within every pass
-//                   so that a busy machine slows both alike; "ratio" is marked over
-//                   plain (target: at most 1.1).
+//   EndedListing    the listing with its end, as the lists hold it (they find the
+//                   marks of the lines they show when they draw them), against the
+//                   same listing without it (target: at most 1.1);
+//   MarkedListing   the listing with every period's end and marks, as saving makes
+//                   them, against the same listing without them.
+// The two halves alternate within every pass, so that a busy machine slows both
+// alike; "ratio" is marked over plain.
 //   SaveCsv, SaveICalendar  the text of each format (target: under 50 ms).
 
 #include "calendar/DateTime.h"
@@ -23,6 +26,8 @@ using TClock = std::chrono::steady_clock;
 
 constexpr TMajorWalk KLargestListing{2451545.0, 9, TYearType::Valens, 200, true, 2600};
 constexpr TMarkBasis KBasis{9, 2460000.5};
+// About as many lines as the main list shows at once.
+constexpr std::size_t KLinesShown = 30;
 
 struct TMarked {
     std::vector<TListingEntry> Entries;
@@ -30,19 +35,30 @@ struct TMarked {
     std::vector<TPeriodMarks> Marks;
 };
 
-std::vector<TListingEntry> Plain() {
+std::vector<TListingEntry> Plain(double& end) {
     TChronocrator chronocrator;
     TDate converter;
     std::vector<TListingEntry> entries;
     entries.reserve(2600);
-    ListMajorPeriods(chronocrator, converter, KLargestListing, entries);
+    end = ListMajorPeriods(chronocrator, converter, KLargestListing, entries);
     return entries;
 }
 
+// What a list holds of a marked listing: the entries and the listing's end (the
+// marks of the lines drawn at once are found when they are drawn).
+TMarked Ended() {
+    double end = 0;
+    TMarked marked{Plain(end), {end}, {}};
+    for (std::size_t n = 0; n < KLinesShown; ++n) {
+        marked.Marks.push_back(
+            MarksOf(marked.Entries[n], PeriodEnd(marked.Entries, n, end), KBasis));
+    }
+    return marked;
+}
+
 TMarked Marked() {
-    TMarked marked{Plain(), {}, {}};
-    TChronocrator chronocrator;
-    const double end = MajorListingEnd(chronocrator, KLargestListing, marked.Entries.size());
+    double end = 0;
+    TMarked marked{Plain(end), {}, {}};
     marked.Ends = PeriodEnds(marked.Entries, end);
     marked.Marks = ListingMarks(marked.Entries, marked.Ends, KBasis);
     return marked;
@@ -52,19 +68,29 @@ double Seconds(TClock::duration elapsed) {
     return std::chrono::duration<double>(elapsed).count();
 }
 
-void MarkedListing(benchmark::State& state) {
+template <class TMarking> void AgainstPlain(benchmark::State& state, TMarking&& marking) {
     double plainTime = 0;
     double markedTime = 0;
     for ([[maybe_unused]] auto pass : state) {
         const auto start = TClock::now();
-        benchmark::DoNotOptimize(Plain());
+        double listingEnd = 0;
+        benchmark::DoNotOptimize(Plain(listingEnd));
         const auto middle = TClock::now();
-        benchmark::DoNotOptimize(Marked());
+        benchmark::DoNotOptimize(marking());
         const auto end = TClock::now();
         plainTime += Seconds(middle - start);
         markedTime += Seconds(end - middle);
     }
     state.counters["ratio"] = markedTime / plainTime;
+}
+
+void EndedListing(benchmark::State& state) {
+    AgainstPlain(state, Ended);
+}
+BENCHMARK(EndedListing);
+
+void MarkedListing(benchmark::State& state) {
+    AgainstPlain(state, Marked);
 }
 BENCHMARK(MarkedListing);
 

@@ -30,7 +30,7 @@ QByteArray PlainText(const TListingModel& lines) {
 // the list shows them.
 template <class TWrite> QByteArray Exported(const TListingModel& lines, TWrite&& write) {
     const std::vector<TListingEntry>& entries = lines.Entries();
-    const std::vector<double>& ends = lines.Ends();
+    const std::vector<double> ends = PeriodEnds(entries, lines.ListingEnd());
     const std::vector<TPeriodMarks> marks = ListingMarks(entries, ends, lines.MarkBasis());
     const std::string name = lines.Texts().value(KNameLine).toStdString();
     TDate converter;

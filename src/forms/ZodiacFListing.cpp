@@ -30,25 +30,26 @@ namespace {
 // Appends the entries that make produces to the list in one step, which keeps long
 // listings fast; made is told of them first. On an error the entries made so far
 // are appended before it goes on, so the list shows what appending line by line
-// would have shown. Either way the list is then marked: ending gives the end of a
-// listing of so many entries.
-template <class TMake, class TMade, class TEnding>
+// would have shown. Either way the list is then marked: make returns the listing's
+// end, and cutShort gives the end of a listing that an error cut short after so
+// many entries.
+template <class TMake, class TMade, class TCutShort>
 void AppendListing(TListingView& list, const TLineStyle& style, TMake&& make, TMade&& made,
-                   TEnding&& ending, const TMarkBasis& basis) {
+                   TCutShort&& cutShort, const TMarkBasis& basis) {
     std::vector<TListingEntry> entries;
-    const auto append = [&] {
+    const auto append = [&](double end) {
         made(entries);
-        const std::size_t listed = entries.size();
         list.Lines().AppendEntries(std::move(entries), style);
-        list.Lines().SetMarks(ending(listed), basis);
+        list.Lines().SetMarks(end, basis);
     };
+    double end = 0.0;
     try {
-        make(entries);
+        end = make(entries);
     } catch (...) {
-        append();
+        append(cutShort(entries.size()));
         throw;
     }
-    append();
+    append(end);
 }
 
 QStringList HeaderTexts(const std::array<std::string, KHeaderLineCount>& lines) {
@@ -101,7 +102,7 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
         *ListBoxOrvanel, LineStyle(),
         [&](std::vector<TListingEntry>& entries) {
             entries.reserve(LineTableCapacity);
-            ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
+            return ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
         },
         RecordInLineTables,
         [&walk](std::size_t listed) {
@@ -169,7 +170,7 @@ void TFormZodiac::ListBoxOrvanelDblClick() {
     AppendListing(
         level3List, LineStyle(),
         [&](std::vector<TListingEntry>& entries) {
-            ListSubPeriods(*FChronocrator, *FDate, YearType(), start, sign, entries);
+            return ListSubPeriods(*FChronocrator, *FDate, YearType(), start, sign, entries);
         },
         [](const std::vector<TListingEntry>&) {},
         [&](std::size_t listed) {

@@ -17,6 +17,7 @@
 #include "listing/ListingEntry.h"
 #include "rtl/Clock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct TMarkBasis {
 
 // Returns: the end Julian Day of each entry, in the entries' order (see above).
 std::vector<double> PeriodEnds(const std::vector<TListingEntry>& entries, double listingEnd);
+// Returns: the end of entries[n] alone, found by looking ahead to the next period of
+// its level or higher (a few lines; a major's sub periods at most).
+double PeriodEnd(const std::vector<TListingEntry>& entries, std::size_t n, double listingEnd);
 
 // Returns: whether sign is the 1st, 4th, 7th or 10th sign from referenceSign, and
 // whether it is the 10th. Both take unreduced sign numbers.

@@ -6,7 +6,7 @@ void TListingModel::Clear() {
     beginResetModel();
     FTexts.clear();
     FEntries.clear();
-    FEnds.clear();
+    FMarked = false;
     endResetModel();
 }
 
@@ -36,7 +36,8 @@ void TListingModel::AppendEntries(std::vector<TListingEntry> entries, const TLin
 }
 
 void TListingModel::SetMarks(double listingEnd, const TMarkBasis& basis) {
-    FEnds = PeriodEnds(FEntries, listingEnd);
+    FListingEnd = listingEnd;
+    FMarked = true;
     FMarkBasis = basis;
     MarksChanged();
 }
@@ -59,16 +60,20 @@ void TListingModel::MarksChanged() {
 
 TPeriodMarks TListingModel::Marks(int row) const {
     const qsizetype entry = row - FTexts.size();
-    if (!FMarksShown || entry < 0 || static_cast<std::size_t>(entry) >= FEnds.size()) {
+    if (!FMarksShown || !FMarked || entry < 0 ||
+        static_cast<std::size_t>(entry) >= FEntries.size()) {
         return {};
     }
     const auto n = static_cast<std::size_t>(entry);
-    return MarksOf(FEntries[n], FEnds[n], FMarkBasis);
+    return MarksOf(FEntries[n], PeriodEnd(FEntries, n, FListingEnd), FMarkBasis);
 }
 
 int TListingModel::NowLine() const {
-    for (std::size_t n = 0; n < FEnds.size(); ++n) {
-        if (MarksOf(FEntries[n], FEnds[n], FMarkBasis).Now) {
+    if (!FMarked) {
+        return -1;
+    }
+    for (std::size_t n = 0; n < FEntries.size(); ++n) {
+        if (MarksOf(FEntries[n], PeriodEnd(FEntries, n, FListingEnd), FMarkBasis).Now) {
             return static_cast<int>(FTexts.size() + static_cast<qsizetype>(n));
         }
     }

@@ -36,8 +36,9 @@ public:
     bool MarksShown() const { return FMarksShown; }
     // The marks of a line: none for a text line, before SetMarks, or while hidden.
     TPeriodMarks Marks(int row) const;
-    // The entries' end Julian Days as SetMarks made them (empty before).
-    const std::vector<double>& Ends() const { return FEnds; }
+    // The listing's end as SetMarks took it; the periods' ends follow from it
+    // (PeriodEnds), and are found when asked for, which keeps listing fast.
+    double ListingEnd() const { return FListingEnd; }
     // What SetMarks and SetNow took the marks against.
     const TMarkBasis& MarkBasis() const { return FMarkBasis; }
     // The first line whose period contains the moment of the marks, -1 when none does.
@@ -56,7 +57,8 @@ private:
     std::vector<TListingEntry> FEntries;
     TLineStyle FStyle;
     TFormatSettings FSettings;
-    std::vector<double> FEnds;
+    double FListingEnd = 0.0;
+    bool FMarked = false; // SetMarks was called for the entries
     TMarkBasis FMarkBasis{0, 0.0};
     bool FMarksShown = true;
 

@@ -210,3 +210,36 @@ TEST(Marks, DateTimesBecomeJulianDays) {
     EXPECT_EQ(JulianDayOfDateTime(EncodeDateTime(2000, 1, 1, 12, 0, 0, 0)), KNoon2000);
     EXPECT_EQ(JulianDayOfDateTime(-1.25), 2415017.75); // 1899-12-29 06:00
 }
+
+TEST(Marks, AListingReturnsTheEndThatASecondWalkFinds) {
+    struct TCase {
+        TMajorWalk Walk;
+        const char* What;
+    };
+    const std::vector<TCase> cases = {
+        {CancerValens(1), "one major"},
+        {CancerValens(13), "thirteen majors, the bond loosed"},
+        {{KNoon2000, 9, TYearType::Modern, 200, false, 2600}, "200 Modern majors, cut"},
+        {{KNoon2000, 0, TYearType::Egyptian, 3, true, 2600}, "Egyptian"},
+        {CancerValens(2, 17), "cut at a major line"},
+        {CancerValens(0), "no majors"},
+    };
+    for (const TCase& c : cases) {
+        TChronocrator chronocrator;
+        TDate converter;
+        std::vector<TListingEntry> entries;
+        const double end = ListMajorPeriods(chronocrator, converter, c.Walk, entries);
+        EXPECT_EQ(end, MainEnd(c.Walk, entries.size())) << c.What;
+        if (!entries.empty()) {
+            const TListingEntry& last = entries.back();
+            TChronocrator subs;
+            std::vector<TListingEntry> subEntries;
+            const double subEnd = ListSubPeriods(subs, converter, c.Walk.YearType, last.JulianDay,
+                                                 last.Sign, subEntries);
+            TChronocrator again;
+            EXPECT_EQ(subEnd, SubListingEnd(again, c.Walk.YearType, last.JulianDay, last.Sign,
+                                            subEntries.size()))
+                << c.What;
+        }
+    }
+}
