@@ -214,6 +214,10 @@ private slots:
         row("FormAbout", "Image1", "Program icon");
         row("FormAbout", "Image2", "Zodiac wheel");
         row("FormZodiac", "StartFromChart1", "Start from Chart ...");
+        row("FormZodiac", "MarkPeaks1", "Mark Peaks and Now");
+        row("FormZodiac", "GoToNow1", "Go to Now");
+        row("FormZodiac", "SaveListing1", "Save Listing As ...");
+        row("FormLevel3", "SaveSubPeriods1", "Save Listing As ...");
         row("FormChart", "SpinEditChartDay/Edit", "Day");
         row("FormChart", "SpinEditChartYear/UpButton", "Increase Year");
         row("FormChart", "EditChartTime", "Time of birth");
@@ -310,6 +314,33 @@ private slots:
         node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(FakeDesktop().OpenedUrls(), QStringList{label->URL()});
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // A screen reader speaks a line's marks as its description; unmarked lines have none.
+    void listLinesSpeakTheirMarks() {
+        ListWith(Input(3, 2, 2));
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(FormZodiac->ListBoxOrvanel);
+        QVERIFY(list);
+        const auto spoken = [list](int row) {
+            for (int n = 0; n < list->childCount(); ++n) {
+                QAccessibleInterface* line = list->child(n);
+                if (line != nullptr &&
+                    line->text(QAccessible::Name) ==
+                        FormZodiac->ListBoxOrvanel->model()->index(row, 0).data()) {
+                    return line->text(QAccessible::Description);
+                }
+            }
+            return QString("(line not found)");
+        };
+        QCOMPARE(spoken(15), QString("peak; loosing of the bond"));
+        QCOMPARE(spoken(12), QString("peak, tenth from Fortune"));
+        QCOMPARE(spoken(3), QString("peak; now"));
+        QCOMPARE(spoken(4), QString());
+        FormZodiac->MarkPeaks1->trigger();
+        QCOMPARE(spoken(15), QString());
+        FormZodiac->MarkPeaks1->trigger();
+        QCOMPARE(spoken(15), QString("peak; loosing of the bond"));
     }
 
     // The status line shows hints only under the pointer; a screen reader speaks

@@ -59,6 +59,33 @@ private slots:
         QVERIFY(Descriptions(list)[4].isEmpty());
     }
 
+    void aChartsListingCountsThePeaksFromFortuneTillTheNextListing() {
+        // Released from Cancer, the Spirit's sign, with Fortune in Leo.
+        TListingStart start;
+        start.Name = "Chart";
+        start.Year = 2000;
+        start.Day = 1;
+        start.Time = "12:00:00";
+        start.StartSign = 3;
+        start.FortuneSign = 4;
+        FormZodiac->SpinEditNumMajPeriods->SetValue(1);
+        RunHandler([&] { FormZodiac->StartListingFrom(start); });
+        const TListingView* list = FormZodiac->ListBoxOrvanel;
+        // Le Sc Aq Ta Aq Ta: Taurus is the tenth from Leo.
+        QCOMPARE(RowsMarked(list, "peak"), QList<int>({4, 7, 10, 16}));
+        QCOMPARE(RowsMarked(list, "peak, tenth from Fortune"), QList<int>({13, 19}));
+        DoubleClickLine(13);
+        // Its first level 3 and level 4 periods are Taurus's too.
+        QCOMPARE(Descriptions(FormLevel3->ListBoxLevel3)[3], QString("peak, tenth from Fortune"));
+        QCOMPARE(Descriptions(FormLevel3->ListBoxLevel3)[4], QString("peak, tenth from Fortune"));
+        // Listed again by the user, the peaks count from the start sign.
+        RunHandler([] {
+            FormZodiac->BtnClearListClick();
+            FormZodiac->BtnCalculateOrvanelClick();
+        });
+        QCOMPARE(RowsMarked(list, "peak, tenth from Fortune"), QList<int>({12, 18}));
+    }
+
     void markPeaksSwitchesTheMarksOfBothListsOffAndOn() {
         ListWith(Input(3, 2, 2));
         DoubleClickLine(19);
