@@ -11,6 +11,10 @@
 #include "platform/SaveFile.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -68,12 +72,34 @@ QByteArray ListingBytes(const TListingView& list, TSaveFormat format) {
     return {};
 }
 
+TSaveFormat SaveFormatOf(const QString& file, int filterIndex) {
+    const QStringList filters = SaveFilters();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    for (int n = 0; n < filters.size(); ++n) {
+        if (!suffix.isEmpty() && filters[n].endsWith("(*." + suffix + ")")) {
+            return static_cast<TSaveFormat>(n);
+        }
+    }
+    return static_cast<TSaveFormat>(qBound(0, filterIndex, static_cast<int>(filters.size()) - 1));
+}
+
+QString OfferedFile(const QString& name) {
+    QString base = name.trimmed();
+    base.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "_");
+    if (base.isEmpty() || base.startsWith('.')) {
+        base.prepend("Listing");
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(base + ".pdf");
+}
+
 void SaveListBox(QWidget* owner, const TListingView& list) {
     int filter = static_cast<int>(TSaveFormat::Pdf);
-    const QString file = Desktop().GetSaveFileName(owner, "Save Listing As", SaveFilters(), filter);
+    const QString offer = OfferedFile(list.Lines().Texts().value(KNameLine));
+    const QString file =
+        Desktop().GetSaveFileName(owner, "Save Listing As", SaveFilters(), filter, offer);
     if (file.isEmpty()) {
         return;
     }
-    const auto format = static_cast<TSaveFormat>(qBound(0, filter, 3));
-    SaveFileAtomically(file, ListingBytes(list, format));
+    SaveFileAtomically(file, ListingBytes(list, SaveFormatOf(file, filter)));
 }

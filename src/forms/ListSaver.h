@@ -3,6 +3,7 @@
 // iCalendar, the file dialog's filter choosing which.
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -14,6 +15,12 @@ QStringList SaveFilters();
 
 // The list's contents in format.
 QByteArray ListingBytes(const TListingView& list, TSaveFormat format);
+
+// The format of a chosen file: the one its extension names, else the filter's.
+TSaveFormat SaveFormatOf(const QString& file, int filterIndex);
+// The file the save dialog offers: the listing's name (characters a file name cannot
+// hold replaced), with the PDF extension, in the documents folder.
+QString OfferedFile(const QString& name);
 
 // Runs the save dialog over owner; a cancel saves nothing. Otherwise writes the
 // file whole (SaveFileAtomically), or throws EFileError for the error box.

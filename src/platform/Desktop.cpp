@@ -44,8 +44,10 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
 }
 
 QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
-                                  const QStringList& filters, int& filterIndex) {
+                                  const QStringList& filters, int& filterIndex,
+                                  const QString& file) {
     QFileDialog dialog(owner, caption);
+    dialog.selectFile(file);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     const auto suffixOf = [](const QString& filter) {

@@ -25,11 +25,13 @@ public:
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
     // Runs the save file dialog with filters ("Text files (*.txt)"), starting at
-    // filterIndex; returns the chosen file, empty on cancel, and sets filterIndex to
-    // the chosen filter. The dialog adds the filter's extension and asks before an
-    // existing file is replaced.
+    // filterIndex with file (a name, or a path) filled in; returns the chosen file,
+    // empty on cancel, and sets filterIndex to the chosen filter. The dialog adds the
+    // filter's extension to a name without one and asks before an existing file is
+    // replaced.
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
-                                    const QStringList& filters, int& filterIndex);
+                                    const QStringList& filters, int& filterIndex,
+                                    const QString& file);
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };

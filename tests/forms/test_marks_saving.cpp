@@ -8,6 +8,7 @@
 #include "support/PdfText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -136,6 +137,33 @@ private slots:
         QVERIFY(FileBytes(folder.filePath("l.csv")).startsWith("name,level,sign"));
         QVERIFY(FileBytes(folder.filePath("l.ics")).startsWith("BEGIN:VCALENDAR\r\n"));
         QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
+    void theFileExtensionChoosesTheFormatBeforeTheFilter() {
+        const QList<std::tuple<QString, int, TSaveFormat>> cases = {
+            {"a.csv", 0, TSaveFormat::Csv},      {"a.ICS", 1, TSaveFormat::ICalendar},
+            {"a.txt", 3, TSaveFormat::Text},     {"a.pdf", 2, TSaveFormat::Pdf},
+            {"a", 2, TSaveFormat::Csv},          {"a.listing", 3, TSaveFormat::ICalendar},
+            {"dir.csv/a", 1, TSaveFormat::Text},
+        };
+        for (const auto& [file, filter, format] : cases) {
+            QCOMPARE(SaveFormatOf(file, filter), format);
+        }
+        ListWith(Input(3, 2, 1));
+        QTemporaryDir folder;
+        FakeDesktop().AnswerSaveDialog(folder.filePath("typed.csv"), 0);
+        FormZodiac->SaveListing1->trigger();
+        QVERIFY(FileBytes(folder.filePath("typed.csv")).startsWith("name,level,sign"));
+    }
+
+    void theDialogOffersTheListingsNameAsAFileName() {
+        QCOMPARE(QFileInfo(OfferedFile("Time Lords")).fileName(), QString("Time Lords.pdf"));
+        QCOMPARE(QFileInfo(OfferedFile("a/b:c*?\"<>|d")).fileName(), QString("a_b_c______d.pdf"));
+        QCOMPARE(QFileInfo(OfferedFile("  ")).fileName(), QString("Listing.pdf"));
+        QCOMPARE(QFileInfo(OfferedFile("..")).fileName(), QString("Listing...pdf"));
+        ListWith(Input(3, 2, 1));
+        FormZodiac->SaveListing1->trigger();
+        QCOMPARE(QFileInfo(FakeDesktop().SaveDialogOffer()).fileName(), QString("Time Lords.pdf"));
     }
 
     void thePdfReadsAsThePrintedLines() {

@@ -43,9 +43,10 @@ void TFakeDesktop::OpenUrl(const QString& target) {
 }
 
 QString TFakeDesktop::GetSaveFileName(QWidget*, const QString&, const QStringList& filters,
-                                      int& filterIndex) {
+                                      int& filterIndex, const QString& file) {
     ++FSaveDialogCalls;
     FSaveFilters = filters;
+    FSaveOffer = file;
     if (!FSaveFile.isEmpty()) {
         filterIndex = FSaveFilter;
     }
@@ -70,6 +71,7 @@ void TFakeDesktop::Reset() {
     AnswerSaveDialog(QString());
     FSaveDialogCalls = 0;
     FSaveFilters.clear();
+    FSaveOffer.clear();
 }
 
 QString TFakeDesktop::LastMessageText() const {

@@ -27,7 +27,7 @@ public:
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
-                            int& filterIndex) override;
+                            int& filterIndex, const QString& file) override;
     void OpenUrl(const QString& target) override;
 
     // Forgets every record and answer: dialogs cancel, nothing throws.
@@ -57,10 +57,11 @@ public:
     int PrintDialogCalls() const { return FPrintDialogCalls; }
 
     // The save dialog chooses file with the filter of filterIndex; an empty file
-    // cancels. The filters it was offered are kept.
+    // cancels. The filters and the file it was offered are kept.
     void AnswerSaveDialog(const QString& file, int filterIndex = 0);
     int SaveDialogCalls() const { return FSaveDialogCalls; }
     QStringList SaveDialogFilters() const { return FSaveFilters; }
+    QString SaveDialogOffer() const { return FSaveOffer; }
 
     QStringList OpenedUrls() const { return FOpenedUrls; }
 
@@ -81,4 +82,5 @@ private:
     int FSaveFilter = 0;
     int FSaveDialogCalls = 0;
     QStringList FSaveFilters;
+    QString FSaveOffer;
 };
