@@ -89,7 +89,10 @@ QString OfferedFile(const QString& name) {
     if (base.isEmpty() || base.startsWith('.')) {
         base.prepend("Listing");
     }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
     return QDir(folder).filePath(base + ".pdf");
 }
 

@@ -19,7 +19,8 @@ QByteArray ListingBytes(const TListingView& list, TSaveFormat format);
 // The format of a chosen file: the one its extension names, else the filter's.
 TSaveFormat SaveFormatOf(const QString& file, int filterIndex);
 // The file the save dialog offers: the listing's name (characters a file name cannot
-// hold replaced), with the PDF extension, in the documents folder.
+// hold replaced), with the PDF extension, in the documents folder (or the home
+// folder where there is none).
 QString OfferedFile(const QString& name);
 
 // Runs the save dialog over owner; a cancel saves nothing. Otherwise writes the

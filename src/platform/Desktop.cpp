@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -56,9 +57,19 @@ QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
     const QString first = filters.value(filterIndex);
     dialog.selectNameFilter(first);
     dialog.setDefaultSuffix(suffixOf(first));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    QStringList offeredSuffixes;
+    for (const QString& filter : filters) {
+        offeredSuffixes.append(suffixOf(filter));
+    }
+    // A name that carries one of the offered extensions takes the new filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QString suffix = suffixOf(filter);
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo named(dialog.selectedFiles().value(0));
+        if (offeredSuffixes.contains(named.suffix(), Qt::CaseInsensitive)) {
+            dialog.selectFile(named.completeBaseName() + "." + suffix);
+        }
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
