@@ -106,6 +106,8 @@ public:
     void GoToNow1Click();
     // Saves the main list in the format the file dialog's filter chooses.
     void SaveListing1Click();
+    // Takes the marks of both lists against the clock's present moment.
+    void RefreshNow();
     // What the marks of the lists are taken against: the reference sign of the main
     // listing and the clock's present moment.
     TMarkBasis MarkBasis() const;

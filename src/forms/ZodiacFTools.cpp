@@ -7,6 +7,7 @@
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
 #include "platform/Application.h"
+#include "platform/Handlers.h"
 #include "platform/Hints.h"
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
@@ -20,6 +21,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int KNowRefreshMs = 60 * 1000;
+
+} // namespace
 
 void TFormZodiac::CreateToolsMenu() {
     Tools1 = new QMenu("&Tools", MainMenu1);
@@ -44,6 +52,19 @@ void TFormZodiac::CreateToolsMenu() {
         "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
         [this] { SaveListing1Click(); });
     SaveListing1->setEnabled(false);
+    // Now moves on while the program runs: its marks follow once a minute.
+    auto* clock = new QTimer(this);
+    clock->setObjectName("NowTimer");
+    ConnectHandler(clock, &QTimer::timeout, this, [this] { RefreshNow(); });
+    clock->start(KNowRefreshMs);
+}
+
+void TFormZodiac::RefreshNow() {
+    const double now = MarkBasis().Now;
+    ListBoxOrvanel->Lines().SetNow(now);
+    if (FormLevel3 != nullptr) {
+        FormLevel3->ListBoxLevel3->Lines().SetNow(now);
+    }
 }
 
 QAction* TFormZodiac::AddToolsItem(const char* name, const QString& caption,
@@ -99,9 +120,8 @@ void TFormZodiac::MarkPeaks1Click() {
 }
 
 void TFormZodiac::GoToNow1Click() {
+    RefreshNow();
     TListingModel& lines = ListBoxOrvanel->Lines();
-    // The clock has moved on since the listing was made.
-    lines.SetNow(MarkBasis().Now);
     const int line = lines.NowLine();
     if (line < 0) {
         return;

@@ -72,7 +72,7 @@ int TListingModel::NowLine() const {
     if (!FMarked) {
         return -1;
     }
-    for (std::size_t n = 0; n < FEntries.size(); ++n) {
+    for (std::size_t n = FEntries.size(); n-- > 0;) {
         if (MarksOf(FEntries[n], PeriodEnd(FEntries, n, FListingEnd), FMarkBasis).Now) {
             return static_cast<int>(FTexts.size() + static_cast<qsizetype>(n));
         }

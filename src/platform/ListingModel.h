@@ -41,7 +41,8 @@ public:
     double ListingEnd() const { return FListingEnd; }
     // What SetMarks and SetNow took the marks against.
     const TMarkBasis& MarkBasis() const { return FMarkBasis; }
-    // The first line whose period contains the moment of the marks, -1 when none does.
+    // The last line whose period contains the moment of the marks, the most precise
+    // one (a sub line after its major's line); -1 when none does.
     int NowLine() const;
 
     // The text of a line, 0 <= row < rowCount().

@@ -107,9 +107,18 @@ private slots:
 
     void ctrlTSelectsTheLineOfNowAndDoesNothingOutsideTheListing() {
         ListWith(Input(3, 2, 2));
+        // The Taurus sub line, the most precise of the two lines that hold now.
         QTest::keyClick(FormZodiac, Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 3);
-        QVERIFY(IsLineSelected(*FormZodiac->ListBoxOrvanel, 3));
+        QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 19);
+        QVERIFY(IsLineSelected(*FormZodiac->ListBoxOrvanel, 19));
+        QVERIFY(FormZodiac->ListSubPeriods1->isEnabled());
+        // The clock moves on into the Leo major's first sub period, which shares its
+        // line: the marks and Ctrl+T follow it.
+        SetNowSource([] { return EncodeDateTime(2026, 1, 1, 0, 0, 0, 0); });
+        QTest::keyClick(FormZodiac, Qt::Key_T, Qt::ControlModifier);
+        SetNowSource(FixedNow);
+        QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 20);
+        QCOMPARE(RowsMarked(FormZodiac->ListBoxOrvanel, "now"), QList<int>({20}));
         TListingInput later = Input(3, 2, 1);
         later.Year = 2030;
         ListWith(later);
@@ -137,6 +146,8 @@ private slots:
         QVERIFY(FileBytes(folder.filePath("l.csv")).startsWith("name,level,sign"));
         QVERIFY(FileBytes(folder.filePath("l.ics")).startsWith("BEGIN:VCALENDAR\r\n"));
         QVERIFY(FakeDesktop().Messages().isEmpty());
+        RunHandler([] { FormZodiac->BtnClearListClick(); });
+        QVERIFY(!FormZodiac->SaveListing1->isEnabled());
     }
 
     void theFileExtensionChoosesTheFormatBeforeTheFilter() {
@@ -207,7 +218,10 @@ private slots:
         QVERIFY(FormLevel3->SaveSubPeriods1->isEnabled());
         QTemporaryDir folder;
         FakeDesktop().AnswerSaveDialog(folder.filePath("sub.txt"), 1);
-        FormLevel3->SaveSubPeriods1->trigger();
+        FormLevel3->activateWindow();
+        QApplication::setActiveWindow(FormLevel3);
+        QVERIFY(QTest::qWaitForWindowActive(FormLevel3));
+        QTest::keyClick(FormLevel3, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(QString::fromUtf8(FileBytes(folder.filePath("sub.txt"))),
                  SubLines().join('\n') + '\n');
         FakeDesktop().AnswerSaveDialog(QString());
