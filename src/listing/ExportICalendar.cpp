@@ -55,10 +55,12 @@ void AddLine(std::string& ics, std::string_view name, std::string_view value) {
     ics += FoldedLine(line);
 }
 
+// The same period of the same listing always gets the same UID; its end tells the
+// periods of listings of other year types apart.
 std::string Uid(const TEvent& event) {
-    char text[96];
-    std::snprintf(text, sizeof text, "L%d-%d-%.6f@zodiacal-orvanel", event.Level, event.Entry.Sign,
-                  event.Entry.JulianDay);
+    char text[128];
+    std::snprintf(text, sizeof text, "L%d-%d-%.6f-%.6f@zodiacal-orvanel", event.Level,
+                  event.Entry.Sign, event.Entry.JulianDay, event.End.JulianDay);
     return text;
 }
 

@@ -11,7 +11,7 @@
 // Gregorian year lies outside 1..9999 cannot be written and are left out.
 // SUMMARY reads "Leo sub period (L2) — Time Lords"; DESCRIPTION holds the marks;
 // the calendar's name (X-WR-CALNAME) is the listing's name. UIDs are made of the
-// level, sign and start, so that saving a listing again gives the same events.
+// level, sign, start and end, so that saving a listing again gives the same events.
 
 #include "listing/ExportListing.h"
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -247,11 +248,13 @@ TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
     ASSERT_EQ(lines.size(), saved.Entries.size() + majors + 1);
     EXPECT_EQ(lines.back(), "NAME\t" + KOddName);
     std::size_t line = 0;
-    for (const TListingEntry& entry : saved.Entries) {
+    for (std::size_t n = 0; n < saved.Entries.size(); ++n) {
+        const TListingEntry& entry = saved.Entries[n];
         const std::size_t events = entry.Level == 1 ? 2 : 1;
         for (std::size_t e = 0; e < events; ++e, ++line) {
             const auto fields = Split(lines[line], '\t');
             ASSERT_EQ(fields.size(), 5u) << lines[line];
+            EXPECT_EQ(fields[3], MarksText(saved.Marks[n])) << lines[line];
             EXPECT_EQ(fields[4],
                       std::to_string(static_cast<int64_t>(std::floor(entry.JulianDay + 0.5))))
                 << lines[line];
@@ -261,4 +264,30 @@ TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
     EXPECT_EQ(Split(lines[0], '\t')[0], "Cancer major period (L1) \xE2\x80\x94 Time Lords");
     EXPECT_EQ(Split(lines[1], '\t')[0], "Cancer sub period (L2) \xE2\x80\x94 Time Lords");
     EXPECT_EQ(Split(lines[1], '\t')[1], "1500-01-10");
+}
+
+TEST(ICalendar, EventsKeepDistinctUidsFromSaveToSaveAndEveryLineEndsWithCrLf) {
+    const TSavedListing saved = CancerValens(2451545.0, 2);
+    const auto uids = [&saved](std::string_view stamp) {
+        const std::string ics = ListingICalendar(saved.View(KOddName), stamp);
+        std::size_t bareLineFeeds = 0;
+        for (std::size_t n = 0; n < ics.size(); ++n) {
+            bareLineFeeds += ics[n] == '\n' && (n == 0 || ics[n - 1] != '\r') ? 1 : 0;
+        }
+        EXPECT_EQ(bareLineFeeds, 0u);
+        EXPECT_NE(ics.find("\r\nVERSION:2.0\r\nPRODID:"), std::string::npos);
+        std::vector<std::string> found;
+        for (const std::string& line : Split(ics, '\n')) {
+            if (line.rfind("UID:", 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    };
+    const std::vector<std::string> first = uids("20260101T000000Z");
+    EXPECT_EQ(first, uids("20270202T101010Z"));
+    std::vector<std::string> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(first.size(), saved.Entries.size() + 2); // two majors, each with its first sub
 }
