@@ -4,11 +4,14 @@
 
 #include "ZodiacTesting.h"
 
+#include "forms/ListPrinter.h"
 #include "forms/ListSaver.h"
 #include "support/PdfText.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
@@ -177,22 +180,34 @@ private slots:
         QCOMPARE(QFileInfo(FakeDesktop().SaveDialogOffer()).fileName(), QString("Time Lords.pdf"));
     }
 
-    void thePdfReadsAsThePrintedLines() {
-        const QStringList lines = ListWith(Input(3, 2, 2));
+    // The saved PDF against the print command's output on an A4 PDF printer at the
+    // same resolution: the same text, laid out alike, on as many pages.
+    void thePdfReadsAsThePrintedPages() {
+        const QStringList lines = ListWith(Input(3, 2, 12));
         QTemporaryDir folder;
-        const QString file = folder.filePath("listing.pdf");
-        FakeDesktop().AnswerSaveDialog(file, 0);
+        const QString saved = folder.filePath("saved.pdf");
+        FakeDesktop().AnswerSaveDialog(saved, 0);
         FormZodiac->SaveListing1->trigger();
-        QStringList read = PdfLayoutLines(file);
-        QCOMPARE(PdfPageCount(file), 1);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        const QString printed = folder.filePath("printed.pdf");
+        printer.setOutputFileName(printed);
+        PrintListLines(printer, *FormZodiac->ListBoxOrvanel);
+        QVERIFY(PdfPageCount(saved) > 1);
+        QCOMPARE(PdfPageCount(saved), PdfPageCount(printed));
+        QCOMPARE(PdfLayoutLines(saved), PdfLayoutLines(printed));
+        // And the text is the list's, line for line.
+        QStringList read = PdfLayoutLines(saved);
         for (QString& line : read) {
-            line = line.trimmed();
+            line = line.remove(QChar('\f')).trimmed();
         }
-        read.removeAll(QString());
         QStringList expected = lines;
         for (QString& line : expected) {
             line = line.trimmed();
         }
+        read.removeAll(QString());
         expected.removeAll(QString());
         QCOMPARE(read, expected);
     }
