@@ -11,8 +11,10 @@
 //
 // A period ends where the next period of the same or a higher level begins (a major
 // line's period is the major; a sub period ends at the next sub or major), and the
-// last periods end with the listing (MajorListingEnd, SubListingEnd in
-// listing/Listing.h). Julian Days are compared as the doubles the listing holds.
+// last periods end with the listing: ListMajorPeriods and ListSubPeriods return
+// that end (MajorListingEnd and SubListingEnd in listing/Listing.h find it again for
+// a listing an error cut short). Julian Days are compared as the doubles the
+// listing holds.
 
 #include "listing/ListingEntry.h"
 #include "rtl/Clock.h"
