@@ -62,13 +62,7 @@ void TFormLevel3::CreateToolsMenu() {
     SetHint(SaveSubPeriods1, "Saves the level 3 and 4 listing as a PDF document, a text file, a "
                              "CSV table or an iCalendar file.");
     ConnectMenuItem(SaveSubPeriods1, [this] { SaveSubPeriods1Click(); });
-    // Offered while the list holds data lines.
-    const auto offer = [this] {
-        SaveSubPeriods1->setEnabled(!ListBoxLevel3->Lines().Entries().empty());
-    };
-    offer();
-    connect(&ListBoxLevel3->Lines(), &QAbstractItemModel::rowsInserted, this, offer);
-    connect(&ListBoxLevel3->Lines(), &QAbstractItemModel::modelReset, this, offer);
+    OfferWhileListed(SaveSubPeriods1, *ListBoxLevel3);
 }
 
 void TFormLevel3::CreateList() {

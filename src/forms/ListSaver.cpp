@@ -10,6 +10,7 @@
 #include "platform/ListingView.h"
 #include "platform/SaveFile.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -105,4 +106,12 @@ void SaveListBox(QWidget* owner, const TListingView& list) {
         return;
     }
     SaveFileAtomically(file, ListingBytes(list, SaveFormatOf(file, filter)));
+}
+
+void OfferWhileListed(QAction* save, const TListingView& list) {
+    const TListingModel* lines = &list.Lines();
+    const auto offer = [save, lines] { save->setEnabled(!lines->Entries().empty()); };
+    offer();
+    QObject::connect(lines, &QAbstractItemModel::rowsInserted, save, offer);
+    QObject::connect(lines, &QAbstractItemModel::modelReset, save, offer);
 }

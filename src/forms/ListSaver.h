@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QWidget;
 class TListingView;
 
@@ -26,3 +27,6 @@ QString OfferedFile(const QString& name);
 // Runs the save dialog over owner; a cancel saves nothing. Otherwise writes the
 // file whole (SaveFileAtomically), or throws EFileError for the error box.
 void SaveListBox(QWidget* owner, const TListingView& list);
+
+// Keeps save enabled exactly while list holds a data line.
+void OfferWhileListed(QAction* save, const TListingView& list);

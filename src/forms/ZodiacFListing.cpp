@@ -134,7 +134,6 @@ void TFormZodiac::SetListingCommands(bool listed) {
     ListSubPeriods1->setEnabled(listed);
     Print1->setEnabled(listed);
     Print2->setEnabled(listed);
-    SaveListing1->setEnabled(listed);
 }
 
 void TFormZodiac::DoMajorHeader() {

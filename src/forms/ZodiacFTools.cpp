@@ -51,7 +51,7 @@ void TFormZodiac::CreateToolsMenu() {
         "SaveListing1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
         "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
         [this] { SaveListing1Click(); });
-    SaveListing1->setEnabled(false);
+    OfferWhileListed(SaveListing1, *ListBoxOrvanel);
     // Now moves on while the program runs: its marks follow once a minute.
     auto* clock = new QTimer(this);
     clock->setObjectName("NowTimer");

@@ -226,6 +226,19 @@ private slots:
                  QStringList());
     }
 
+    // The last line of a listing that a date cut short ends where its next period
+    // would have begun, and the listing can still be saved.
+    void aListingCutShortByAnErrorIsMarkedAndCanBeSaved() {
+        ListPastTheLastConvertibleDay();
+        QTRY_COMPARE(FakeDesktop().Messages().size(), 1);
+        QCOMPARE(FakeDesktop().LastMessageText(), QString("Invalid floating point operation."));
+        const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
+        QVERIFY(!lines.Entries().empty());
+        QVERIFY(lines.ListingEnd() > lines.Entries().back().JulianDay);
+        QVERIFY(FormZodiac->SaveListing1->isEnabled());
+        QCOMPARE(RowsMarked(FormZodiac->ListBoxOrvanel, "peak").first(), 3);
+    }
+
     void theSubPeriodWindowSavesItsListing() {
         ListWith(Input(3, 2, 1));
         QVERIFY(!FormLevel3->SaveSubPeriods1->isEnabled());
