@@ -151,6 +151,24 @@ private slots:
         QTRY_VERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
     }
 
+    // As on the original platform: the blank space keeps the selected line, and a
+    // double-click there lists that line again instead of emptying the sub window.
+    void clicksBelowTheLastLineKeepTheSelectedLine() {
+        ListWith(Input(0, 2, 1));
+        DoubleClickLine(5);
+        const QStringList listed = SubLines();
+        QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
+        const QPoint below = LineRect(*list, LineCount(*list) - 1).bottomLeft() + QPoint(20, 30);
+        QVERIFY(below.y() < list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(CurrentLine(*list), 5);
+        QVERIFY(IsLineSelected(*list, 5));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+        QVERIFY(IsLineSelected(*list, 5));
+        QCOMPARE(SubLines(), listed);
+        QVERIFY(FormLevel3->isVisible());
+    }
+
     void rightButtonOpensThePopupAtThePointerAndKeepsTheSelection() {
         ListWith(Input(0, 2, 1));
         QAbstractItemView* list = FormZodiac->ListBoxOrvanel;

@@ -1,8 +1,8 @@
 // The entries' calendar dates: the same, bit for bit, as TDate's conversion, on
 // every day number of the integer path and across its borders.
 
-#include "calendar/DateTime.h"
 #include "listing/EntryDate.h"
+#include "calendar/DateTime.h"
 #include "rtl/Errors.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     FractionsAndBorders, EntryDateAt,
     testing::Values(2451545.0, 2451994.5, 2452245.0625, 2451544.5 + 1.0 / 3.0,
                     2451544.5 + 0.0468923611111, std::nextafter(2451545.0, 0.0),
-                    std::nextafter(2451545.0, 3e6), 2299160.5, 2299160.4999999995, 2299161.0,
-                    0.5, std::nextafter(0.5, 1.0), std::nextafter(0.5, 0.0), 0.25, 0.0, -0.25,
-                    -1.5, -1000000.75, 8388607.25, 8388607.5, 8388608.0, 12345678.9,
-                    2147483646.0));
+                    std::nextafter(2451545.0, 3e6), 2299160.5, 2299160.4999999995, 2299161.0, 0.5,
+                    std::nextafter(0.5, 1.0), std::nextafter(0.5, 0.0), 0.25, 0.0, -0.25, -1.5,
+                    -1000000.75, 8388607.25, 8388607.5, 8388608.0, 12345678.9, 2147483646.0));
 
 TEST(EntryDate, FailsWhereTDateFails) {
-    for (const double julianDay : {2147483647.5, 1e12, -1e12, std::nan(""),
-                                   std::numeric_limits<double>::infinity()}) {
+    for (const double julianDay :
+         {2147483647.5, 1e12, -1e12, std::nan(""), std::numeric_limits<double>::infinity()}) {
         TDate converter;
         EXPECT_THROW(CalendarDateOf(julianDay, converter), EInvalidOp) << julianDay;
         TDate reference;

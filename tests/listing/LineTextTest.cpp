@@ -2,8 +2,8 @@
 // and sign-name style, the time separator, the header lines, and the loosing of the
 // bond as the entries record it.
 
-#include "calendar/DateTime.h"
 #include "listing/LineText.h"
+#include "calendar/DateTime.h"
 #include "listing/Listing.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,7 @@ std::vector<TListingEntry> MainListing(int32_t sign, TYearType yearType, int32_t
     TChronocrator chronocrator;
     TDate converter;
     std::vector<TListingEntry> entries;
-    ListMajorPeriods(chronocrator, converter, {start, sign, yearType, majors, true, 2600},
-                     entries);
+    ListMajorPeriods(chronocrator, converter, {start, sign, yearType, majors, true, 2600}, entries);
     return entries;
 }
 
@@ -35,8 +34,7 @@ std::vector<TListingEntry> SubListing(TYearType yearType, double start, int32_t 
     return entries;
 }
 
-std::vector<std::string> Texts(const std::vector<TListingEntry>& entries,
-                               const TLineStyle& style) {
+std::vector<std::string> Texts(const std::vector<TListingEntry>& entries, const TLineStyle& style) {
     std::vector<std::string> texts;
     for (const TListingEntry& entry : entries) {
         texts.push_back(LineText(entry, style));
@@ -45,36 +43,22 @@ std::vector<std::string> Texts(const std::vector<TListingEntry>& entries,
 }
 
 TEST(MainListingLines, CancerValensTwoMajorsReadAsTheWorkedExample) {
-    const std::vector<std::string> expected = {"Cn major and sub begin 1/1/2000",
-                                               "        Le sub begins 1/20/2002",
-                                               "        Vi sub begins 8/13/2003",
-                                               "        Li sub begins 4/4/2005",
-                                               "        Sc sub begins 11/30/2005",
-                                               "        Sa sub begins 2/23/2007",
-                                               "        Cp sub begins 2/18/2008",
-                                               "        Aq sub begins 5/8/2010",
-                                               "        Pi sub begins 10/24/2012",
-                                               "        Ar sub begins 10/19/2013",
-                                               "        Ta sub begins 1/12/2015",
-                                               "        Ge sub begins 9/9/2015",
-                                               "        Cp sub begins 5/1/2017",
-                                               "        Aq sub begins 7/20/2019",
-                                               "        Pi sub begins 1/5/2022",
-                                               "        Ar sub begins 12/31/2022",
-                                               "        Ta sub begins 3/25/2024",
-                                               "Le major and sub begin 8/22/2024",
-                                               "        Vi sub begins 3/15/2026",
-                                               "        Li sub begins 11/5/2027",
-                                               "        Sc sub begins 7/2/2028",
-                                               "        Sa sub begins 9/25/2029",
-                                               "        Cp sub begins 9/20/2030",
-                                               "        Aq sub begins 12/8/2032",
-                                               "        Pi sub begins 5/27/2035",
-                                               "        Ar sub begins 5/21/2036",
-                                               "        Ta sub begins 8/14/2037",
-                                               "        Ge sub begins 4/11/2038",
-                                               "        Cn sub begins 12/2/2039",
-                                               "        Aq sub begins 12/21/2041"};
+    const std::vector<std::string> expected = {
+        "Cn major and sub begin 1/1/2000",  "        Le sub begins 1/20/2002",
+        "        Vi sub begins 8/13/2003",  "        Li sub begins 4/4/2005",
+        "        Sc sub begins 11/30/2005", "        Sa sub begins 2/23/2007",
+        "        Cp sub begins 2/18/2008",  "        Aq sub begins 5/8/2010",
+        "        Pi sub begins 10/24/2012", "        Ar sub begins 10/19/2013",
+        "        Ta sub begins 1/12/2015",  "        Ge sub begins 9/9/2015",
+        "        Cp sub begins 5/1/2017",   "        Aq sub begins 7/20/2019",
+        "        Pi sub begins 1/5/2022",   "        Ar sub begins 12/31/2022",
+        "        Ta sub begins 3/25/2024",  "Le major and sub begin 8/22/2024",
+        "        Vi sub begins 3/15/2026",  "        Li sub begins 11/5/2027",
+        "        Sc sub begins 7/2/2028",   "        Sa sub begins 9/25/2029",
+        "        Cp sub begins 9/20/2030",  "        Aq sub begins 12/8/2032",
+        "        Pi sub begins 5/27/2035",  "        Ar sub begins 5/21/2036",
+        "        Ta sub begins 8/14/2037",  "        Ge sub begins 4/11/2038",
+        "        Cn sub begins 12/2/2039",  "        Aq sub begins 12/21/2041"};
     const std::vector<TListingEntry> entries = MainListing(3, TYearType::Valens, 2);
     EXPECT_EQ(Texts(entries, KAmericanShort), expected);
     // The sub periods after each major's loosing of the bond, and only they.

@@ -1,9 +1,9 @@
 // The widest line the formats can produce: built of the widest pieces, and never
 // narrower than a line of a real listing, whatever the widths of the characters.
 
+#include "listing/WidestLine.h"
 #include "calendar/DateTime.h"
 #include "listing/Listing.h"
-#include "listing/WidestLine.h"
 
 #include <gtest/gtest.h>
 
