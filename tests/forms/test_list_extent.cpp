@@ -36,7 +36,7 @@ void CheckNoLineIsCut(QAbstractItemView& list) {
 // The largest listings, with the longest names and dates: 200 Valens majors from
 // Capricorn in the main list, an Aquarius sub period's levels 3 and 4 in the other.
 void ListTheLargest() {
-    ListWith(Input(10, 2, 200));
+    ListWith(Input(10, TYearType::Valens, 200));
     DoubleClickLine(3);
 }
 
@@ -73,7 +73,7 @@ private slots:
     }
 
     void aLongNameInTheHeaderIsNotCutEither() {
-        TListingInput input = Input(0, 2, 1);
+        TListingInput input = Input(0, TYearType::Valens, 1);
         input.Name = QString(50, QLatin1Char('W'));
         ListWith(input);
         DoubleClickLine(3);
