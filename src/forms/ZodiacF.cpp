@@ -142,16 +142,18 @@ QSize TFormZodiac::OuterSize() const {
 }
 
 void TFormZodiac::PlaceWindow() {
-    resize(OuterSize());
+    // The list measures its lines in its polished style and font, which are what
+    // the window shows with: the size holds from here to the first showing.
+    FOuterSize = OuterSize();
+    resize(FOuterSize);
     CentreOnScreen(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {
-    // The designed size is the outer one: the frame, and the style's final sizes
-    // for the list, are known once the window shows.
+    // The designed size is the outer one: the frame is known once the window shows.
     const QSize frame = frameGeometry().size() - size();
     if (!FPlaced && windowState() == Qt::WindowNoState) {
-        resize(OuterSize() - frame);
+        resize(FOuterSize - frame);
         CentreOnScreen(this);
     }
     FPlaced = true;

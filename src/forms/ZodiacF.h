@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -34,6 +35,17 @@ class TRadioGroup;
 class TSpinEdit;
 struct TLineStyle;
 enum class TYearType : int32_t;
+
+// What a listing starts from when another window supplies it: the name, the
+// date (month index 0..11) and time text of the main window, and the start sign.
+struct TListingStart {
+    QString Name;
+    int32_t Year = 0;
+    int32_t MonthIndex = 0;
+    int32_t Day = 1;
+    QString Time;
+    int32_t StartSign = 0;
+};
 
 class TFormZodiac : public QMainWindow {
     Q_OBJECT
@@ -79,6 +91,11 @@ public:
     void Print1Click();
     void About1Click();
     void Exit1Click();
+
+    // The Tools menu (ZodiacFTools.cpp): features beyond the designed menus.
+    void StartFromChart1Click();
+    // Sets the name, date, time and start sign, clears a shown listing and lists.
+    void StartListingFrom(const TListingStart& start);
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBoxMonth = nullptr;
@@ -134,6 +151,8 @@ public:
     QAction* ShortSignNames2 = nullptr;
     QAction* LongSignNames2 = nullptr;
     QAction* Print2 = nullptr;
+    QMenu* Tools1 = nullptr;
+    QAction* StartFromChart1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -151,6 +170,10 @@ private:
     void CreateMainMenu();
     void CreateEditAndViewMenus();
     void CreatePopupMenu();
+    void CreateToolsMenu();
+    // Adds a command to the Tools menu: its name, caption, shortcut, hint and handler.
+    QAction* AddToolsItem(const char* name, const QString& caption, const QKeySequence& shortcut,
+                          const QString& hint, std::function<void()> handler);
     void CreateDialogs();
     void SetControlHints();
     // Accessible names after the labels, which keep their buddies as designed.
@@ -179,6 +202,8 @@ private:
     QWidget* FInputColumn = nullptr;
     QLabel* FStatusText = nullptr;
     bool FPlaced = false;
+    // The outer size, measured once when the window is built.
+    QSize FOuterSize;
     // FormCreate made ShowHint the application's hint handler.
     bool FShowsHints = false;
     std::unique_ptr<TDate> FDate;

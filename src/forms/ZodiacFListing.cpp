@@ -106,12 +106,15 @@ void TFormZodiac::BtnClearListClick() {
 }
 
 void TFormZodiac::SetListingCommands(bool listed) {
-    if (listed) {
-        BtnCalculateOrvanel->setEnabled(false);
-        BtnClearList->setEnabled(true);
-    } else {
-        BtnClearList->setEnabled(false);
-        BtnCalculateOrvanel->setEnabled(true);
+    QPushButton* const offered = listed ? BtnClearList : BtnCalculateOrvanel;
+    QPushButton* const done = listed ? BtnCalculateOrvanel : BtnClearList;
+    // The button that disables itself hands its focus to its counterpart; Qt would
+    // pass it on to E&xit, where the next Space ends the program.
+    const bool doneHadFocus = focusWidget() == done;
+    offered->setEnabled(true);
+    done->setEnabled(false);
+    if (doneHadFocus) {
+        offered->setFocus(Qt::OtherFocusReason);
     }
     ClearList1->setEnabled(listed);
     ListOrvanel1->setEnabled(!listed);

@@ -5,6 +5,7 @@
 // and the command states.
 
 #include "app/Startup.h"
+#include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "periods/Chronocrators.h"
@@ -104,6 +105,9 @@ inline void EnterListingInput(const TListingInput& input) {
     form.ListBoxOrvanel->setPalette(QPalette());
     FormLevel3->hide();
     FormLevel3->ListBoxLevel3->Lines().Clear();
+    if (FormChart != nullptr) {
+        FormChart->hide();
+    }
     form.BtnCalculateOrvanel->setFocus();
     FakeDesktop().Reset();
     return ActivateMainWindow();

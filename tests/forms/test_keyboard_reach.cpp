@@ -55,6 +55,8 @@ private slots:
             << false << int(Qt::Key_E) << "Ed1" << int(Qt::Key_F) << "Font1";
         QTest::newRow("&View, Shor&t Sign Names")
             << false << int(Qt::Key_V) << "View1" << int(Qt::Key_T) << "ShortSignNames2";
+        QTest::newRow("&Tools, Start from &Chart ...")
+            << false << int(Qt::Key_T) << "Tools1" << int(Qt::Key_C) << "StartFromChart1";
         QTest::newRow("&Help, &About ...")
             << false << int(Qt::Key_H) << "Help1" << int(Qt::Key_A) << "About1";
         QTest::newRow("sub-period window &Orvanel, &Print ...")
