@@ -3,7 +3,7 @@
 // casts the chart and fills the result list (target: under 1 ms). Runs offscreen
 // unless a platform is set.
 
-#include "app/Startup.h"
+#include "ProgramBenchmarks.h"
 #include "forms/ChartF.h"
 #include "forms/ZodiacF.h"
 #include "platform/Application.h"
@@ -38,16 +38,5 @@ BENCHMARK(RefreshAfterATypedCharacter)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    FormZodiac->StartFromChart1Click();
-    QApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunProgramBenchmarks(argc, argv, [] { FormZodiac->StartFromChart1Click(); });
 }

@@ -9,7 +9,7 @@
 //                sub period (284 data lines).
 // Runs offscreen unless a platform is set.
 
-#include "app/Startup.h"
+#include "ProgramBenchmarks.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "periods/Chronocrators.h"
@@ -141,15 +141,5 @@ BENCHMARK(SubListing)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    QApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunProgramBenchmarks(argc, argv);
 }
