@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
+#include "periods/Chronocrators.h"
 #include "platform/Application.h"
 #include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
@@ -38,7 +39,7 @@ void EnterLongestListing(int32_t startSign) {
     form.SpinEditDay->SetValue(1);
     form.EditTime->setText("12:00:00");
     form.ComboBoxStartSign->setCurrentIndex(startSign);
-    form.RadioGroupOrvanelType->SetItemIndex(2);
+    form.RadioGroupOrvanelType->SetItemIndex(static_cast<int>(TYearType::Valens));
     form.SpinEditNumMajPeriods->SetValue(200);
 }
 
