@@ -3,13 +3,11 @@
 // longest the window takes (2,511 data lines). Runs offscreen unless a platform
 // is set; prints the ratio of the two (target: at most 1.5).
 
-#include "app/Startup.h"
+#include "WindowBenchmarks.h"
 #include "forms/ZodiacF.h"
-#include "platform/Application.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,17 +86,6 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    QApplication::processEvents();
-    EnterLongestListing();
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, EnterLongestListing, &reporter);
 }
