@@ -37,6 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 releasing from a start sign and moment, and the third and fourth level
 periods of any sub period, with Modern, Egyptian or Valens years. It converts
 calendar dates to Julian Days and back and prints its listings.")
-# The Qt libraries the program links give the package its dependencies.
+# The Qt libraries the program links give the package its dependencies; the
+# windows' designed face is replaced by fontconfig's sans face, which this package
+# brings along rather than hoping for one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)

@@ -96,18 +96,19 @@ void TFormAbout::CreateButton() {
 }
 
 void TFormAbout::CreateLinks() {
-    // Target first, caption second, so each shows its own caption.
+    // Caption first: a target set after a caption of its own leaves it as it is,
+    // so each caption is written and measured once.
     HyperlinkLabel1 = new THyperlinkLabel(this);
     HyperlinkLabel1->setObjectName("HyperlinkLabel1");
     HyperlinkLabel1->move(352, 152);
-    HyperlinkLabel1->SetURL(ORVANEL_WEB_SITE);
     HyperlinkLabel1->SetCaption("Zodiacal releasing");
+    HyperlinkLabel1->SetURL(ORVANEL_WEB_SITE);
 
     HyperlinkLabel2 = new THyperlinkLabel(this);
     HyperlinkLabel2->setObjectName("HyperlinkLabel2");
     HyperlinkLabel2->move(352, 168);
-    HyperlinkLabel2->SetURL("mailto:" ORVANEL_SUPPORT_MAIL);
     HyperlinkLabel2->SetCaption(ORVANEL_SUPPORT_MAIL);
+    HyperlinkLabel2->SetURL("mailto:" ORVANEL_SUPPORT_MAIL);
 }
 
 void TFormAbout::CreateMemo() {

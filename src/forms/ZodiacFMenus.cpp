@@ -2,16 +2,17 @@
 
 #include "forms/ZodiacF.h"
 
+#include "platform/Application.h"
 #include "platform/FontDialog.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/Hints.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -73,7 +74,7 @@ void TFormZodiac::CreateEditAndViewMenus() {
     N4 = AddMenuItem(Help1, "N4", "-");
     About1 = AddMenuItem(Help1, "About1", "&About ...");
     // Highlighted items show the part of their hint after "|"; F1 asks for help.
-    InstallMenuBarHints(MainMenu1);
+    InstallMenuBarHints(MainMenu1, Application->MenuHintTarget());
 }
 
 void TFormZodiac::CreatePopupMenu() {
@@ -83,7 +84,7 @@ void TFormZodiac::CreatePopupMenu() {
     N5 = AddMenuItem(PopupMenu1, "N5", "-");
     Print2 = AddMenuItem(PopupMenu1, "Print2", "&Print ...");
     // Popup items show their whole hint.
-    InstallMenuHints(PopupMenu1, true);
+    InstallMenuHints(PopupMenu1, true, Application->MenuHintTarget());
 }
 
 void TFormZodiac::CreateDialogs() {

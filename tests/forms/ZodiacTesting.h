@@ -11,18 +11,20 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "rtl/Clock.h"
 #include "rtl/FormatSettings.h"
 #include "support/FindWidgets.h"
 #include "support/GuiTest.h"
+#include "support/ListText.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -101,7 +103,7 @@ inline void EnterListingInput(const TListingInput& input) {
     form.ListBoxOrvanel->setFont(PixelFont("MS Sans Serif", 13));
     form.ListBoxOrvanel->setPalette(QPalette());
     FormLevel3->hide();
-    FormLevel3->ListBoxLevel3->clear();
+    FormLevel3->ListBoxLevel3->Lines().Clear();
     if (FormChart != nullptr) {
         FormChart->hide();
     }
@@ -110,12 +112,8 @@ inline void EnterListingInput(const TListingInput& input) {
     return ActivateMainWindow();
 }
 
-inline QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines.append(list->item(row)->text());
-    }
-    return lines;
+inline QStringList Lines(const QAbstractItemView* list) {
+    return ListLines(*list);
 }
 
 // Enters the inputs and presses "&List Orvanel" with the mouse; returns the list.
@@ -137,9 +135,8 @@ inline TListingInput Input(int startSign, int yearType, int majors) {
 
 // Selects a line with the mouse and double-clicks it, as the user does.
 inline void DoubleClickLine(int row) {
-    QListWidget* list = FormZodiac->ListBoxOrvanel;
-    list->scrollToItem(list->item(row));
-    const QPoint point = list->visualItemRect(list->item(row)).center();
+    QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
+    const QPoint point = LineRect(*list, row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
 }

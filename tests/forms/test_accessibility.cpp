@@ -267,6 +267,7 @@ private slots:
         QAccessibleInterface* items = node->child(0);
         QVERIFY(items);
         QCOMPARE(items->role(), QAccessible::List);
+        QCOMPARE(items->text(QAccessible::Name), name);
         QCOMPARE(items->childCount(), box->count());
         QCOMPARE(items->child(box->count() - 1)->text(QAccessible::Name),
                  box->itemText(box->count() - 1));

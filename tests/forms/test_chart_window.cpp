@@ -10,6 +10,7 @@
 #include "chart/Coordinates.h"
 #include "forms/ChartF.h"
 
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 

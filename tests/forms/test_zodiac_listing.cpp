@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(CommandStates(), Listed);
         QVERIFY(TriggerAction(FormZodiac, "ClearList1"));
         QCOMPARE(CommandStates(), Cleared);
-        QCOMPARE(FormZodiac->ListBoxOrvanel->count(), 0);
+        QCOMPARE(LineCount(*FormZodiac->ListBoxOrvanel), 0);
         QVERIFY(TriggerAction(FormZodiac, "ListOrvanel1"));
         QCOMPARE(CommandStates(), Listed);
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
@@ -224,7 +224,7 @@ private slots:
         QTest::keyClicks(FormZodiac->SpinEditNumMajPeriods->Edit(), "0");
         QTest::keyClick(FormZodiac, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(CommandStates(), Listed);
-        QCOMPARE(FormZodiac->ListBoxOrvanel->count(), 3);
+        QCOMPARE(LineCount(*FormZodiac->ListBoxOrvanel), 3);
     }
 
     void aCountAbove200TypedAndListedByItsAcceleratorStopsAtTheTables() {
@@ -235,7 +235,7 @@ private slots:
         QTest::keyClicks(count->Edit(), "250");
         QTest::keyClick(FormZodiac, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(CommandStates(), Listed);
-        QCOMPARE(FormZodiac->ListBoxOrvanel->count(), 3 + LineTableCapacity);
+        QCOMPARE(LineCount(*FormZodiac->ListBoxOrvanel), 3 + LineTableCapacity);
         QCOMPARE(count->Text(), QString("250"));
         QCOMPARE(QApplication::focusWidget(), count->Edit());
         QVERIFY(FakeDesktop().Messages().isEmpty());

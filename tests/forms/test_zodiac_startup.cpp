@@ -12,6 +12,7 @@
 #include "platform/PrintDialog.h"
 #include "support/ListText.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,6 +47,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), FormZodiac->BtnCalculateOrvanel);
     }
 
+    void dropDownListsBuildTheirPopupsWhenFirstOpened() {
+        for (QComboBox* list : {FormZodiac->ComboBoxMonth, FormZodiac->ComboBoxStartSign}) {
+            QVERIFY2(list->findChild<QAbstractItemView*>() == nullptr,
+                     qPrintable(list->objectName()));
+            list->showPopup();
+            const QAbstractItemView* view = list->findChild<QAbstractItemView*>();
+            QVERIFY(view != nullptr && view == list->view());
+            QTRY_VERIFY(view->isVisible());
+            QCOMPARE(view->accessibleName(), list->accessibleName());
+            list->hidePopup();
+            QTRY_VERIFY(!view->isVisible());
+        }
+    }
+
     void windowOpensWithItsCaptionSizeFontAndPlace() {
         QCOMPARE(FormZodiac->objectName(), QString("FormZodiac"));
         QCOMPARE(FormZodiac->windowTitle(), QString("Zodiacal Orvanel 1.11"));
@@ -58,8 +73,8 @@ private slots:
         // for the longest listing line.
         QCOMPARE(FormZodiac->frameGeometry().height(), 480);
         QVERIFY(FormZodiac->frameGeometry().width() >= 640);
-        QVERIFY(ShowsWhole(*FormZodiac->ListBoxOrvanel,
-                           "Sagittarius major and sub begin 12/31/-4712"));
+        QVERIFY(
+            ShowsWhole(*FormZodiac->ListBoxOrvanel, "Sagittarius major and sub begin 12/31/-4712"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().y() - screen.center().y()) <= 1);

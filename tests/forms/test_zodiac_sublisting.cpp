@@ -98,7 +98,7 @@ private slots:
         if (!subWindowShown) {
             FormLevel3->hide();
         }
-        QListWidget* list = FormZodiac->ListBoxOrvanel;
+        QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
         if (row >= 0) {
             DoubleClickLine(row);
         } else {
@@ -129,20 +129,20 @@ private slots:
         ListWith(Input(0, 2, 1));
         DoubleClickLine(6);
         const QStringList doubleClicked = SubLines();
-        FormLevel3->ListBoxLevel3->clear();
+        FormLevel3->ListBoxLevel3->Lines().Clear();
         QVERIFY(TriggerAction(FormZodiac, "ListSubPeriods1"));
         QCOMPARE(SubLines(), doubleClicked);
     }
 
     void listSubPeriodsFollowsTheMouseOverTheList() {
         ListWith(Input(0, 2, 1));
-        QListWidget* list = FormZodiac->ListBoxOrvanel;
+        QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
         const QPoint inside = list->viewport()->rect().center();
-        list->setCurrentRow(1);
+        SetCurrentLine(*list, 1);
         QTest::mouseMove(list->viewport(), inside);
         QTRY_VERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
         // Selecting by the keyboard alone changes nothing.
-        list->setCurrentRow(5);
+        SetCurrentLine(*list, 5);
         QVERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
         QTest::mouseMove(list->viewport(), inside + QPoint(3, 3));
         QTRY_VERIFY(FormZodiac->ListSubPeriods1->isEnabled());
@@ -153,15 +153,15 @@ private slots:
 
     void rightButtonOpensThePopupAtThePointerAndKeepsTheSelection() {
         ListWith(Input(0, 2, 1));
-        QListWidget* list = FormZodiac->ListBoxOrvanel;
-        list->setCurrentRow(4);
-        const QPoint point = list->visualItemRect(list->item(8)).center();
+        QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
+        SetCurrentLine(*list, 4);
+        const QPoint point = list->visualRect(list->model()->index(8, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, point);
         QTRY_VERIFY(FormZodiac->PopupMenu1->isVisible());
         QCOMPARE(FormZodiac->PopupMenu1->pos(), list->viewport()->mapToGlobal(point));
         FormZodiac->PopupMenu1->close();
-        QCOMPARE(list->currentRow(), 4);
-        QVERIFY(list->item(4)->isSelected());
+        QCOMPARE(CurrentLine(*list), 4);
+        QVERIFY(IsLineSelected(*list, 4));
     }
 };
 
