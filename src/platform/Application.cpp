@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 
 TApplication* Application = nullptr;
 
@@ -34,6 +36,8 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     FQtApplication->setQuitOnLastWindowClosed(false);
     FormatSettings() = FormatSettingsFor(QLocale::system());
     FQtApplication->installEventFilter(this);
+    connect(FQtApplication, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { KeepMainFormFocus(now); });
     FIdleConnection =
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                 &TApplication::IdleStep);
@@ -42,7 +46,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
 TApplication::~TApplication() {
     disconnect(FIdleConnection);
     OnHint = nullptr;
-    FHelpViewer.reset();
+    delete FHelpViewer;
     DestroyForms();
     FQtApplication->removeEventFilter(this);
     Application = nullptr;
@@ -93,14 +97,27 @@ void TApplication::HelpContext(int context) {
     FLastHelpContext = context;
     FLastHelpFile = FHelpFile;
     FLastHelpOwner = MainForm();
-    if (FHelpViewer == nullptr) {
-        FHelpViewer = std::make_unique<THelpViewer>();
+    // The viewer belongs to the main window: it opens over it and stays with it.
+    if (FHelpViewer != nullptr && FHelpViewer->parentWidget() != FLastHelpOwner) {
+        delete FHelpViewer;
     }
+    if (FHelpViewer == nullptr) {
+        FHelpViewer = new THelpViewer(FLastHelpOwner);
+    }
+    FHelpViewer->SetReturnFocus(FMainFormFocus);
     FHelpViewer->ShowContext(FHelpFile, context);
 }
 
 THelpViewer* TApplication::HelpViewer() const {
-    return FHelpViewer.get();
+    return FHelpViewer;
+}
+
+void TApplication::KeepMainFormFocus(QWidget* now) {
+    // Menus and the menu bar hold the focus only while they are used.
+    if (now != nullptr && now->window() == MainForm() && qobject_cast<QMenuBar*>(now) == nullptr &&
+        qobject_cast<QMenu*>(now) == nullptr) {
+        FMainFormFocus = now;
+    }
 }
 
 void TApplication::SetHint(const QString& hint) {

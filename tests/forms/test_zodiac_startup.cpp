@@ -64,12 +64,14 @@ private slots:
         QCOMPARE(Application->MainForm(), FormZodiac);
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(FormZodiac->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        // The shell finds the launcher, and so the icon, by the desktop file's name.
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("zodiacal-orvanel"));
         // The designed 640 x 480, wider only where the substitute font needs room
         // for the longest listing line.
         QCOMPARE(FormZodiac->frameGeometry().height(), 480);
         QVERIFY(FormZodiac->frameGeometry().width() >= 640);
-        QVERIFY(ShowsWhole(*FormZodiac->ListBoxOrvanel,
-                           "Sagittarius major and sub begin 12/31/-4712"));
+        QVERIFY(
+            ShowsWhole(*FormZodiac->ListBoxOrvanel, "Sagittarius major and sub begin 12/31/-4712"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().y() - screen.center().y()) <= 1);
