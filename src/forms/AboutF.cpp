@@ -116,9 +116,8 @@ void TFormAbout::CreateMemo() {
     // The lines wrap, so there is never anything to scroll to sideways.
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    QPalette white = Memo1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    Memo1->setPalette(white);
+    // Its text and ground are the palette's (white in the usual light palette), so
+    // a dark desktop shows light text on a dark ground.
     Memo1->setPlainText(InformationText);
     Memo1->installEventFilter(this);
 }
