@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 
 namespace {
 
@@ -68,7 +70,23 @@ void InstallDropDownListInterface() {
     Q_UNUSED(installed);
 }
 
+// Swallows the accelerator of the label it belongs to.
+class TAcceleratorEater : public QObject {
+public:
+    explicit TAcceleratorEater(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Shortcut || QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void RelateWithoutAccelerator(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    new TAcceleratorEater(label);
+}
 
 QString AccessibleCaption(const QString& caption) {
     QString name;
