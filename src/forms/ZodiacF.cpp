@@ -4,6 +4,7 @@
 #include "periods/Chronocrators.h"
 #include "periods/Releasing.h"
 #include "platform/Application.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/ListWidth.h"
 #include "platform/ScreenCentre.h"
@@ -143,8 +144,9 @@ void TFormZodiac::Exit1Click() {
 
 QSize TFormZodiac::OuterSize() const {
     const int listWidth = ListWidthFor(*ListBoxOrvanel, LongestMainLines);
-    const int needed = FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
-    return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
+    const int needed =
+        FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
+    return {qMax(Scaled(DesignedSize.width()), needed), Scaled(DesignedSize.height())};
 }
 
 void TFormZodiac::PlaceWindow() {

@@ -3,6 +3,7 @@
 #include "forms/ZodiacF.h"
 
 #include "platform/Accessibility.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/RadioGroup.h"
@@ -197,7 +198,7 @@ void TFormZodiac::ArrangeControls() {
     inputs->addStretch(1);
     // The inputs keep their designed width, or what the font needs if that is
     // more; the list takes the rest of the window.
-    FInputColumn->setFixedWidth(qMax(305, FInputColumn->minimumSizeHint().width()));
+    FInputColumn->setFixedWidth(qMax(Scaled(305), FInputColumn->minimumSizeHint().width()));
     auto* window = new QHBoxLayout(centralWidget());
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(3);

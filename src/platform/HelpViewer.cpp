@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/Desktop.h"
+#include "platform/FontScale.h"
 #include "platform/Handlers.h"
 #include "platform/HelpFindBar.h"
 
@@ -50,7 +51,7 @@ THelpViewer::THelpViewer(QWidget* owner)
     layout->addWidget(FBrowser, 1);
     layout->addWidget(FFindBar);
     CreateShortcuts();
-    resize(560, 420);
+    resize(Scaled(QSize(560, 420)));
 }
 
 QWidget* THelpViewer::CreateToolBar() {
