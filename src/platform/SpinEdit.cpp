@@ -1,8 +1,10 @@
 #include "platform/SpinEdit.h"
 
+#include "platform/AccessibleSpinEdit.h"
 #include "platform/Handlers.h"
 #include "rtl/FormatSettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -80,6 +82,14 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     layout->addWidget(FEdit);
     layout->addLayout(buttons);
 
+    InstallSpinEditInterface();
+    // A screen reader hears the new value however it came.
+    connect(FEdit, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, Value());
+            QAccessible::updateAccessibility(&changed);
+        }
+    });
     ConnectHandler(FUp, &QToolButton::clicked, this, [this] { Step(1); });
     ConnectHandler(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
     SetValue(value);
