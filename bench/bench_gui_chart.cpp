@@ -3,12 +3,9 @@
 // casts the chart and fills the result list (target: under 1 ms). Runs offscreen
 // unless a platform is set.
 
-#include "ProgramBenchmarks.h"
+#include "WindowBenchmarks.h"
 #include "forms/ChartF.h"
-#include "forms/ZodiacF.h"
-#include "platform/Application.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,5 +35,5 @@ BENCHMARK(RefreshAfterATypedCharacter)
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunProgramBenchmarks(argc, argv, [] { FormZodiac->StartFromChart1Click(); });
+    return RunWindowBenchmarks(argc, argv, [] { FormZodiac->StartFromChart1Click(); });
 }

@@ -9,16 +9,14 @@
 //                sub period (284 data lines).
 // Runs offscreen unless a platform is set.
 
-#include "ProgramBenchmarks.h"
+#include "WindowBenchmarks.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "periods/Chronocrators.h"
-#include "platform/Application.h"
 #include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,5 +139,5 @@ BENCHMARK(SubListing)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunProgramBenchmarks(argc, argv);
+    return RunWindowBenchmarks(argc, argv, [] {});
 }

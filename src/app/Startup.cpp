@@ -13,6 +13,8 @@ void StartProgram(TApplication& application) {
     application.SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
     // The program's icon, for the task bar and every window that has none of its own.
     QApplication::setWindowIcon(ProgramIcon());
+    // Lets the desktop shell match the windows to their launcher (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("zodiacal-orvanel"));
     application.CreateForm(FormZodiac);
     application.CreateForm(FormAbout);
     application.CreateForm(FormLevel3);

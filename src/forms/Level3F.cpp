@@ -1,6 +1,7 @@
 #include "forms/Level3F.h"
 
 #include "forms/ListPrinter.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/ListWidth.h"
@@ -35,7 +36,7 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     PrintDialog1->setObjectName("PrintDialog1");
     CreateMenu();
     CreateList();
-    resize(qMax(DesignedWidth, ListWidthFor(*ListBoxLevel3)), DesignedHeight);
+    resize(qMax(Scaled(DesignedWidth), ListWidthFor(*ListBoxLevel3)), Scaled(DesignedHeight));
 }
 
 void TFormLevel3::CreateMenu() {

@@ -4,6 +4,7 @@
 #include "periods/Chronocrators.h"
 #include "periods/Releasing.h"
 #include "platform/Application.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/ListWidth.h"
 #include "platform/ScreenCentre.h"
@@ -12,6 +13,7 @@
 #include "rtl/SysUtils.h"
 #include "rtl/Trunc.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -95,6 +97,9 @@ void TFormZodiac::DisableClearListButtons() {
 
 void TFormZodiac::ShowHint() {
     FStatusText->setText(Application->Hint());
+    // The status line is named by its text: a screen reader hears each new hint.
+    QAccessibleEvent renamed(FStatusText, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TFormZodiac::BtnShowJulianClick() {
@@ -138,7 +143,7 @@ QSize TFormZodiac::OuterSize() const {
     const int listWidth = ListWidthFor(*ListBoxOrvanel);
     const int needed =
         FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
-    return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
+    return {qMax(Scaled(DesignedSize.width()), needed), Scaled(DesignedSize.height())};
 }
 
 void TFormZodiac::PlaceWindow() {

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 TApplication* Application = nullptr;
@@ -54,6 +56,8 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     FormatSettings() = FormatSettingsFor(QLocale::system());
     SetErrorReporter([this](const QString& message) { ShowErrorMessage(message); });
     FQtApplication->installEventFilter(this);
+    connect(FQtApplication, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { KeepMainFormFocus(now); });
     FIdleConnection =
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                 &TApplication::IdleStep);
@@ -63,7 +67,7 @@ TApplication::~TApplication() {
     disconnect(FIdleConnection);
     SetErrorReporter(nullptr);
     OnHint = nullptr;
-    FHelpViewer.reset();
+    delete FHelpViewer;
     DestroyForms();
     FQtApplication->removeEventFilter(this);
     Application = nullptr;
@@ -114,14 +118,27 @@ void TApplication::HelpContext(int context) {
     FLastHelpContext = context;
     FLastHelpFile = FHelpFile;
     FLastHelpOwner = MainForm();
-    if (FHelpViewer == nullptr) {
-        FHelpViewer = std::make_unique<THelpViewer>();
+    // The viewer belongs to the main window: it opens over it and stays with it.
+    if (FHelpViewer != nullptr && FHelpViewer->parentWidget() != FLastHelpOwner) {
+        delete FHelpViewer;
     }
+    if (FHelpViewer == nullptr) {
+        FHelpViewer = new THelpViewer(FLastHelpOwner);
+    }
+    FHelpViewer->SetReturnFocus(FMainFormFocus);
     FHelpViewer->ShowContext(FHelpFile, context);
 }
 
 THelpViewer* TApplication::HelpViewer() const {
-    return FHelpViewer.get();
+    return FHelpViewer;
+}
+
+void TApplication::KeepMainFormFocus(QWidget* now) {
+    // Menus and the menu bar hold the focus only while they are used.
+    if (now != nullptr && now->window() == MainForm() && qobject_cast<QMenuBar*>(now) == nullptr &&
+        qobject_cast<QMenu*>(now) == nullptr) {
+        FMainFormFocus = now;
+    }
 }
 
 void TApplication::SetHint(const QString& hint) {

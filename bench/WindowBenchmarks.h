@@ -1,6 +1,8 @@
 #pragma once
-// The main of a benchmark of the windows: the program started as at start-up (offscreen
-// unless a platform is set), its main window shown, then the benchmarks run.
+// The start of a window benchmark executable: the offscreen platform unless one is
+// set, the program started with its main window shown, the executable's own
+// preparation, then its benchmarks with the given reporter (the console's when
+// none).
 
 #include "app/Startup.h"
 #include "forms/ZodiacF.h"
@@ -10,8 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-// prepare runs once the main window is shown, before the first event processing.
-inline int RunProgramBenchmarks(int argc, char** argv, const std::function<void()>& prepare = {}) {
+inline int RunWindowBenchmarks(int argc, char** argv, const std::function<void()>& prepare,
+                               benchmark::BenchmarkReporter* reporter = nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -19,11 +21,9 @@ inline int RunProgramBenchmarks(int argc, char** argv, const std::function<void(
     TApplication application(argc, argv);
     StartProgram(application);
     FormZodiac->show();
-    if (prepare) {
-        prepare();
-    }
+    prepare();
     QApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::RunSpecifiedBenchmarks(reporter);
     benchmark::Shutdown();
     return 0;
 }
