@@ -54,6 +54,9 @@ set(CPACK_PACKAGE_NAME ${ORVANEL_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Zodiacal Orvanel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "time-lord periods by zodiacal releasing")
+# The licence by its SPDX identifier, for the generators that carry one.
+set(CPACK_RPM_PACKAGE_LICENSE AGPL-3.0-or-later)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Zodiacal Orvanel <${ORVANEL_SUPPORT_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -68,6 +71,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 releasing from a start sign and moment, and the third and fourth level
 periods of any sub period, with Modern, Egyptian or Valens years. It converts
 calendar dates to Julian Days and back and prints its listings.")
-# The Qt libraries the program links give the package its dependencies.
+# The Qt libraries the program links give the package its dependencies; the
+# windows' designed face is replaced by fontconfig's sans face, which this package
+# brings along rather than hoping for one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)

@@ -23,8 +23,9 @@ const char* const InformationText =
     "Zodiacal Orvanel lists the time-lord periods of zodiacal releasing: the major "
     "periods of the signs in years and their sub periods in months, from the sign and "
     "the moment you choose, and for any sub period its third and fourth level periods "
-    "with date and time of day. The bond is loosed at every level as the tradition "
-    "teaches.\n\n"
+    "with date and time of day. The bond is loosed after the twelfth period of the sub "
+    "periods and of the third and fourth levels; among the major periods only when "
+    "\"Loose Bond In Major:\" is set to \"Always\".\n\n"
     "The periods of the signs follow the Anthology of Vettius Valens, books 2 to 6. "
     "The three year types let you follow your own reading of them: the 365.25 day "
     "year, or the 360 day year with 30 or 27 years for Capricorn.\n\n"
@@ -32,7 +33,9 @@ const char* const InformationText =
     "back into use.\n\n"
     "Questions, corrections and reports of errors are welcome at " ORVANEL_SUPPORT_MAIL
     ". The help pages (Help, Contents) explain every control and how the periods are "
-    "counted.";
+    "counted.\n\n"
+    "Free software under the GNU Affero General Public License, version 3 or later "
+    "(AGPL-3.0-or-later); the chart uses the Swiss Ephemeris.";
 
 constexpr int DesignedWidth = 499;
 constexpr int DesignedHeight = 389;
@@ -94,18 +97,19 @@ void TFormAbout::CreateButton() {
 }
 
 void TFormAbout::CreateLinks() {
-    // Target first, caption second, so each shows its own caption.
+    // Caption first: a target set after a caption of its own leaves it as it is,
+    // so each caption is written and measured once.
     HyperlinkLabel1 = new THyperlinkLabel(this);
     HyperlinkLabel1->setObjectName("HyperlinkLabel1");
     HyperlinkLabel1->move(Scaled(QPoint(352, 152)));
-    HyperlinkLabel1->SetURL(ORVANEL_WEB_SITE);
     HyperlinkLabel1->SetCaption("Zodiacal releasing");
+    HyperlinkLabel1->SetURL(ORVANEL_WEB_SITE);
 
     HyperlinkLabel2 = new THyperlinkLabel(this);
     HyperlinkLabel2->setObjectName("HyperlinkLabel2");
     HyperlinkLabel2->move(Scaled(QPoint(352, 168)));
-    HyperlinkLabel2->SetURL("mailto:" ORVANEL_SUPPORT_MAIL);
     HyperlinkLabel2->SetCaption(ORVANEL_SUPPORT_MAIL);
+    HyperlinkLabel2->SetURL("mailto:" ORVANEL_SUPPORT_MAIL);
 }
 
 void TFormAbout::CreateMemo() {

@@ -2,10 +2,13 @@
 
 #include "forms/ZodiacF.h"
 
+#include "periods/Chronocrators.h"
 #include "platform/Accessibility.h"
 #include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
@@ -16,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -49,9 +51,13 @@ const QString ListCaption = "Major and Sub Period Releasings:";
 const QStringList MonthNames = {"January",   "February", "March",    "April",
                                 "May",       "June",     "July",     "August",
                                 "September", "October",  "November", "December"};
-const QStringList SignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
-                               "Leo",         "Virgo",     "Libra",    "Scorpio",
-                               "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+QStringList SignNames() {
+    QStringList names;
+    for (const std::string_view name : KLongSignNames) {
+        names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return names;
+}
 
 } // namespace
 
@@ -120,7 +126,7 @@ void TFormZodiac::CreateStartBlock() {
     QWidget* window = FInputColumn;
     Label4 = NewOwnFontLabel(window, "Label4", "Start Orvanel From:");
     Label5 = NewOwnFontLabel(window, "Label5", "Number of Major Periods:");
-    ComboBoxStartSign = NewDropDownList(window, "ComboBoxStartSign", SignNames);
+    ComboBoxStartSign = NewDropDownList(window, "ComboBoxStartSign", SignNames());
     SpinEditNumMajPeriods = Named(new TSpinEdit(1, 200, 6, window), "SpinEditNumMajPeriods");
     Label11 = Named(new QLabel("Name:", window), "Label11");
     EditName = Named(new QLineEdit("Time Lords", window), "EditName");
@@ -145,11 +151,9 @@ void TFormZodiac::CreatePanel() {
 }
 
 void TFormZodiac::CreateList() {
-    ListBoxOrvanel = Named(new QListWidget(centralWidget()), "ListBoxOrvanel");
-    // Lines of one height let a listing of 2,600 lines show in a few milliseconds.
-    ListBoxOrvanel->setUniformItemSizes(true);
+    ListBoxOrvanel = Named(new TListingView({1, 2}, centralWidget()), "ListBoxOrvanel");
     ListBoxOrvanel->setFont(PixelFont("MS Sans Serif", 13));
-    ListBoxOrvanel->addItem(ListCaption);
+    ListBoxOrvanel->Lines().AppendTexts({ListCaption});
     // Mouse moves (with no button held too), double-clicks and the right button
     // reach the handlers through eventFilter, and so do the keys of the popup menu.
     ListBoxOrvanel->viewport()->setMouseTracking(true);

@@ -42,10 +42,16 @@ QAccessibleInterface* SpinEditInterface(const QString& className, QObject* objec
 
 } // namespace
 
-void InstallSpinEditInterface() {
+void InstallSpinEditInterface(TSpinEdit* spinEdit) {
     static const bool installed = [] {
         QAccessible::installFactory(SpinEditInterface);
         return true;
     }();
     Q_UNUSED(installed);
+    // An interface Qt made for it before (for an event while a screen reader ran)
+    // is dropped, so the next one asked for is ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(spinEdit);
+    if (made != nullptr && dynamic_cast<TAccessibleSpinEdit*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }

@@ -3,5 +3,8 @@
 // maximum are the field's (QAccessibleValueInterface), with its edit and its two
 // step buttons as its own parts. Setting the value through it sets the field.
 
-// Makes every TSpinEdit speak so; the first call does it, later ones nothing.
-void InstallSpinEditInterface();
+class TSpinEdit;
+
+// Makes every TSpinEdit speak so (installed by the first call), spinEdit at once.
+// Naming a spin edit (NameAfter) calls it.
+void InstallSpinEditInterface(TSpinEdit* spinEdit);

@@ -2,16 +2,17 @@
 
 #include "platform/Desktop.h"
 #include "platform/HelpViewer.h"
-#include "platform/Hints.h"
 #include "platform/LocaleSettings.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 TApplication* Application = nullptr;
 
@@ -29,12 +30,31 @@ QString ErrorBoxText(const QString& message) {
     return message;
 }
 
+namespace {
+
+// Return and keypad Enter press the focused push button, as Space does. Qt does
+// so by itself only for buttons of dialogs (auto-default ones).
+bool PressFocusedButton(QObject* watched, const QKeyEvent& key) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const bool enterKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (button == nullptr || !enterKey || !plain || button->autoDefault() || button->isDefault() ||
+        !button->isEnabled()) {
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplication(argc, argv)) {
     Application = this;
     RegisterResources();
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
     FormatSettings() = FormatSettingsFor(QLocale::system());
+    SetErrorReporter([this](const QString& message) { ShowErrorMessage(message); });
     FQtApplication->installEventFilter(this);
     connect(FQtApplication, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { KeepMainFormFocus(now); });
@@ -45,6 +65,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
 
 TApplication::~TApplication() {
     disconnect(FIdleConnection);
+    SetErrorReporter(nullptr);
     OnHint = nullptr;
     delete FHelpViewer;
     DestroyForms();
@@ -143,8 +164,8 @@ void TApplication::IdleStep() {
     RunHandler([this] { UpdateHintFromPointer(); });
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    ShowErrorMessage(QString::fromUtf8(error.what()));
+TMenuHintTarget TApplication::MenuHintTarget() {
+    return {[this](const QString& hint) { SetHint(hint); }, [this] { HelpContext(0); }};
 }
 
 void TApplication::ShowErrorMessage(const QString& message) {
@@ -161,6 +182,11 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
         // Qt's own status tips would write into the status line; hints go there only
         // through OnHint.
         return true;
+    case QEvent::KeyPress:
+        if (PressFocusedButton(watched, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
     case QEvent::Close:
         if (watched == MainForm()) {
             Terminate();

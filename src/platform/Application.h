@@ -4,12 +4,12 @@
 // update), terminate, help requests by context and the error box.
 
 #include "platform/Handlers.h"
+#include "platform/Hints.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <exception>
 #include <functional>
 #include <vector>
 
@@ -75,10 +75,12 @@ public:
     // the program's windows the hint is empty).
     void UpdateHintFromPointer();
 
+    // Where the menus' hints and their F1 go: SetHint and HelpContext(0).
+    TMenuHintTarget MenuHintTarget();
+
     // The error box through Desktop(): the message with its full stop rule, the
     // title as caption, the stop icon and OK, owned by the active window (else the
-    // main window).
-    void ShowException(const std::exception& error);
+    // main window). It is the error reporter of the handlers while the object lives.
     void ShowErrorMessage(const QString& message);
 
 private:

@@ -5,7 +5,9 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,17 +24,39 @@ constexpr TNamedColor StandardColors[] = {
     {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
 };
 
-// Qt's font panel selects a style by name and takes the first style of the family
-// when the font names none, which for some families is an italic one; naming the
-// style the font really resolves to keeps an unchanged confirmation unchanged.
-QFont WithResolvedStyle(const QFont& font) {
-    const QFontInfo resolved(font);
-    if (!font.styleName().isEmpty() || resolved.family() != font.family()) {
-        return font;
+// Qt's font panel as part of our dialog. As a dialog of its own it would hide
+// itself on Return or Escape (family list, size field) and leave ours empty; here
+// those keys confirm or cancel the whole dialog.
+class TFontPanel : public QFontDialog {
+public:
+    TFontPanel(const QFont& font, QDialog* dialog) : QFontDialog(font, dialog), FDialog(dialog) {}
+
+    void done(int result) override { FDialog->done(result); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // Return goes on to our dialog's default button; the panel has none.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QFontDialog::keyPressEvent(event);
     }
-    QFont styled(font);
-    styled.setStyleName(resolved.styleName());
-    return styled;
+
+private:
+    QDialog* FDialog;
+};
+
+// The face the font is drawn in: the family, style and size as the user sees
+// them. Qt's panel, given a family it does not list (an alias, a designed face
+// the system lacks), falls back to the first family and style it lists.
+QFont DrawnFace(const QFont& font) {
+    const QFontInfo drawn(font);
+    QFont face(font);
+    face.setFamilies({drawn.family()});
+    face.setStyleName(font.styleName().isEmpty() ? drawn.styleName() : font.styleName());
+    face.setPointSize(qMax(drawn.pointSize(), 1));
+    return face;
 }
 
 QPixmap Swatch(const QColor& color) {
@@ -44,7 +68,7 @@ QPixmap Swatch(const QColor& color) {
 } // namespace
 
 TFontChooser::TFontChooser(const QFont& font, const QColor& color, QWidget* parent)
-    : QDialog(parent), FFonts(new QFontDialog(WithResolvedStyle(font), this)),
+    : QDialog(parent), FStartFont(font), FFonts(new TFontPanel(DrawnFace(font), this)),
       FColors(new QComboBox(this)) {
     setObjectName("FontChooser");
     setWindowTitle(tr("Font"));
@@ -60,16 +84,22 @@ TFontChooser::TFontChooser(const QFont& font, const QColor& color, QWidget* pare
     auto* colorRow = new QFormLayout();
     colorRow->addRow(tr("Colo&r:"), FColors);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Ours, not the panel's hidden one, is the button Return presses.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FFonts);
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
+    FStartShown = FFonts->currentFont();
 }
 
 QFont TFontChooser::CurrentFont() const {
-    return FFonts->currentFont();
+    // Unchanged, the font stays exactly the one asked for: the panel can only show
+    // what it lists, which is not always the font itself.
+    const QFont shown = FFonts->currentFont();
+    return shown == FStartShown ? FStartFont : shown;
 }
 
 QColor TFontChooser::CurrentColor() const {

@@ -13,9 +13,11 @@ class QFontDialog;
 class TFontChooser : public QDialog {
     Q_OBJECT
 public:
-    // Starts from font and color; an invalid color starts from black.
+    // Starts from font as it is drawn, and color; an invalid color starts from
+    // black. Return confirms and Escape cancels from every field.
     TFontChooser(const QFont& font, const QColor& color, QWidget* parent = nullptr);
 
+    // The font chosen; the start font itself while the choice is unchanged.
     QFont CurrentFont() const;
     QColor CurrentColor() const;
     // Selects color, adding it to the colour list when it is none of the sixteen.
@@ -25,6 +27,9 @@ public:
 private:
     void AddColor(const QString& name, const QColor& color);
 
+    QFont FStartFont;
     QFontDialog* FFonts;
+    // What the panel showed at the start.
+    QFont FStartShown;
     QComboBox* FColors;
 };

@@ -1,25 +1,26 @@
 #include "platform/Handlers.h"
 
-#include "platform/Application.h"
-
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 
 // Used for anything thrown that is not a std::exception.
 const char* const UnknownErrorText = "An unknown error occurred";
 
+TErrorReporter& Reporter() {
+    static TErrorReporter reporter;
+    return reporter;
+}
+
 void ReportError(const std::exception* error) {
-    if (Application != nullptr) {
-        if (error != nullptr) {
-            Application->ShowException(*error);
-        } else {
-            Application->ShowErrorMessage(UnknownErrorText);
-        }
+    const char* const message = error != nullptr ? error->what() : UnknownErrorText;
+    if (Reporter()) {
+        Reporter()(QString::fromUtf8(message));
         return;
     }
-    std::fprintf(stderr, "%s\n", error != nullptr ? error->what() : UnknownErrorText);
+    std::fprintf(stderr, "%s\n", message);
 }
 
 // The error box itself must never let an exception out either.
@@ -34,6 +35,10 @@ void ReportErrorSafely(const std::exception* error) noexcept {
 }
 
 } // namespace
+
+TErrorReporter SetErrorReporter(TErrorReporter reporter) {
+    return std::exchange(Reporter(), std::move(reporter));
+}
 
 void RunHandler(const std::function<void()>& handler) noexcept {
     try {

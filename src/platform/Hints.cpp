@@ -1,6 +1,5 @@
 #include "platform/Hints.h"
 
-#include "platform/Application.h"
 #include "platform/Handlers.h"
 #include "platform/SpinEdit.h"
 
@@ -12,6 +11,7 @@
 #include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -33,27 +33,29 @@ bool TakesPointer(const QWidget* widget) {
 // F1 while a menu is open asks for the program's help topic.
 class TMenuHelpKey : public QObject {
 public:
-    explicit TMenuHelpKey(QMenu* menu) : QObject(menu) { menu->installEventFilter(this); }
+    TMenuHelpKey(QMenu* menu, std::function<void()> askForHelp)
+        : QObject(menu), FAskForHelp(std::move(askForHelp)) {
+        menu->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            RunHandler([] {
-                if (Application != nullptr) {
-                    Application->HelpContext(0);
-                }
-            });
+            RunHandler(FAskForHelp);
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> FAskForHelp;
 };
 
-void SetApplicationHint(const QString& hint) {
-    RunHandler([hint] {
-        if (Application != nullptr) {
-            Application->SetHint(hint);
+void ShowHint(const TMenuHintTarget& target, const QString& hint) {
+    RunHandler([&target, &hint] {
+        if (target.ShowHint) {
+            target.ShowHint(hint);
         }
     });
 }
@@ -103,26 +105,26 @@ QString PointerHintFor(const QObject* widget) {
     return QString();
 }
 
-void InstallMenuHints(QMenu* menu, bool fullText) {
-    QObject::connect(menu, &QMenu::hovered, menu, [fullText](QAction* item) {
+void InstallMenuHints(QMenu* menu, bool fullText, const TMenuHintTarget& target) {
+    QObject::connect(menu, &QMenu::hovered, menu, [fullText, target](QAction* item) {
         const QString hint = HintOf(item);
-        SetApplicationHint(fullText ? hint : LongHint(hint));
+        ShowHint(target, fullText ? hint : LongHint(hint));
     });
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [] { SetApplicationHint(QString()); });
-    new TMenuHelpKey(menu);
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [target] { ShowHint(target, QString()); });
+    new TMenuHelpKey(menu, target.AskForHelp);
     for (QAction* item : menu->actions()) {
         if (item->menu() != nullptr) {
-            InstallMenuHints(item->menu(), fullText);
+            InstallMenuHints(item->menu(), fullText, target);
         }
     }
 }
 
-void InstallMenuBarHints(QMenuBar* menuBar) {
+void InstallMenuBarHints(QMenuBar* menuBar, const TMenuHintTarget& target) {
     QObject::connect(menuBar, &QMenuBar::hovered, menuBar,
-                     [](QAction* item) { SetApplicationHint(LongHint(HintOf(item))); });
+                     [target](QAction* item) { ShowHint(target, LongHint(HintOf(item))); });
     for (QAction* item : menuBar->actions()) {
         if (item->menu() != nullptr) {
-            InstallMenuHints(item->menu(), false);
+            InstallMenuHints(item->menu(), false, target);
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/SpinEdit.h"
 
-#include "platform/AccessibleSpinEdit.h"
 #include "platform/Handlers.h"
 #include "rtl/FormatSettings.h"
 
@@ -82,7 +81,6 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     layout->addWidget(FEdit);
     layout->addLayout(buttons);
 
-    InstallSpinEditInterface();
     // A screen reader hears the new value however it came.
     connect(FEdit, &QLineEdit::textChanged, this, [this] {
         if (QAccessible::isActive()) {

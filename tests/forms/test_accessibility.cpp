@@ -139,6 +139,9 @@ private slots:
         // The about pictures are drawn on the first showing.
         FormAbout->ShowForm();
         FormAbout->hide();
+        // The chart window exists once it has been opened.
+        FormZodiac->StartFromChart1Click();
+        FormChart->hide();
     }
     void init() {
         FormAbout->hide();
@@ -150,6 +153,7 @@ private slots:
         QTest::newRow("main window") << "FormZodiac";
         QTest::newRow("sub-period window") << "FormLevel3";
         QTest::newRow("about window") << "FormAbout";
+        QTest::newRow("chart window") << "FormChart";
     }
     void everyControlIsReachedAndNamed() {
         QFETCH(QString, window);
@@ -210,6 +214,15 @@ private slots:
         row("FormAbout", "Memo1", "Information");
         row("FormAbout", "Image1", "Program icon");
         row("FormAbout", "Image2", "Zodiac wheel");
+        row("FormZodiac", "StartFromChart1", "Start from Chart ...");
+        row("FormChart", "SpinEditChartDay/Edit", "Day");
+        row("FormChart", "SpinEditChartYear/UpButton", "Increase Year");
+        row("FormChart", "EditChartTime", "Time of birth");
+        row("FormChart", "ComboBoxChartZone", "Time zone");
+        row("FormChart", "EditChartLatitude", "Latitude");
+        row("FormChart", "RGChartLot", "Start from the Lot of");
+        row("FormChart", "ListBoxChart", "Chart");
+        row("FormChart", "BtnChartUse", "Use");
     }
     void controlsAreNamedAfterTheirLabels() {
         QFETCH(QString, window);
@@ -256,6 +269,7 @@ private slots:
         QAccessibleInterface* items = node->child(0);
         QVERIFY(items);
         QCOMPARE(items->role(), QAccessible::List);
+        QCOMPARE(items->text(QAccessible::Name), name);
         QCOMPARE(items->childCount(), box->count());
         QCOMPARE(items->child(box->count() - 1)->text(QAccessible::Name),
                  box->itemText(box->count() - 1));

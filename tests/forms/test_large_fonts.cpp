@@ -6,6 +6,8 @@
 
 #include "forms/AboutF.h"
 #include "platform/FontScale.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "support/ListText.h"
 
 #include <QAbstractButton>
@@ -61,7 +63,8 @@ private slots:
         QApplication::setFont(desktop);
         QVERIFY(StartProgramOnce());
         FormAbout->ShowForm();
-        FormLevel3->ListBoxLevel3->addItem("     Sagittarius L4 begins 12/31/-4712, 12:00 pm");
+        FormLevel3->ListBoxLevel3->Lines().AppendTexts(
+            {"     Sagittarius L4 begins 12/31/-4712, 12:00 pm"});
         FormLevel3->ShowForm();
         QVERIFY(QTest::qWaitForWindowExposed(FormLevel3));
         QVERIFY(QTest::qWaitForWindowExposed(FormAbout));

@@ -1,0 +1,53 @@
+// The chart window's results refresh as the user types: one changed character of
+// the birth time reads every field, converts the local time by the time zone,
+// casts the chart and fills the result list (target: under 1 ms). Runs offscreen
+// unless a platform is set.
+
+#include "app/Startup.h"
+#include "forms/ChartF.h"
+#include "forms/ZodiacF.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void RefreshAfterATypedCharacter(benchmark::State& state) {
+    FormChart->ComboBoxChartZone->setCurrentText(state.range(0) == 0 ? "Universal Time"
+                                                                     : "Europe/London");
+    // Every text a reading time, so that each refresh casts a chart.
+    const QStringList times = {"12:05", "12:05:2", "12:05:20", "12:05:3", "12:05:30"};
+    qsizetype next = 0;
+    for (auto _ : state) {
+        FormChart->EditChartTime->setText(times[next]);
+        next = (next + 1) % times.size();
+    }
+    state.counters["lines"] = static_cast<double>(FormChart->ListBoxChart->count());
+}
+BENCHMARK(RefreshAfterATypedCharacter)
+    ->ArgName("zone")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    benchmark::Initialize(&argc, argv);
+    TApplication application(argc, argv);
+    StartProgram(application);
+    FormZodiac->show();
+    FormZodiac->StartFromChart1Click();
+    QApplication::processEvents();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
