@@ -9,16 +9,14 @@
 //                sub period (284 data lines).
 // Runs offscreen unless a platform is set.
 
-#include "app/Startup.h"
+#include "WindowBenchmarks.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "periods/Chronocrators.h"
-#include "platform/Application.h"
 #include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,15 +139,5 @@ BENCHMARK(SubListing)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    QApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {});
 }

@@ -1,6 +1,5 @@
 #include "platform/Accessibility.h"
 
-#include "platform/AccessibleSpinEdit.h"
 #include "platform/SpinEdit.h"
 
 #include <QAbstractItemView>
@@ -163,6 +162,5 @@ void NameAfter(QComboBox* list, const QString& caption) {
 }
 
 void NameAfter(TSpinEdit* spinEdit, const QString& caption) {
-    InstallSpinEditInterface(spinEdit);
     spinEdit->SetAccessibleName(AccessibleCaption(caption));
 }

@@ -21,8 +21,7 @@ void NameAfter(QWidget* control, const QString& caption);
 // selected item is its value.
 void NameAfter(QComboBox* list, const QString& caption);
 // Names a spin edit, the edit inside it that takes the focus, and its step
-// buttons ("Increase Day", "Decrease Day"); a screen reader hears it as a spin
-// button with its value and range.
+// buttons ("Increase Day", "Decrease Day").
 void NameAfter(TSpinEdit* spinEdit, const QString& caption);
 
 // Relates label to control for screen readers (label for, labelled by) while its
