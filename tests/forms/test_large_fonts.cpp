@@ -6,8 +6,6 @@
 
 #include "forms/AboutF.h"
 #include "platform/FontScale.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
 #include "support/ListText.h"
 
 #include <QAbstractButton>
