@@ -13,7 +13,6 @@
 #include "rtl/SysUtils.h"
 #include "rtl/Trunc.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -97,9 +96,6 @@ void TFormZodiac::DisableClearListButtons() {
 
 void TFormZodiac::ShowHint() {
     FStatusText->setText(Application->Hint());
-    // The status line is named by its text: a screen reader hears each new hint.
-    QAccessibleEvent renamed(FStatusText, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
 }
 
 void TFormZodiac::BtnShowJulianClick() {
