@@ -38,6 +38,7 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     CreateList();
     resize(qMax(DesignedWidth, ListWidthFor(*ListBoxLevel3, LongestLines)), DesignedHeight);
+    new TFrameFit(this);
 }
 
 void TFormLevel3::CreateMenu() {

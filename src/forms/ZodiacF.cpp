@@ -146,6 +146,7 @@ QSize TFormZodiac::OuterSize() const {
 void TFormZodiac::PlaceWindow() {
     resize(OuterSize());
     CentreOnScreen(this);
+    new TFrameFit(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {

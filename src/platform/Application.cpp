@@ -1,9 +1,11 @@
 #include "platform/Application.h"
 
 #include "platform/Desktop.h"
+#include "platform/ErrorText.h"
 #include "platform/HelpViewer.h"
 #include "platform/Hints.h"
 #include "platform/LocaleSettings.h"
+#include "rtl/Errors.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -91,6 +93,8 @@ void TApplication::DestroyForms() {
 
 int TApplication::Run() {
     if (QWidget* main = MainForm(); main != nullptr) {
+        // The task bar names the program by its title, as the caption names the window.
+        main->setWindowIconText(FTitle);
         // show() honours the show state the platform asks for at start-up.
         main->show();
         main->raise();
@@ -147,7 +151,9 @@ void TApplication::IdleStep() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    ShowErrorMessage(QString::fromUtf8(error.what()));
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    const std::string message = ours != nullptr ? ours->Message() : std::string(error.what());
+    ShowErrorMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 
 void TApplication::ShowErrorMessage(const QString& message) {
@@ -155,7 +161,8 @@ void TApplication::ShowErrorMessage(const QString& message) {
     if (owner == nullptr) {
         owner = MainForm();
     }
-    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle, ErrorBoxText(message));
+    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle,
+                         ReadableErrorText(ErrorBoxText(message)));
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,9 @@
 #include "platform/FontChooser.h"
 #include "rtl/Errors.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -14,14 +16,41 @@ TDesktop* InstalledDesktop = nullptr;
 
 } // namespace
 
+QWidget* ModalOwnerFor(QWidget* owner) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            !window->isModal() && window->windowType() != Qt::Popup) {
+            return window;
+        }
+    }
+    return owner;
+}
+
+void FitCaption(QMessageBox& box) {
+    // Room for the caption in a bold title font, beside the window manager's
+    // icon and buttons; Qt leaves only a little room beyond the caption itself.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid != nullptr) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 void TDesktop::MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                           const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, ModalOwnerFor(owner));
+    // A typed text is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    FitCaption(box);
     box.exec();
 }
 
 bool TDesktop::ExecFontDialog(QWidget* owner, QFont& font, QColor& color) {
-    TFontChooser chooser(font, color, owner);
+    TFontChooser chooser(font, color, ModalOwnerFor(owner));
     if (chooser.exec() != QDialog::Accepted) {
         return false;
     }
@@ -34,7 +63,7 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         throw EPrinter("There is no default printer currently selected");
     }
-    QPrintDialog dialog(&printer, owner);
+    QPrintDialog dialog(&printer, ModalOwnerFor(owner));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

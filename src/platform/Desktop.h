@@ -27,6 +27,15 @@ public:
     virtual void OpenUrl(const QString& target);
 };
 
+// The window a modal box or dialog for owner belongs to: a shown stay-on-top
+// window of the program when there is one, else owner. A window manager keeps a
+// box above its own window only, so a box of any other window would open beneath
+// the stay-on-top one and leave every window blocked.
+QWidget* ModalOwnerFor(QWidget* owner);
+
+// Widens a message box to show its whole caption in a window manager's title bar.
+void FitCaption(QMessageBox& box);
+
 // The desktop in use; the real one unless a test installed another.
 TDesktop& Desktop();
 // Installs a replacement (not owned); nullptr restores the real desktop.

@@ -250,6 +250,17 @@ class Screen:
                       chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
 
 
+def show_sub_periods(desk, main):
+    """Lists, then opens the sub-period window of a sub period by a double-click
+    on its line; returns that window."""
+    desk.activate(main)
+    desk.key("alt+l")
+    # A line some way below the listing's three heading lines.
+    x, y, width, height = desk.geometry(main)
+    desk.click(main, width * 3 // 4, 130, repeat=2)
+    return desk.wait_window(SUB_PERIOD_TITLE)
+
+
 def _missing_tools():
     return [tool for tool in TOOLS if shutil.which(tool) is None]
 

@@ -1,0 +1,28 @@
+"""With the stay-on-top sub-period window shown, the error box and the font
+dialog of the main window open above it, where the user can answer them."""
+import desktop
+
+
+def check_above(desk, box, window, name):
+    order = desk.stacking()
+    desk.check(order.index(box) > order.index(window),
+               f"the {name} opened beneath the sub-period window")
+
+
+def test(desk):
+    main = desk.start_program()
+    sub_periods = desktop.show_sub_periods(desk, main)
+    desk.activate(main)
+    desk.key("alt+d", "Tab", "Tab", "ctrl+a")
+    desk.type("x")
+    desk.key("alt+s")
+    check_above(desk, desk.wait_window(desktop.ERROR_BOX_TITLE), sub_periods, "error box")
+    desk.key("Return")
+    desk.check(desk.wait_gone(desktop.ERROR_BOX_TITLE), "Return left the error box open")
+    desk.activate(main)
+    desk.key("alt+e", "f")
+    check_above(desk, desk.wait_window("Font"), sub_periods, "font dialog")
+    desk.key("Escape")
+
+
+desktop.run(test)
