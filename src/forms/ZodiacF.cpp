@@ -139,7 +139,8 @@ void TFormZodiac::Exit1Click() {
 
 QSize TFormZodiac::OuterSize() const {
     const int listWidth = ListWidthFor(*ListBoxOrvanel, LongestMainLines);
-    const int needed = FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
+    const int needed =
+        FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
     return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
 }
 
@@ -159,4 +160,7 @@ void TFormZodiac::showEvent(QShowEvent* event) {
     }
     FPlaced = true;
     QMainWindow::showEvent(event);
+    // The focused control shows its focus mark from the start, as it does after a
+    // Tab; Qt shows it only once the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }

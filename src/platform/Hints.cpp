@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,10 +31,17 @@ bool TakesPointer(const QWidget* widget) {
            (holder == nullptr || holder->isEnabled());
 }
 
-// F1 while a menu is open asks for the program's help topic.
-class TMenuHelpKey : public QObject {
+void SetApplicationHint(const QString& hint);
+
+// F1 while a menu is open asks for the program's help topic. The pointer on
+// something that is no item to choose (a separator, a disabled item, the menu's
+// own title or anywhere else off the items) empties the status line: Qt reports
+// only items it highlights.
+class TMenuWatch : public QObject {
 public:
-    explicit TMenuHelpKey(QMenu* menu) : QObject(menu) { menu->installEventFilter(this); }
+    explicit TMenuWatch(QMenu* menu) : QObject(menu), FMenu(menu) {
+        menu->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -46,8 +54,18 @@ protected:
             });
             return true;
         }
+        if (event->type() == QEvent::MouseMove) {
+            const QAction* under =
+                FMenu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (under == nullptr || under->isSeparator() || !under->isEnabled()) {
+                SetApplicationHint(QString());
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QMenu* FMenu;
 };
 
 void SetApplicationHint(const QString& hint) {
@@ -108,8 +126,10 @@ void InstallMenuHints(QMenu* menu, bool fullText) {
         const QString hint = HintOf(item);
         SetApplicationHint(fullText ? hint : LongHint(hint));
     });
+    // Opening, nothing is highlighted yet: the hint before (the list's, say) goes.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { SetApplicationHint(QString()); });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [] { SetApplicationHint(QString()); });
-    new TMenuHelpKey(menu);
+    new TMenuWatch(menu);
     for (QAction* item : menu->actions()) {
         if (item->menu() != nullptr) {
             InstallMenuHints(item->menu(), fullText);

@@ -21,8 +21,9 @@ QString LongHint(const QString& hint);
 QString PointerHintFor(const QObject* widget);
 
 // A menu of the main window: a highlighted item sets the application's hint to
-// its hint (the part after "|" when fullText is false), closing the menu empties
-// it, and F1 while it is open asks for help context 0.
+// its hint (the part after "|" when fullText is false); opening and closing the
+// menu, and the pointer on a separator, a disabled item or off the items, empty
+// it; F1 while it is open asks for help context 0.
 void InstallMenuHints(QMenu* menu, bool fullText);
 // The main window's menu bar: a highlighted top-level item sets the hint as
 // InstallMenuHints does, and every menu of the bar gets InstallMenuHints(menu, false).
