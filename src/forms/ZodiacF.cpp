@@ -139,8 +139,7 @@ void TFormZodiac::Exit1Click() {
 
 QSize TFormZodiac::OuterSize() const {
     const int listWidth = ListWidthFor(*ListBoxOrvanel, LongestMainLines);
-    const int needed =
-        FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
+    const int needed = FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
     return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
 }
 

@@ -54,7 +54,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     RegisterResources();
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
-    FormatSettings() = FormatSettingsFor(QLocale::system());
+    FormatSettings() = SystemFormatSettings();
     FQtApplication->installEventFilter(this);
     FIdleConnection =
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
