@@ -59,6 +59,38 @@ bool TDesktop::ExecFontDialog(QWidget* owner, QFont& font, QColor& color) {
     return true;
 }
 
+namespace {
+
+// Keeps a page-range control of the print dialog hidden: with a CUPS printer Qt
+// shows its page ranges and odd/even pages whatever the dialog's options say.
+class TKeptHidden : public QObject {
+public:
+    explicit TKeptHidden(QWidget* control) : QObject(control) {
+        control->hide();
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void HidePageChoices(QPrintDialog& dialog) {
+    // The names of Qt's own print dialog's controls.
+    for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
+        if (auto* control = dialog.findChild<QWidget*>(name)) {
+            new TKeptHidden(control);
+        }
+    }
+}
+
 bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         throw EPrinter("There is no default printer currently selected");
@@ -68,6 +100,7 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    HidePageChoices(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

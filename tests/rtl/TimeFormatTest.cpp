@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // A value of day 15 (1900-01-14) at the given time.
 double At(int hour, int minute, int second, int ms = 0) {
     return EncodeDateTime(1900, 1, 14, hour, minute, second, ms);

@@ -1,6 +1,7 @@
-// The error box on a desktop: its text stays readable and fits the screen
-// whatever text was typed or pasted, its caption fits its title bar, and it
-// belongs to the stay-on-top window while one is shown.
+// Boxes and dialogs on a desktop: the error box's text stays readable and fits
+// the screen whatever text was typed or pasted, its caption fits its title bar;
+// boxes belong to the stay-on-top window while one is shown; the print dialog
+// never offers a choice of pages.
 
 #include "platform/Application.h"
 #include "platform/Desktop.h"
@@ -10,8 +11,10 @@
 
 #include <QFontMetrics>
 #include <QMainWindow>
+#include <QPrintDialog>
+#include <QPrinter>
 
-class TestErrorBox : public QObject {
+class TestDesktopDialogs : public QObject {
     Q_OBJECT
 private slots:
     void init() { FakeDesktop().Reset(); }
@@ -73,7 +76,25 @@ private slots:
         onTop.hide();
         QCOMPARE(ModalOwnerFor(&main), &main);
     }
+
+    void PrintDialogNeverShowsPageChoices() {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        HidePageChoices(dialog);
+        dialog.open();
+        const QStringList names = {"gbPrintRange", "pageSetLabel", "pageSetCombo"};
+        for (const QString& name : names) {
+            auto* control = dialog.findChild<QWidget*>(name);
+            QVERIFY2(control != nullptr, qPrintable(name));
+            // As Qt does for a CUPS printer.
+            control->show();
+        }
+        for (const QString& name : names) {
+            QTRY_VERIFY2(dialog.findChild<QWidget*>(name)->isHidden(), qPrintable(name));
+        }
+        dialog.reject();
+    }
 };
 
-ORVANEL_TEST_MAIN(TestErrorBox)
-#include "test_error_box.moc"
+ORVANEL_TEST_MAIN(TestDesktopDialogs)
+#include "test_desktop_dialogs.moc"
