@@ -26,7 +26,9 @@ def test(desk):
         open_font_dialog(desk, main)
         desk.key(*keys)
         desk.check(desk.wait_gone(FONT_DIALOG_TITLE), f"{' '.join(keys)} left the font dialog open")
-        desk.check(list_area(desk, main) == drawn, f"{' '.join(keys)} changed the list's font")
+        # The list repaints where the dialog was: give it the moment.
+        desk.check(desktop.wait_until(lambda: list_area(desk, main) == drawn, 3),
+                   f"{' '.join(keys)} changed the list's font")
 
 
 desktop.run(test)

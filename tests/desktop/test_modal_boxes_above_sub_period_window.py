@@ -4,8 +4,8 @@ import desktop
 
 
 def check_above(desk, box, window, name):
-    order = desk.stacking()
-    desk.check(order.index(box) > order.index(window),
+    above = lambda order: box in order and window in order and order.index(box) > order.index(window)
+    desk.check(desktop.wait_until(lambda: above(desk.stacking()), 2),
                f"the {name} opened beneath the sub-period window")
 
 

@@ -7,11 +7,19 @@ MAIN_OUTER_HEIGHT = 480
 SUB_PERIOD_OUTER_HEIGHT = 479
 
 
+def centred(outer, height):
+    x, y, width, outer_height = outer
+    centre = ((desktop.SCREEN_WIDTH - width) // 2, (desktop.SCREEN_HEIGHT - height) // 2)
+    return outer_height == height and (x, y) == centre
+
+
 def check_centred(desk, window, height, name):
+    # The window settles once the window manager has framed it.
+    desktop.wait_until(lambda: centred(desk.outer_geometry(window), height), 3)
     x, y, width, outer_height = desk.outer_geometry(window)
     desk.check(outer_height == height, f"the {name} is {outer_height} px high outside, not {height}")
-    centre = ((desktop.SCREEN_WIDTH - width) // 2, (desktop.SCREEN_HEIGHT - height) // 2)
-    desk.check((x, y) == centre, f"the {name}'s frame is at {(x, y)}, the centre is {centre}")
+    desk.check(centred((x, y, width, outer_height), height),
+               f"the {name}'s frame is at {(x, y)}, not in the centre for {width} x {height}")
 
 
 def test(desk):

@@ -81,7 +81,7 @@ private slots:
         QPrinter printer;
         QPrintDialog dialog(&printer);
         HidePageChoices(dialog);
-        dialog.open();
+        dialog.show();
         const QStringList names = {"gbPrintRange", "pageSetLabel", "pageSetCombo"};
         for (const QString& name : names) {
             auto* control = dialog.findChild<QWidget*>(name);
