@@ -7,12 +7,30 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QUrl>
 
 namespace {
 
 TDesktop* InstalledDesktop = nullptr;
+
+// The window active before a modal box becomes active again after it, even when
+// the box belonged to another window (which the window manager would activate).
+class TActiveAgain {
+public:
+    TActiveAgain() : FWindow(QApplication::activeWindow()) {}
+    ~TActiveAgain() {
+        if (FWindow != nullptr && FWindow->isVisible()) {
+            FWindow->activateWindow();
+        }
+    }
+    TActiveAgain(const TActiveAgain&) = delete;
+    TActiveAgain& operator=(const TActiveAgain&) = delete;
+
+private:
+    QPointer<QWidget> FWindow;
+};
 
 } // namespace
 
@@ -42,6 +60,7 @@ void FitCaption(QMessageBox& box) {
 
 void TDesktop::MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                           const QString& text) {
+    const TActiveAgain activeAgain;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, ModalOwnerFor(owner));
     // A typed text is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -50,6 +69,7 @@ void TDesktop::MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString&
 }
 
 bool TDesktop::ExecFontDialog(QWidget* owner, QFont& font, QColor& color) {
+    const TActiveAgain activeAgain;
     TFontChooser chooser(font, color, ModalOwnerFor(owner));
     if (chooser.exec() != QDialog::Accepted) {
         return false;
@@ -95,6 +115,7 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         throw EPrinter("There is no default printer currently selected");
     }
+    const TActiveAgain activeAgain;
     QPrintDialog dialog(&printer, ModalOwnerFor(owner));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

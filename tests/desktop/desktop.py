@@ -169,6 +169,9 @@ class Desktop:
         self.x("xdotool", "windowactivate", "--sync", str(window))
         time.sleep(0.2)
 
+    def active_window(self):
+        return int(self.x("xdotool", "getactivewindow", check=False).strip() or 0)
+
     def geometry(self, window):
         """The client area (x, y, width, height) on the screen."""
         info = self.x("xwininfo", "-id", str(window))

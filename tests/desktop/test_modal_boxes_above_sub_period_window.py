@@ -1,5 +1,6 @@
 """With the stay-on-top sub-period window shown, the error box and the font
-dialog of the main window open above it, where the user can answer them."""
+dialog of the main window open above it, where the user can answer them, and
+the main window is active again after each."""
 import desktop
 
 
@@ -7,6 +8,11 @@ def check_above(desk, box, window, name):
     above = lambda order: box in order and window in order and order.index(box) > order.index(window)
     desk.check(desktop.wait_until(lambda: above(desk.stacking()), 2),
                f"the {name} opened beneath the sub-period window")
+
+
+def check_active_again(desk, main, name):
+    desk.check(desktop.wait_until(lambda: desk.active_window() == main, 2),
+               f"after the {name} the main window is not active again")
 
 
 def test(desk):
@@ -19,10 +25,12 @@ def test(desk):
     check_above(desk, desk.wait_window(desktop.ERROR_BOX_TITLE), sub_periods, "error box")
     desk.key("Return")
     desk.check(desk.wait_gone(desktop.ERROR_BOX_TITLE), "Return left the error box open")
-    desk.activate(main)
+    check_active_again(desk, main, "error box")
     desk.key("alt+e", "f")
     check_above(desk, desk.wait_window("Font"), sub_periods, "font dialog")
     desk.key("Escape")
+    check_active_again(desk, main, "font dialog")
+
 
 
 desktop.run(test)
