@@ -122,6 +122,11 @@ class Desktop:
                                            self._environment(environment))
         return self.wait_window(MAIN_TITLE)
 
+    def stop_program(self):
+        if self.program_alive():
+            self.program_process.terminate()
+            self.program_process.wait(10)
+
     def program_alive(self):
         return self.program_process is not None and self.program_process.poll() is None
 
