@@ -1,104 +1,143 @@
-// The main listing from the click to the filled list, against filling the same
-// list with the same lines alone: a 200-major Valens listing from Capricorn, the
-// longest the window takes (2,511 data lines). Runs offscreen unless a platform
-// is set; prints the ratio of the two (target: at most 1.5).
+// The two listings from the command to the list ready to paint, each against the
+// floor of a list of finished texts: QListWidget::addItems of the same lines, built
+// afresh as any listing must build its strings. The two halves alternate within
+// every pass, so that a busy machine slows both alike; the counter "ratio" is the
+// listing's time over the floor's (target: at most 1.0 for both).
+//   MainListing  200 Valens majors from Capricorn, the longest the window takes
+//                (2,511 data lines).
+//   SubListing   the level 3 and 4 listing of the largest period, a Valens Aquarius
+//                sub period (284 data lines).
+// Runs offscreen unless a platform is set.
 
-#include "app/Startup.h"
+#include "WindowBenchmarks.h"
+#include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
-#include "platform/Application.h"
+#include "periods/Chronocrators.h"
+#include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-void EnterLongestListing() {
+using TClock = std::chrono::steady_clock;
+
+void EnterLongestListing(int32_t startSign) {
     TFormZodiac& form = *FormZodiac;
     form.SpinEditYear->SetValue(2000);
     form.ComboBoxMonth->setCurrentIndex(0);
     form.SpinEditDay->SetValue(1);
     form.EditTime->setText("12:00:00");
-    form.ComboBoxStartSign->setCurrentIndex(9);
-    form.RadioGroupOrvanelType->SetItemIndex(2);
+    form.ComboBoxStartSign->setCurrentIndex(startSign);
+    form.RadioGroupOrvanelType->SetItemIndex(static_cast<int>(TYearType::Valens));
     form.SpinEditNumMajPeriods->SetValue(200);
 }
 
-QStringList ListedLines() {
-    QStringList lines;
-    for (int row = 0; row < FormZodiac->ListBoxOrvanel->count(); ++row) {
-        lines.append(FormZodiac->ListBoxOrvanel->item(row)->text());
+// The lines of a list as bytes, for the floor to build its strings from.
+std::vector<std::string> LinesOf(const QAbstractItemView& list) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        lines.push_back(list.model()->index(row, 0).data().toString().toStdString());
     }
     return lines;
 }
 
-void ListingFromTheClick(benchmark::State& state) {
-    for (auto _ : state) {
-        FormZodiac->BtnCalculateOrvanelClick();
-    }
-    state.counters["lines"] = static_cast<double>(FormZodiac->ListBoxOrvanel->count());
-}
-BENCHMARK(ListingFromTheClick)->Unit(benchmark::kMillisecond);
-
-void AddItemsOfTheSameLines(benchmark::State& state) {
-    FormZodiac->BtnCalculateOrvanelClick();
-    const QStringList lines = ListedLines();
-    QListWidget* list = FormZodiac->ListBoxOrvanel;
-    for (auto _ : state) {
-        list->clear();
-        list->addItems(lines);
-    }
-    state.counters["lines"] = static_cast<double>(list->count());
-}
-BENCHMARK(AddItemsOfTheSameLines)->Unit(benchmark::kMillisecond);
-
-// The console report, followed by the ratio of the listing to the bare filling.
-class TRatioReporter : public benchmark::ConsoleReporter {
+// A list like the program's, filled with finished texts.
+class TFloorList {
 public:
-    void ReportRuns(const std::vector<Run>& reports) override {
-        for (const Run& run : reports) {
-            if (run.run_type == Run::RT_Iteration) {
-                FRealTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(reports);
+    explicit TFloorList(const QAbstractItemView& like) {
+        FList.setFont(like.font());
+        FList.setUniformItemSizes(true);
+        FList.resize(like.size());
+        FList.show();
     }
 
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto listing = FRealTimes.find("ListingFromTheClick");
-        const auto filling = FRealTimes.find("AddItemsOfTheSameLines");
-        if (listing != FRealTimes.end() && filling != FRealTimes.end()) {
-            std::printf("listing / addItems alone: %.2fx (target <= 1.5x)\n",
-                        listing->second / filling->second);
+    void Fill(const std::vector<std::string>& lines) {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(lines.size()));
+        for (const std::string& line : lines) {
+            texts.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
         }
+        FList.clear();
+        FList.addItems(texts);
+        FList.doItemsLayout();
     }
+
+    int Count() const { return FList.count(); }
 
 private:
-    std::map<std::string, double> FRealTimes;
+    QListWidget FList;
 };
+
+// Runs listing and floor in turn in every pass and reports their ratio.
+void Alternate(benchmark::State& state, const std::function<void()>& listing,
+               const std::function<void()>& floor) {
+    TClock::duration listed{};
+    TClock::duration floored{};
+    for ([[maybe_unused]] auto pass : state) {
+        const TClock::time_point start = TClock::now();
+        listing();
+        const TClock::time_point middle = TClock::now();
+        floor();
+        listed += middle - start;
+        floored += TClock::now() - middle;
+    }
+    const auto perPass = [&state](TClock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["listing_us"] = perPass(listed);
+    state.counters["floor_us"] = perPass(floored);
+    state.counters["ratio"] = perPass(listed) / perPass(floored);
+}
+
+void MainListing(benchmark::State& state) {
+    EnterLongestListing(9);
+    TListingView& list = *FormZodiac->ListBoxOrvanel;
+    FormZodiac->BtnCalculateOrvanelClick();
+    const std::vector<std::string> lines = LinesOf(list);
+    TFloorList floor(list);
+    Alternate(
+        state,
+        [&list] {
+            FormZodiac->BtnCalculateOrvanelClick();
+            list.doItemsLayout();
+        },
+        [&] { floor.Fill(lines); });
+    state.counters["lines"] = floor.Count();
+}
+BENCHMARK(MainListing)->Unit(benchmark::kMillisecond);
+
+void SubListing(benchmark::State& state) {
+    EnterLongestListing(10);
+    FormZodiac->BtnCalculateOrvanelClick();
+    TListingView& main = *FormZodiac->ListBoxOrvanel;
+    main.setCurrentIndex(main.model()->index(3, 0));
+    TListingView& list = *FormLevel3->ListBoxLevel3;
+    FormZodiac->ListBoxOrvanelDblClick();
+    const std::vector<std::string> lines = LinesOf(list);
+    TFloorList floor(list);
+    Alternate(
+        state,
+        [&list] {
+            FormZodiac->ListBoxOrvanelDblClick();
+            list.doItemsLayout();
+        },
+        [&] { floor.Fill(lines); });
+    state.counters["lines"] = floor.Count();
+}
+BENCHMARK(SubListing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    QApplication::processEvents();
-    EnterLongestListing();
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {});
 }

@@ -1,111 +1,98 @@
-// The releasing walks at their largest: 200 Valens majors from Capricorn (2,511 starts)
-// against converting the same starts to dates alone, and the largest level 3/4 walk
-// (a Valens Aquarius sub period, 284 starts).
+// The listings as data at their largest, every entry with its calendar date:
+//   LargestMainListing   200 Valens majors from Capricorn (2,511 entries);
+//   LargestSubListing    the level 3/4 listing of a Valens Aquarius sub period (284);
+//   EveryPeriodOf200Years  every level 1-4 period of 200 years of Valens periods from
+//                        Capricorn: the main listing and the level 3/4 listing of each
+//                        of its lines (target: at most 35 ns a period).
+// Each reports items_per_second and its inverse, the time per period.
 
 #include "calendar/DateTime.h"
+#include "listing/Listing.h"
 #include "periods/Chronocrators.h"
-#include "periods/Releasing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
 
-constexpr TMajorWalk KLargestListing{2451545.0, 9, 2, 200, true, 2600};
-constexpr int32_t KValens = 2;
+constexpr double KNoon2000 = 2451545.0;
+constexpr int32_t KCapricorn = 9;
 constexpr int32_t KAquarius = 10;
+constexpr TMajorWalk KLargestListing{KNoon2000, KCapricorn, TYearType::Valens, 200, true, 2600};
+// Capricorn to Scorpio, 199 years, and Sagittarius begins within the 200th.
+constexpr TMajorWalk KTwoHundredYears{KNoon2000, KCapricorn, TYearType::Valens, 12, true, 2600};
+constexpr double KTwoHundredYearsInDays = 200 * 365.25;
 
-// What a listing reads of each start's date to format its line.
-void ReadDate(const TDate& date) {
-    benchmark::DoNotOptimize(date.GetYear());
-    benchmark::DoNotOptimize(date.GetMonth());
-    benchmark::DoNotOptimize(date.GetDayNumber());
+void ReportPeriods(benchmark::State& state, int64_t periods) {
+    state.SetItemsProcessed(periods);
+    // Seconds per period, shown with an SI prefix ("29.5n" is 29.5 ns).
+    state.counters["per_period"] = benchmark::Counter(
+        static_cast<double>(periods), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-std::vector<double> LargestListingStarts() {
-    TDate date;
+void LargestMainListing(benchmark::State& state) {
     TChronocrator chronocrator;
-    std::vector<double> starts;
-    WalkMajorPeriods(date, chronocrator, KLargestListing,
-                     [&starts](const TPeriodStart& start) { starts.push_back(start.JulianDay); });
-    return starts;
-}
-
-int32_t WalkLargestListing(TDate& date, TChronocrator& chronocrator) {
-    return WalkMajorPeriods(date, chronocrator, KLargestListing,
-                            [&date](const TPeriodStart& start) {
-                                benchmark::DoNotOptimize(start.Sign);
-                                ReadDate(date);
-                            });
-}
-
-void ConvertAlone(TDate& date, const std::vector<double>& julianDays) {
-    for (const double julianDay : julianDays) {
-        date.JulianToDate(julianDay);
-        ReadDate(date);
+    TDate converter;
+    std::vector<TListingEntry> entries;
+    int64_t periods = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        entries.clear();
+        ListMajorPeriods(chronocrator, converter, KLargestListing, entries);
+        benchmark::DoNotOptimize(entries.data());
+        periods += static_cast<int64_t>(entries.size());
     }
+    ReportPeriods(state, periods);
 }
+BENCHMARK(LargestMainListing)->Unit(benchmark::kMicrosecond);
 
-void BM_MajorWalkWithDates(benchmark::State& state) {
-    TDate date;
+void LargestSubListing(benchmark::State& state) {
     TChronocrator chronocrator;
-    int64_t starts = 0;
+    TDate converter;
+    std::vector<TListingEntry> entries;
+    int64_t periods = 0;
     for ([[maybe_unused]] auto pass : state) {
-        starts += WalkLargestListing(date, chronocrator);
+        entries.clear();
+        ListSubPeriods(chronocrator, converter, TYearType::Valens, KNoon2000, KAquarius, entries);
+        benchmark::DoNotOptimize(entries.data());
+        periods += static_cast<int64_t>(entries.size());
     }
-    state.SetItemsProcessed(starts);
+    ReportPeriods(state, periods);
 }
-BENCHMARK(BM_MajorWalkWithDates)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LargestSubListing)->Unit(benchmark::kMicrosecond);
 
-void BM_DatesOfTheSameStartsAlone(benchmark::State& state) {
-    const std::vector<double> julianDays = LargestListingStarts();
-    TDate date;
-    for ([[maybe_unused]] auto pass : state) {
-        ConvertAlone(date, julianDays);
+// The main listing's lines of the span, then the level 3/4 listing of each.
+int64_t ListEveryPeriod(TChronocrator& chronocrator, TDate& converter,
+                        std::vector<TListingEntry>& lines, std::vector<TListingEntry>& periods) {
+    lines.clear();
+    periods.clear();
+    ListMajorPeriods(chronocrator, converter, KTwoHundredYears, lines);
+    int64_t count = 0;
+    for (const TListingEntry& line : lines) {
+        if (line.JulianDay >= KNoon2000 + KTwoHundredYearsInDays) {
+            break;
+        }
+        ++count;
+        ListSubPeriods(chronocrator, converter, TYearType::Valens, line.JulianDay, line.Sign,
+                       periods);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(julianDays.size()));
+    benchmark::DoNotOptimize(periods.data());
+    return count + static_cast<int64_t>(periods.size());
 }
-BENCHMARK(BM_DatesOfTheSameStartsAlone)->Unit(benchmark::kMicrosecond);
 
-// Both of the above in turn within each pass, so that a busy machine slows both alike;
-// the counter WalkPerConversion is the walk's time over the conversions' time.
-void BM_WalkAgainstConversions(benchmark::State& state) {
-    using TClock = std::chrono::steady_clock;
-    const std::vector<double> julianDays = LargestListingStarts();
-    TDate date;
+void EveryPeriodOf200Years(benchmark::State& state) {
     TChronocrator chronocrator;
-    TClock::duration walking{};
-    TClock::duration converting{};
+    TDate converter;
+    std::vector<TListingEntry> lines;
+    std::vector<TListingEntry> periods;
+    int64_t count = 0;
     for ([[maybe_unused]] auto pass : state) {
-        const TClock::time_point start = TClock::now();
-        WalkLargestListing(date, chronocrator);
-        const TClock::time_point walked = TClock::now();
-        ConvertAlone(date, julianDays);
-        walking += walked - start;
-        converting += TClock::now() - walked;
+        count += ListEveryPeriod(chronocrator, converter, lines, periods);
     }
-    state.counters["WalkPerConversion"] =
-        std::chrono::duration<double>(walking) / std::chrono::duration<double>(converting);
+    ReportPeriods(state, count);
+    state.counters["periods"] = static_cast<double>(count / state.iterations());
 }
-BENCHMARK(BM_WalkAgainstConversions)->Unit(benchmark::kMicrosecond);
-
-void BM_SubWalkLargest(benchmark::State& state) {
-    TDate date;
-    TChronocrator chronocrator;
-    int64_t starts = 0;
-    const TPeriodSink sink = [&date](const TPeriodStart& start) {
-        benchmark::DoNotOptimize(start.Sign);
-        benchmark::DoNotOptimize(date.GetDay());
-        ReadDate(date);
-    };
-    for ([[maybe_unused]] auto pass : state) {
-        starts += WalkSubPeriods(date, chronocrator, KValens, 2451545.0, KAquarius, sink);
-    }
-    state.SetItemsProcessed(starts);
-}
-BENCHMARK(BM_SubWalkLargest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EveryPeriodOf200Years)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -17,6 +17,8 @@ void StartProgram(TApplication& application) {
     // Menus are windows of their own and take no font from the windows they
     // belong to: they get the windows' font, which the menu bars show.
     QApplication::setFont(PixelFont("MS Sans Serif", 11), "QMenu");
+    // Lets the desktop shell match the windows to their launcher (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("zodiacal-orvanel"));
     application.CreateForm(FormZodiac);
     application.CreateForm(FormAbout);
     application.CreateForm(FormLevel3);

@@ -46,24 +46,36 @@ TShiftedMonth ShiftMonth(int32_t year, int32_t month) {
     return {year, month};
 }
 
-// S: the whole days from the epoch of the formula to day 0 of the shifted month.
+// The whole days from the count's epoch to day 0 of the shifted month (the sum of
+// INT(365.25(Y + 4716)) and INT(30.6001(M + 1)) in the source).
 int32_t DaySum(TShiftedMonth shifted) {
-    const int32_t yearDays =
+    // For the shifted years -4713..10000: 1095..5375019.
+    const int32_t daysBeforeYear =
         Trunc(static_cast<long double>(Wrap32(int64_t{shifted.Year} + 4716)) * KJulianYear);
-    const int32_t monthDays =
+    // For the shifted months 3..14: 122..459.
+    const int32_t daysBeforeMonth =
         Trunc(static_cast<long double>(Wrap32(int64_t{shifted.Month} + 1)) * KMonthStep);
-    return Wrap32(int64_t{yearDays} + monthDays);
+    return Wrap32(int64_t{daysBeforeYear} + daysBeforeMonth);
 }
 
-// B of the conversion back: the day number moved onto the Julian-calendar count.
+// The days by which the Julian calendar lags the Gregorian on a day counted in the
+// Gregorian calendar (1 + alpha - INT(alpha / 4) in the source): 10 at the reform,
+// 72 at 10000-12-31.
+int32_t JulianLag(int32_t dayNumber) {
+    // Whole centuries of 36524.25 days since 400-02-29 (alpha): 11..95.
+    const int32_t centuries =
+        Trunc((static_cast<long double>(dayNumber) - 1867216.25L) * KPerCenturyDays);
+    return 1 + centuries - Trunc(centuries * 0.25L);
+}
+
+// The day number on the Julian-calendar count, moved on by 1524 days (B in the
+// source): 1524..5375081.
 int32_t JulianCountDay(int32_t dayNumber) {
     if (dayNumber < KFirstGregorianDay) {
         return Wrap32(int64_t{dayNumber} + 1524);
     }
-    const int32_t alpha =
-        Trunc((static_cast<long double>(dayNumber) - 1867216.25L) * KPerCenturyDays);
-    const int32_t shifted = Wrap32(int64_t{dayNumber} + 1 + alpha - Trunc(alpha * 0.25L));
-    return Wrap32(int64_t{shifted} + 1524);
+    const int32_t julianDayNumber = Wrap32(int64_t{dayNumber} + JulianLag(dayNumber));
+    return Wrap32(int64_t{julianDayNumber} + 1524);
 }
 
 } // namespace
@@ -109,7 +121,9 @@ void TDate::JulianCalendarJD(int32_t year, int32_t month, double day) {
 
 void TDate::GregorianCalendarJD(int32_t year, int32_t month, double day) {
     const TShiftedMonth shifted = ShiftMonth(year, month);
+    // A in the source: 15..100 for the Gregorian years 1582..10000.
     const int32_t centuries = Trunc(static_cast<long double>(shifted.Year) * KPerCentury);
+    // B in the source, the leap days the Gregorian rule drops, less 2: -10..-73.
     const int32_t correction = Wrap32(int64_t{Trunc(centuries * 0.25L)} + (2 - int64_t{centuries}));
     const int32_t days = DaySum(shifted);
     FJulianDay =
@@ -117,19 +131,27 @@ void TDate::GregorianCalendarJD(int32_t year, int32_t month, double day) {
 }
 
 void TDate::JulianToDate(double julianDay) {
-    // Shifted by half a day so that the day number changes at midnight.
+    // Shifted by half a day so that the day number changes at midnight (Z and F
+    // in the source; Z is 0..5373484 over -4712-01-01..10000-12-31).
     const double shifted = static_cast<double>(static_cast<long double>(julianDay) + 0.5L);
     const int32_t dayNumber = Trunc(shifted);
     const double fraction = static_cast<double>(static_cast<long double>(shifted) - dayNumber);
-    const int32_t b = JulianCountDay(dayNumber);
-    const int32_t c = Trunc((static_cast<long double>(b) - KYearOffset) * KPerJulianYear);
-    const int32_t d = Trunc(c * KJulianYear);
-    const int32_t e = Trunc(static_cast<long double>(Wrap32(int64_t{b} - d)) * KPerMonthStep);
-    const int32_t wholeDay = Wrap32(int64_t{b} - d - Trunc(e * KMonthStep));
+    const int32_t countDay = JulianCountDay(dayNumber);
+    // C: the count's year, running from March: the year plus 4716 from March to
+    // December, plus 4715 in January and February; 3..14715.
+    const int32_t countYear =
+        Trunc((static_cast<long double>(countDay) - KYearOffset) * KPerJulianYear);
+    // D: the count's days before that year, less 122: 1095..5374653.
+    const int32_t daysBeforeYear = Trunc(countYear * KJulianYear);
+    // The day of the count's year, 123 being 1 March: 123..488.
+    const int32_t dayOfYear = Wrap32(int64_t{countDay} - daysBeforeYear);
+    // E: the month, 4 for March up to 15 for February.
+    const int32_t countMonth = Trunc(static_cast<long double>(dayOfYear) * KPerMonthStep);
+    const int32_t dayOfMonth = Wrap32(int64_t{dayOfYear} - Trunc(countMonth * KMonthStep));
     // Every truncation has succeeded: only now is the current date replaced.
-    FDay = static_cast<double>(static_cast<long double>(wholeDay) + fraction);
-    FMonth = e < 14 ? e - 1 : e - 13;
-    FYear = FMonth > 2 ? c - 4716 : c - 4715;
+    FDay = static_cast<double>(static_cast<long double>(dayOfMonth) + fraction);
+    FMonth = countMonth < 14 ? countMonth - 1 : countMonth - 13;
+    FYear = FMonth > 2 ? countYear - 4716 : countYear - 4715;
 }
 
 int32_t TDate::GetDayNumber() const {

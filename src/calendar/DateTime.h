@@ -13,6 +13,14 @@
 //   Leap years (IsLeapYear, and February in DaysInMonthOf) follow the Gregorian rule
 //   for every year, negative ones included.
 //
+// Algorithm
+//   Jean Meeus, Astronomical Algorithms, 2nd edition (Willmann-Bell, 1998), chapter 7
+//   "Julian Day": the Julian Day of a calendar date (with A and B for Gregorian dates)
+//   and the calendar date of a Julian Day (Z, F, alpha, A to E). DateTime.cpp names
+//   each of the book's intermediate values for what it is, with its letter and its
+//   range over the valid range below. The divisions of the book are taken as
+//   multiplications by extended-precision reciprocals.
+//
 // Arithmetic
 //   All floating-point work is in 80-bit extended precision; values become doubles only
 //   where they are stored. Integer sums are 32-bit (wrapping, never undefined).

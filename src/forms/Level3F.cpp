@@ -1,15 +1,17 @@
 #include "forms/Level3F.h"
 
 #include "forms/ListPrinter.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/ListWidth.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
 #include "platform/ScreenCentre.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
 #include <QMenuBar>
 
 TFormLevel3* FormLevel3 = nullptr;
@@ -18,9 +20,6 @@ namespace {
 
 constexpr int DesignedWidth = 310;
 constexpr int DesignedHeight = 479;
-// The longest lines the listing can hold: the longest sign name, date and time.
-const QStringList LongestLines = {"     Sagittarius L4 begins 12/31/-4712, 12:00 pm",
-                                  "Sagittarius L3 begins 12/31/-4712, 12:00 pm"};
 
 } // namespace
 
@@ -37,7 +36,7 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     PrintDialog1->setObjectName("PrintDialog1");
     CreateMenu();
     CreateList();
-    resize(qMax(DesignedWidth, ListWidthFor(*ListBoxLevel3, LongestLines)), DesignedHeight);
+    resize(qMax(Scaled(DesignedWidth), ListWidthFor(*ListBoxLevel3)), Scaled(DesignedHeight));
     new TFrameFit(this);
 }
 
@@ -54,14 +53,12 @@ void TFormLevel3::CreateMenu() {
 }
 
 void TFormLevel3::CreateList() {
-    ListBoxLevel3 = new QListWidget(this);
+    ListBoxLevel3 = new TListingView({3, 4}, this);
     ListBoxLevel3->setObjectName("ListBoxLevel3");
     // Named after the window's caption, without its verb.
     ListBoxLevel3->setAccessibleName("Level 3 and 4 Sub Periods");
     // Its own font, not the window's.
     ListBoxLevel3->setFont(PixelFont("MS Sans Serif", 13));
-    // Keeps long listings fast to show.
-    ListBoxLevel3->setUniformItemSizes(true);
     setCentralWidget(ListBoxLevel3);
 }
 
@@ -76,7 +73,7 @@ void TFormLevel3::ShowForm() {
 }
 
 void TFormLevel3::FormClose() {
-    ListBoxLevel3->clear();
+    ListBoxLevel3->Lines().Clear();
 }
 
 void TFormLevel3::Exit1Click() {

@@ -7,9 +7,9 @@
 #include <QMainWindow>
 
 class QAction;
-class QListWidget;
 class QMenu;
 class QMenuBar;
+class TListingView;
 class TPrintDialog;
 
 class TFormLevel3 : public QMainWindow {
@@ -31,7 +31,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* Orvanel1;
     QAction* Print1;
-    QListWidget* ListBoxLevel3;
+    TListingView* ListBoxLevel3;
     QAction* N1;
     QAction* Exit1;
 

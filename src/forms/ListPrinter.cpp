@@ -4,7 +4,7 @@
 #include "platform/Printer.h"
 #include "platform/TextDevice.h"
 
-#include <QListWidget>
+#include <QAbstractItemView>
 
 namespace {
 
@@ -13,7 +13,7 @@ const QString LineIndent(12, QLatin1Char(' '));
 
 } // namespace
 
-void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QListWidget& list) {
+void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QAbstractItemView& list) {
     if (!dialog.Execute(owner)) {
         return;
     }
@@ -21,8 +21,9 @@ void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QListWidget& list)
     TTextDevice device(Printer());
     device.Open();
     device.SetFont(list.font(), list.palette().color(QPalette::Text), list.logicalDpiY());
-    for (int row = 0; row < list.count(); ++row) {
-        device.WriteLine(LineIndent + list.item(row)->text());
+    const QAbstractItemModel& lines = *list.model();
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        device.WriteLine(LineIndent + lines.index(row, 0).data().toString());
     }
     device.Close();
 }

@@ -2,7 +2,7 @@
 // The print command of both windows: every line of a list, header lines
 // included, each preceded by 12 spaces, as one job in the list's font.
 
-class QListWidget;
+class QAbstractItemView;
 class QWidget;
 class TPrintDialog;
 
@@ -10,4 +10,4 @@ class TPrintDialog;
 // text device, sets the list's font, writes the lines and closes the device. The
 // device is closed also when a step fails; the error is then rethrown for the
 // error box. Throws EPrinter when there is no default printer.
-void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QListWidget& list);
+void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QAbstractItemView& list);

@@ -4,6 +4,7 @@
 #include "periods/Chronocrators.h"
 #include "periods/Releasing.h"
 #include "platform/Application.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/ListWidth.h"
 #include "platform/ScreenCentre.h"
@@ -12,6 +13,7 @@
 #include "rtl/SysUtils.h"
 #include "rtl/Trunc.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -23,9 +25,6 @@ TFormZodiac* FormZodiac = nullptr;
 namespace {
 
 const QSize DesignedSize(640, 480);
-// The longest lines a listing can hold: the longest sign name and date.
-const QStringList LongestMainLines = {"Sagittarius major and sub begin 12/31/-4712",
-                                      "        Sagittarius sub begins 12/31/-4712"};
 
 } // namespace
 
@@ -98,6 +97,9 @@ void TFormZodiac::DisableClearListButtons() {
 
 void TFormZodiac::ShowHint() {
     FStatusText->setText(Application->Hint());
+    // The status line is named by its text: a screen reader hears each new hint.
+    QAccessibleEvent renamed(FStatusText, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TFormZodiac::BtnShowJulianClick() {
@@ -138,23 +140,26 @@ void TFormZodiac::Exit1Click() {
 }
 
 QSize TFormZodiac::OuterSize() const {
-    const int listWidth = ListWidthFor(*ListBoxOrvanel, LongestMainLines);
-    const int needed = FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
-    return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
+    const int listWidth = ListWidthFor(*ListBoxOrvanel);
+    const int needed =
+        FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
+    return {qMax(Scaled(DesignedSize.width()), needed), Scaled(DesignedSize.height())};
 }
 
 void TFormZodiac::PlaceWindow() {
-    resize(OuterSize());
+    // The list measures its lines in its polished style and font, which are what
+    // the window shows with: the size holds from here to the first showing.
+    FOuterSize = OuterSize();
+    resize(FOuterSize);
     CentreOnScreen(this);
     new TFrameFit(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {
-    // The designed size is the outer one: the frame, and the style's final sizes
-    // for the list, are known once the window shows.
+    // The designed size is the outer one: the frame is known once the window shows.
     const QSize frame = frameGeometry().size() - size();
     if (!FPlaced && windowState() == Qt::WindowNoState) {
-        resize(OuterSize() - frame);
+        resize(FOuterSize - frame);
         CentreOnScreen(this);
     }
     FPlaced = true;

@@ -13,26 +13,39 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <string>
 
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 class QPushButton;
 class QStatusBar;
 class TChronocrator;
 class TDate;
 class TFontDialog;
+class TListingView;
 class TPrintDialog;
 class TRadioGroup;
 class TSpinEdit;
-struct TPeriodStart;
+struct TLineStyle;
+enum class TYearType : int32_t;
+
+// What a listing starts from when another window supplies it: the name, the
+// date (month index 0..11) and time text of the main window, and the start sign.
+struct TListingStart {
+    QString Name;
+    int32_t Year = 0;
+    int32_t MonthIndex = 0;
+    int32_t Day = 1;
+    QString Time;
+    int32_t StartSign = 0;
+};
 
 class TFormZodiac : public QMainWindow {
     Q_OBJECT
@@ -57,12 +70,9 @@ public:
     void BtnClearListClick();
     void DoMajorHeader();
     void DoSubHeader();
-    // Sets text to the date of FDate's last conversion as RGDateStyle selects:
-    // day/month/year, month/day/year or year/month/day, plain integers.
-    void FormatDateStyle(std::string& text) const;
-    // Sets text to the sign's short or long name as RGSignNames selects; any sign
-    // number >= 0.
-    void FormatSignNames(int32_t sign, std::string& text) const;
+    // The line style that RGDateStyle and RGSignNames select; a listing keeps the
+    // style it was made in.
+    TLineStyle LineStyle() const;
     void ListBoxOrvanelDblClick();
     void ListSubPeriods1Click();
     void ListBoxOrvanelMouseMove();
@@ -81,6 +91,11 @@ public:
     void Print1Click();
     void About1Click();
     void Exit1Click();
+
+    // The Tools menu (ZodiacFTools.cpp): features beyond the designed menus.
+    void StartFromChart1Click();
+    // Sets the name, date, time and start sign, clears a shown listing and lists.
+    void StartListingFrom(const TListingStart& start);
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBoxMonth = nullptr;
@@ -121,7 +136,7 @@ public:
     QLabel* Label11 = nullptr;
     QLineEdit* EditName = nullptr;
     TPrintDialog* PrintDialog1 = nullptr;
-    QListWidget* ListBoxOrvanel = nullptr;
+    TListingView* ListBoxOrvanel = nullptr;
     QAction* Contents1 = nullptr;
     QAction* N4 = nullptr;
     QLineEdit* EditTime = nullptr;
@@ -136,6 +151,8 @@ public:
     QAction* ShortSignNames2 = nullptr;
     QAction* LongSignNames2 = nullptr;
     QAction* Print2 = nullptr;
+    QMenu* Tools1 = nullptr;
+    QAction* StartFromChart1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,6 +170,10 @@ private:
     void CreateMainMenu();
     void CreateEditAndViewMenus();
     void CreatePopupMenu();
+    void CreateToolsMenu();
+    // Adds a command to the Tools menu: its name, caption, shortcut, hint and handler.
+    QAction* AddToolsItem(const char* name, const QString& caption, const QKeySequence& shortcut,
+                          const QString& hint, std::function<void()> handler);
     void CreateDialogs();
     void SetControlHints();
     // Accessible names after the labels, which keep their buddies as designed.
@@ -165,27 +186,24 @@ private:
 
     // The command states of a finished listing, and of a cleared one.
     void SetListingCommands(bool listed);
-    void SelectYearType(QAction* chosen, QAction* first, QAction* second, int32_t yearType);
+    void SelectYearType(QAction* chosen, QAction* first, QAction* second, TYearType yearType);
+    // The year type that RadioGroupOrvanelType selects.
+    TYearType YearType() const;
     void SelectSignNames(int32_t index);
     // Opens PopupMenu1 at the main list's current line, for the keyboard.
     void PopupAtCurrentLine();
+    // Whether the mouse is over no line of the main list: there the view would
+    // clear the selection.
+    bool IsBelowTheLines(const QMouseEvent& mouse) const;
     // The selected line of the main list, -1 when none is.
     int32_t ListItemIndex() const;
-    // Texts reused from line to line, so that a long listing does not allocate
-    // for every piece of every line.
-    struct TLineTexts {
-        std::string Sign;
-        std::string Date;
-    };
-    // The text of a main listing line (level 1 or 2) and of a level 3 or 4 line,
-    // for the period whose start FDate has just converted.
-    QString MainListingLine(const TPeriodStart& start, TLineTexts& texts) const;
-    QString SubListingLine(const TPeriodStart& start, TLineTexts& texts) const;
 
     // Holds the inputs in the left column; the list fills the rest.
     QWidget* FInputColumn = nullptr;
     QLabel* FStatusText = nullptr;
     bool FPlaced = false;
+    // The outer size, measured once when the window is built.
+    QSize FOuterSize;
     // FormCreate made ShowHint the application's hint handler.
     bool FShowsHints = false;
     std::unique_ptr<TDate> FDate;

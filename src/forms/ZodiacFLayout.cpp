@@ -2,9 +2,13 @@
 
 #include "forms/ZodiacF.h"
 
+#include "periods/Chronocrators.h"
 #include "platform/Accessibility.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
@@ -15,8 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -47,9 +51,13 @@ const QString ListCaption = "Major and Sub Period Releasings:";
 const QStringList MonthNames = {"January",   "February", "March",    "April",
                                 "May",       "June",     "July",     "August",
                                 "September", "October",  "November", "December"};
-const QStringList SignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
-                               "Leo",         "Virgo",     "Libra",    "Scorpio",
-                               "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+QStringList SignNames() {
+    QStringList names;
+    for (const std::string_view name : KLongSignNames) {
+        names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return names;
+}
 
 } // namespace
 
@@ -68,10 +76,10 @@ void TFormZodiac::CreateDateEntry() {
     // so the accelerator always focuses the day field and never presses it.
     BtnShowDate->setShortcut(QKeySequence());
     Label6 = Named(new QLabel("&Julian Date:", GroupBox1), "Label6");
-    // Its own buddy, which takes no focus: the letter shows underlined and Alt+J
-    // does nothing, as no control is attached.
-    Label6->setBuddy(Label6);
     EditJD = Named(new QLineEdit(GroupBox1), "EditJD");
+    // The letter shows underlined and Alt+J does nothing, but a screen reader
+    // hears the label with the Julian Day field.
+    RelateWithoutAccelerator(Label6, EditJD);
     EditTime = Named(new QLineEdit(GroupBox1), "EditTime");
     Label12 = Named(new QLabel("Time:", GroupBox1), "Label12");
     Label1->setBuddy(ComboBoxMonth);
@@ -118,10 +126,15 @@ void TFormZodiac::CreateStartBlock() {
     QWidget* window = FInputColumn;
     Label4 = NewOwnFontLabel(window, "Label4", "Start Orvanel From:");
     Label5 = NewOwnFontLabel(window, "Label5", "Number of Major Periods:");
-    ComboBoxStartSign = NewDropDownList(window, "ComboBoxStartSign", SignNames);
+    ComboBoxStartSign = NewDropDownList(window, "ComboBoxStartSign", SignNames());
     SpinEditNumMajPeriods = Named(new TSpinEdit(1, 200, 6, window), "SpinEditNumMajPeriods");
     Label11 = Named(new QLabel("Name:", window), "Label11");
     EditName = Named(new QLineEdit("Time Lords", window), "EditName");
+    // Captions without an accelerator: the buddies only relate them for screen
+    // readers.
+    Label4->setBuddy(ComboBoxStartSign);
+    Label5->setBuddy(SpinEditNumMajPeriods);
+    Label11->setBuddy(EditName);
     EditName->setMaxLength(50);
 }
 
@@ -138,11 +151,9 @@ void TFormZodiac::CreatePanel() {
 }
 
 void TFormZodiac::CreateList() {
-    ListBoxOrvanel = Named(new QListWidget(centralWidget()), "ListBoxOrvanel");
-    // Lines of one height let a listing of 2,600 lines show in a few milliseconds.
-    ListBoxOrvanel->setUniformItemSizes(true);
+    ListBoxOrvanel = Named(new TListingView({1, 2}, centralWidget()), "ListBoxOrvanel");
     ListBoxOrvanel->setFont(PixelFont("MS Sans Serif", 13));
-    ListBoxOrvanel->addItem(ListCaption);
+    ListBoxOrvanel->Lines().AppendTexts({ListCaption});
     // Mouse moves (with no button held too), double-clicks and the right button
     // reach the handlers through eventFilter, and so do the keys of the popup menu.
     ListBoxOrvanel->viewport()->setMouseTracking(true);
@@ -153,7 +164,13 @@ void TFormZodiac::CreateList() {
 void TFormZodiac::CreateStatusBar() {
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
     FStatusText = Named(new QLabel(StatusBar1), "StatusBar1Text");
+    // Spoken by its text, the current hint (ShowHint tells a screen reader of
+    // each new one).
+    FStatusText->setAccessibleDescription("Status line");
     StatusBar1->addWidget(FStatusText, 1);
+    if (auto* grip = StatusBar1->findChild<QSizeGrip*>(); grip != nullptr) {
+        grip->setAccessibleName("Size grip");
+    }
     setStatusBar(StatusBar1);
 }
 
@@ -185,7 +202,7 @@ void TFormZodiac::ArrangeControls() {
     inputs->addStretch(1);
     // The inputs keep their designed width, or what the font needs if that is
     // more; the list takes the rest of the window.
-    FInputColumn->setFixedWidth(qMax(305, FInputColumn->minimumSizeHint().width()));
+    FInputColumn->setFixedWidth(qMax(Scaled(305), FInputColumn->minimumSizeHint().width()));
     auto* window = new QHBoxLayout(centralWidget());
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(3);
@@ -219,8 +236,8 @@ void TFormZodiac::SetControlHints() {
 }
 
 void TFormZodiac::NameControls() {
-    // Most of these labels have no buddy by design ("&Julian Date:" must keep Alt+J
-    // without a target), so each control is named after its label's caption.
+    // Each control is named after its label's caption, as a screen reader should
+    // speak it.
     NameAfter(GroupBox1, GroupBox1->title());
     NameAfter(ComboBoxMonth, Label1->text());
     NameAfter(SpinEditDay, Label2->text());

@@ -6,9 +6,12 @@
 #include "calendar/DateTime.h"
 #include "forms/Level3F.h"
 #include "forms/LineTables.h"
+#include "listing/LineText.h"
+#include "listing/Listing.h"
 #include "periods/Chronocrators.h"
-#include "periods/Releasing.h"
 #include "platform/Handlers.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "rtl/SysUtils.h"
@@ -17,50 +20,45 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
-// Appends the lines that fill produces with one call, which keeps long listings
-// fast. On an error the lines made so far are appended before it goes on, so the
-// list shows what appending line by line would have shown.
-template <class TFill> void AppendLines(QListWidget& list, TFill&& fill) {
-    QStringList lines;
+// Appends the entries that make produces to the list in one step, which keeps long
+// listings fast; made is told of them first. On an error the entries made so far
+// are appended before it goes on, so the list shows what appending line by line
+// would have shown.
+template <class TMake, class TMade>
+void AppendListing(TListingView& list, const TLineStyle& style, TMake&& make, TMade&& made) {
+    std::vector<TListingEntry> entries;
     try {
-        fill(lines);
+        make(entries);
     } catch (...) {
-        list.addItems(lines);
+        made(entries);
+        list.Lines().AppendEntries(std::move(entries), style);
         throw;
     }
-    list.addItems(lines);
+    made(entries);
+    list.Lines().AppendEntries(std::move(entries), style);
 }
 
-// One line of a listing, put together from its pieces in place. The lines hold
-// only ASCII (sign names, digits, "/", ", ", the time separator and "am"/"pm"),
-// so the text becomes a QString without decoding, in one allocation: this keeps
-// a listing of 2,600 lines quick.
-class TLineWriter {
-public:
-    TLineWriter& operator<<(std::string_view piece) {
-        const std::size_t length = std::min(piece.size(), sizeof(FText) - FLength);
-        std::copy_n(piece.data(), length, FText + FLength);
-        FLength += length;
-        return *this;
+QStringList HeaderTexts(const std::array<std::string, KHeaderLineCount>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        texts.append(QString::fromStdString(line));
     }
+    return texts;
+}
 
-    QString Text() const { return QString::fromLatin1(FText, static_cast<qsizetype>(FLength)); }
-
-private:
-    // More than twice the longest line, a level-4 line of "Sagittarius" in a
-    // negative year.
-    char FText[128];
-    std::size_t FLength = 0;
-};
+void RecordInLineTables(const std::vector<TListingEntry>& entries) {
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        LineJulianDays[n] = entries[n].JulianDay;
+        LineSigns[n] = entries[n].Sign;
+    }
+}
 
 // The keyboard's ways to ask for a context menu: the context-menu key, Shift+F10,
 // and the context menu event that a platform makes of them.
@@ -81,7 +79,7 @@ bool IsKeyboardPopupRequest(const QEvent& event) {
 void TFormZodiac::BtnCalculateOrvanelClick() {
     DoMajorHeader();
     TMajorWalk walk{};
-    walk.YearType = RadioGroupOrvanelType->ItemIndex();
+    walk.YearType = YearType();
     walk.StartSign = ComboBoxStartSign->currentIndex();
     FDate->DateToJulian(SpinEditYear->Value(), ComboBoxMonth->currentIndex() + 1,
                         SpinEditDay->Value());
@@ -92,21 +90,18 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
     // A count typed beyond 200 must not write past the tables: the walk ends
     // when they are full.
     walk.Capacity = LineTableCapacity;
-    AppendLines(*ListBoxOrvanel, [&](QStringList& lines) {
-        int32_t nextEntry = 0;
-        TLineTexts texts;
-        WalkMajorPeriods(*FDate, *FChronocrator, walk, [&](const TPeriodStart& start) {
-            LineJulianDays[nextEntry] = start.JulianDay;
-            LineSigns[nextEntry] = start.Sign;
-            ++nextEntry;
-            lines.append(MainListingLine(start, texts));
-        });
-    });
+    AppendListing(
+        *ListBoxOrvanel, LineStyle(),
+        [&](std::vector<TListingEntry>& entries) {
+            entries.reserve(LineTableCapacity);
+            ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
+        },
+        RecordInLineTables);
     SetListingCommands(true);
 }
 
 void TFormZodiac::BtnClearListClick() {
-    ListBoxOrvanel->clear();
+    ListBoxOrvanel->Lines().Clear();
     SetListingCommands(false);
 }
 
@@ -129,79 +124,41 @@ void TFormZodiac::SetListingCommands(bool listed) {
 }
 
 void TFormZodiac::DoMajorHeader() {
-    ListBoxOrvanel->clear();
-    ListBoxOrvanel->addItems({"Major and Sub Period Releasings For:", EditName->text(), " "});
+    ListBoxOrvanel->Lines().Clear();
+    ListBoxOrvanel->Lines().AppendTexts(
+        HeaderTexts(MainHeaderLines(EditName->text().toStdString())));
 }
 
 void TFormZodiac::DoSubHeader() {
-    FormLevel3->ListBoxLevel3->addItems({"Level 3 - 4 Releasings For:", EditName->text(), " "});
+    FormLevel3->ListBoxLevel3->Lines().AppendTexts(
+        HeaderTexts(SubHeaderLines(EditName->text().toStdString())));
 }
 
-void TFormZodiac::FormatDateStyle(std::string& text) const {
-    const std::string year = IntToStr(FDate->GetYear());
-    const std::string month = IntToStr(FDate->GetMonth());
-    const std::string day = IntToStr(FDate->GetDayNumber());
-    switch (RGDateStyle->ItemIndex()) {
-    case 0:
-        text.assign(day).append("/").append(month).append("/").append(year);
-        break;
-    case 2:
-        text.assign(year).append("/").append(month).append("/").append(day);
-        break;
-    default:
-        text.assign(month).append("/").append(day).append("/").append(year);
-        break;
-    }
+TLineStyle TFormZodiac::LineStyle() const {
+    return {static_cast<TDateStyle>(RGDateStyle->ItemIndex()),
+            static_cast<TSignNameStyle>(RGSignNames->ItemIndex())};
 }
 
-void TFormZodiac::FormatSignNames(int32_t sign, std::string& text) const {
-    text = RGSignNames->ItemIndex() == 0 ? FChronocrator->ShortSignName(sign)
-                                         : FChronocrator->LongSignName(sign);
-}
-
-QString TFormZodiac::MainListingLine(const TPeriodStart& start, TLineTexts& texts) const {
-    FormatSignNames(start.Sign, texts.Sign);
-    FormatDateStyle(texts.Date);
-    TLineWriter line;
-    if (start.Level == 1) {
-        line << texts.Sign << " major and sub begin ";
-    } else {
-        line << "        " << texts.Sign << " sub begins ";
-    }
-    line << texts.Date;
-    return line.Text();
-}
-
-QString TFormZodiac::SubListingLine(const TPeriodStart& start, TLineTexts& texts) const {
-    FormatSignNames(start.Sign, texts.Sign);
-    FormatDateStyle(texts.Date);
-    TLineWriter line;
-    if (start.Level == 3) {
-        line << texts.Sign << " L3 begins ";
-    } else {
-        line << "     " << texts.Sign << " L4 begins ";
-    }
-    line << texts.Date << ", " << FormatDateTime("hh:mm am/pm", FDate->GetDay());
-    return line.Text();
+TYearType TFormZodiac::YearType() const {
+    return static_cast<TYearType>(RadioGroupOrvanelType->ItemIndex());
 }
 
 void TFormZodiac::ListBoxOrvanelDblClick() {
-    QListWidget& level3List = *FormLevel3->ListBoxLevel3;
-    level3List.clear();
+    TListingView& level3List = *FormLevel3->ListBoxLevel3;
+    level3List.Lines().Clear();
     const int32_t line = ListItemIndex();
-    if (line < 3) {
+    if (line < KHeaderLineCount) {
         return;
     }
     DoSubHeader();
-    const int32_t sign = LineSigns[line - 3];
-    const double start = LineJulianDays[line - 3];
-    const int32_t yearType = RadioGroupOrvanelType->ItemIndex();
-    AppendLines(level3List, [&](QStringList& lines) {
-        TLineTexts texts;
-        WalkSubPeriods(
-            *FDate, *FChronocrator, yearType, start, sign,
-            [&](const TPeriodStart& period) { lines.append(SubListingLine(period, texts)); });
-    });
+    const int32_t sign = LineSigns[line - KHeaderLineCount];
+    const double start = LineJulianDays[line - KHeaderLineCount];
+    AppendListing(
+        level3List, LineStyle(),
+        [&](std::vector<TListingEntry>& entries) {
+            ListSubPeriods(*FChronocrator, *FDate, YearType(), start, sign, entries);
+        },
+        [](const std::vector<TListingEntry>&) {});
     FormLevel3->ShowForm();
 }
 
@@ -210,7 +167,7 @@ void TFormZodiac::ListSubPeriods1Click() {
 }
 
 void TFormZodiac::ListBoxOrvanelMouseMove() {
-    ListSubPeriods1->setEnabled(ListItemIndex() >= 3);
+    ListSubPeriods1->setEnabled(ListItemIndex() >= KHeaderLineCount);
 }
 
 int32_t TFormZodiac::ListItemIndex() const {
@@ -226,9 +183,10 @@ void TFormZodiac::PopupAtCurrentLine() {
         return;
     }
     QPoint place(0, 0);
-    if (QListWidgetItem* line = ListBoxOrvanel->currentItem()) {
-        ListBoxOrvanel->scrollToItem(line);
-        place = ListBoxOrvanel->visualItemRect(line).bottomLeft();
+    const QModelIndex line = ListBoxOrvanel->currentIndex();
+    if (line.isValid()) {
+        ListBoxOrvanel->scrollTo(line);
+        place = ListBoxOrvanel->visualRect(line).bottomLeft();
     }
     PopupMenu1->popup(ListBoxOrvanel->viewport()->mapToGlobal(place));
     // As a menu opened from the menu bar by a key, it starts on its first command.
@@ -239,6 +197,10 @@ void TFormZodiac::PopupAtCurrentLine() {
     if (first != items.end()) {
         PopupMenu1->setActiveAction(*first);
     }
+}
+
+bool TFormZodiac::IsBelowTheLines(const QMouseEvent& mouse) const {
+    return !ListBoxOrvanel->indexAt(mouse.position().toPoint()).isValid();
 }
 
 bool TFormZodiac::eventFilter(QObject* watched, QEvent* event) {
@@ -259,10 +221,11 @@ bool TFormZodiac::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             RunHandler([this] { ListBoxOrvanelDblClick(); });
         }
-        return false;
+        return IsBelowTheLines(*mouse);
     case QEvent::MouseButtonPress:
-        // The right button opens the popup menu and leaves the selection alone.
-        return mouse->button() == Qt::RightButton;
+        // The right button opens the popup menu and leaves the selection alone, and
+        // so does a click in the blank space below the last line.
+        return mouse->button() == Qt::RightButton || IsBelowTheLines(*mouse);
     case QEvent::MouseButtonRelease:
         if (mouse->button() != Qt::RightButton) {
             return false;

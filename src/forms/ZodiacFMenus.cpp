@@ -2,16 +2,17 @@
 
 #include "forms/ZodiacF.h"
 
+#include "platform/Application.h"
 #include "platform/FontDialog.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/Hints.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -66,12 +67,14 @@ void TFormZodiac::CreateEditAndViewMenus() {
     ShortSignNames2 = AddRadioItem(View1, "ShortSignNames2", "Shor&t Sign Names", 0, false);
     LongSignNames2 = AddRadioItem(View1, "LongSignNames2", "Lon&g Sign Names", 0, true);
 
+    CreateToolsMenu();
+
     Help1 = AddMenu(MainMenu1, "Help1", "&Help");
     Contents1 = AddMenuItem(Help1, "Contents1", "&Contents ...");
     N4 = AddMenuItem(Help1, "N4", "-");
     About1 = AddMenuItem(Help1, "About1", "&About ...");
     // Highlighted items show the part of their hint after "|"; F1 asks for help.
-    InstallMenuBarHints(MainMenu1);
+    InstallMenuBarHints(MainMenu1, Application->MenuHintTarget());
 }
 
 void TFormZodiac::CreatePopupMenu() {
@@ -81,7 +84,7 @@ void TFormZodiac::CreatePopupMenu() {
     N5 = AddMenuItem(PopupMenu1, "N5", "-");
     Print2 = AddMenuItem(PopupMenu1, "Print2", "&Print ...");
     // Popup items show their whole hint.
-    InstallMenuHints(PopupMenu1, true);
+    InstallMenuHints(PopupMenu1, true, Application->MenuHintTarget());
 }
 
 void TFormZodiac::CreateDialogs() {

@@ -8,38 +8,41 @@
 #include "forms/ListPrinter.h"
 #include "platform/Application.h"
 #include "platform/FontDialog.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/RadioGroup.h"
 
-#include <QListWidget>
+#include "periods/Chronocrators.h"
+
+#include <QAbstractItemView>
 #include <QPalette>
 
 void TFormZodiac::Modern1Click() {
-    SelectYearType(Modern1, Egyptian1, Valens1, 0);
+    SelectYearType(Modern1, Egyptian1, Valens1, TYearType::Modern);
 }
 
 void TFormZodiac::Egyptian1Click() {
-    SelectYearType(Egyptian1, Modern1, Valens1, 1);
+    SelectYearType(Egyptian1, Modern1, Valens1, TYearType::Egyptian);
 }
 
 void TFormZodiac::Valens1Click() {
-    SelectYearType(Valens1, Egyptian1, Modern1, 2);
+    SelectYearType(Valens1, Egyptian1, Modern1, TYearType::Valens);
 }
 
 void TFormZodiac::SelectYearType(QAction* chosen, QAction* first, QAction* second,
-                                 int32_t yearType) {
+                                 TYearType yearType) {
     SetItemChecked(chosen, true);
     SetItemChecked(first, false);
     SetItemChecked(second, false);
     // A change of index runs RadioGroupOrvanelTypeClick, relisting, before this returns.
-    RadioGroupOrvanelType->SetItemIndex(yearType);
+    RadioGroupOrvanelType->SetItemIndex(static_cast<int32_t>(yearType));
 }
 
 void TFormZodiac::RadioGroupOrvanelTypeClick() {
-    const int32_t yearType = RadioGroupOrvanelType->ItemIndex();
-    SetItemChecked(Modern1, yearType == 0);
-    SetItemChecked(Egyptian1, yearType == 1);
-    SetItemChecked(Valens1, yearType == 2);
+    const TYearType yearType = YearType();
+    SetItemChecked(Modern1, yearType == TYearType::Modern);
+    SetItemChecked(Egyptian1, yearType == TYearType::Egyptian);
+    SetItemChecked(Valens1, yearType == TYearType::Valens);
     BtnCalculateOrvanelClick();
 }
 
@@ -72,7 +75,7 @@ void TFormZodiac::RGDateStyleClick() {
 namespace {
 
 // A list's font with its text colour, which QFont does not carry.
-void SetListFont(QListWidget& list, const QFont& font, const QColor& color) {
+void SetListFont(QAbstractItemView& list, const QFont& font, const QColor& color) {
     list.setFont(font);
     QPalette palette = list.palette();
     palette.setColor(QPalette::Text, color);

@@ -16,20 +16,19 @@ double AddDays(double sum, double days) {
     return static_cast<double>(static_cast<long double>(sum) + days);
 }
 
-// Dates each start and hands it to the sink, as long as the caller has room for it.
+// Hands each start to the sink, as long as the caller has room for it.
 class TStartReporter {
 public:
-    TStartReporter(TDate& date, const TPeriodSink& sink,
-                   int32_t capacity = std::numeric_limits<int32_t>::max())
-        : FDate(date), FSink(sink), FCapacity(capacity) {}
+    explicit TStartReporter(const TPeriodSink& sink,
+                            int32_t capacity = std::numeric_limits<int32_t>::max())
+        : FSink(sink), FCapacity(capacity) {}
 
     // Returns false, reporting nothing, once the capacity is used up.
-    bool Report(int32_t level, double julianDay, int32_t sign) {
+    bool Report(const TPeriodStart& start) {
         if (FCount >= FCapacity) {
             return false;
         }
-        FDate.JulianToDate(julianDay);
-        FSink(TPeriodStart{level, julianDay, sign});
+        FSink(start);
         ++FCount;
         return true;
     }
@@ -37,7 +36,6 @@ public:
     int32_t Count() const { return FCount; }
 
 private:
-    TDate& FDate;
     const TPeriodSink& FSink;
     int32_t FCapacity;
     int32_t FCount = 0;
@@ -51,7 +49,7 @@ struct TMajorSpan {
 
 // The sub periods of one major after its first. subStart runs on from major to major.
 // Returns false when the reporter ran out of room.
-bool WalkSubsOfMajor(TChronocrator& chronocrator, int32_t yearType, const TMajorSpan& major,
+bool WalkSubsOfMajor(TChronocrator& chronocrator, TYearType yearType, const TMajorSpan& major,
                      double& subStart, TStartReporter& reporter) {
     double elapsed = 0.0;
     int32_t subCounter = major.Sign;
@@ -64,7 +62,7 @@ bool WalkSubsOfMajor(TChronocrator& chronocrator, int32_t yearType, const TMajor
         subStart = AddDays(subStart, length);
         elapsed = AddDays(elapsed, length);
         if (elapsed < major.Length) {
-            if (!reporter.Report(KSubLevel, subStart, subCounter)) {
+            if (!reporter.Report({KSubLevel, subStart, subCounter, stepBack != 1})) {
                 return false;
             }
         } else {
@@ -89,6 +87,7 @@ struct TLevelRun {
     double Start;
     double Sum = 0.0;
     int32_t Count = 0;
+    bool AfterLoosing = false; // of the period that begins at Start
 };
 
 // Moves past one period; the count is never reset, so the bond is loosed once at most.
@@ -97,7 +96,8 @@ void AdvanceLevel(TLevelRun& run, double length, TChronocrator& chronocrator) {
     run.Sum = AddDays(run.Sum, length);
     ++run.Sign;
     ++run.Count;
-    if (run.Count == KBondPeriods) {
+    run.AfterLoosing = run.Count == KBondPeriods;
+    if (run.AfterLoosing) {
         chronocrator.LooseBond(run.Sign);
         run.Sign = chronocrator.GetSign();
     }
@@ -109,15 +109,16 @@ long double MomentJulianDay(double julianDay, double timeOfDay) {
     return static_cast<long double>(julianDay) + timeOfDay;
 }
 
-int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorWalk& walk,
+int32_t WalkMajorPeriods(TChronocrator& chronocrator, const TMajorWalk& walk,
                          const TPeriodSink& sink) {
-    TStartReporter reporter(date, sink, walk.Capacity);
+    TStartReporter reporter(sink, walk.Capacity);
     int32_t majorSign = walk.StartSign;
     double majorStart = walk.Start;
     double subStart = walk.Start;
     int32_t majorCount = 0;
+    bool afterLoosing = false;
     for (int32_t i = 0; i < walk.MajorCount; ++i) {
-        if (!reporter.Report(KMajorLevel, majorStart, majorSign)) {
+        if (!reporter.Report({KMajorLevel, majorStart, majorSign, afterLoosing})) {
             break;
         }
         chronocrator.CalcPeriod(KMajorLevel, walk.YearType, majorSign);
@@ -129,7 +130,8 @@ int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorW
         }
         ++majorSign;
         ++majorCount;
-        if (walk.LooseBondAlways && majorCount % KBondPeriods == 0) {
+        afterLoosing = walk.LooseBondAlways && majorCount % KBondPeriods == 0;
+        if (afterLoosing) {
             chronocrator.LooseBond(majorSign);
             majorSign = chronocrator.GetSign();
         }
@@ -137,19 +139,19 @@ int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorW
     return reporter.Count();
 }
 
-int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType, double start,
-                       int32_t sign, const TPeriodSink& sink) {
-    TStartReporter reporter(date, sink);
+int32_t WalkSubPeriods(TChronocrator& chronocrator, TYearType yearType, double start, int32_t sign,
+                       const TPeriodSink& sink) {
+    TStartReporter reporter(sink);
     chronocrator.CalcPeriod(KSubLevel, yearType, sign);
     const double limit = chronocrator.GetPeriod();
     TLevelRun level3{sign, start};
     while (level3.Sum < limit) {
-        reporter.Report(KLevel3, level3.Start, level3.Sign);
+        reporter.Report({KLevel3, level3.Start, level3.Sign, level3.AfterLoosing});
         const double length3 = chronocrator.Level3Length(yearType, level3.Sign);
         TLevelRun level4{level3.Sign, level3.Start};
         AdvanceLevel(level3, length3, chronocrator);
         while (level4.Sum < length3) {
-            reporter.Report(KLevel4, level4.Start, level4.Sign);
+            reporter.Report({KLevel4, level4.Start, level4.Sign, level4.AfterLoosing});
             AdvanceLevel(level4, chronocrator.Level4Length(yearType, level4.Sign), chronocrator);
         }
     }

@@ -7,13 +7,11 @@
 //   only grow, by 1 a period and by 6 more at a loosing of the bond, and are never
 //   reduced here). Each running sum is formed in extended and stored as a double after
 //   every addition.
-//   For every start the walk first calls date.JulianToDate(start) and then the sink, so
-//   the sink may read the start's calendar date from date's getters. The walks use date
-//   and chronocrator as scratch calculators; what they leave there is not part of the
-//   result. Exceptions of TDate (EInvalidOp) and of the sink pass through and end the
-//   walk; what was reported before stays reported.
+//   The walks report starts only; dating them is the caller's business. They use
+//   chronocrator as a scratch calculator; what they leave there is not part of the
+//   result. An exception of the sink passes through and ends the walk; what was
+//   reported before stays reported.
 
-#include "calendar/DateTime.h"
 #include "periods/Chronocrators.h"
 
 #include <cstdint>
@@ -23,6 +21,8 @@ struct TPeriodStart {
     int32_t Level;    // 1 major line, 2 sub line, 3 level-3 line, 4 level-4 line
     double JulianDay; // the moment the period begins
     int32_t Sign;     // unreduced sign number of the period
+    // The bond was loosed just before this period: its sign is 6 beyond the count.
+    bool AfterLoosing = false;
 };
 
 using TPeriodSink = std::function<void(const TPeriodStart&)>;
@@ -32,9 +32,9 @@ using TPeriodSink = std::function<void(const TPeriodStart&)>;
 long double MomentJulianDay(double julianDay, double timeOfDay);
 
 struct TMajorWalk {
-    double Start;         // Julian Day of the first major period
-    int32_t StartSign;    // sign of the first major period, 0..11
-    int32_t YearType;     // 0 Modern, 1 Egyptian, 2 Valens
+    double Start;      // Julian Day of the first major period
+    int32_t StartSign; // sign of the first major period, 0..11
+    TYearType YearType;
     int32_t MajorCount;   // majors to list; below 1 lists none
     bool LooseBondAlways; // loose the bond after every twelfth major
     int32_t Capacity;     // the most starts the caller can record
@@ -45,7 +45,7 @@ struct TMajorWalk {
 // start and line. Within a major the bond is loosed after the twelfth sub period.
 // Reports at most walk.Capacity starts: a start that would exceed it ends the walk.
 // Returns the number of starts reported.
-int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorWalk& walk,
+int32_t WalkMajorPeriods(TChronocrator& chronocrator, const TMajorWalk& walk,
                          const TPeriodSink& sink);
 
 // Divides the level-2 period of sign that begins at start into level-3 periods (level 3)
@@ -53,5 +53,5 @@ int32_t WalkMajorPeriods(TDate& date, TChronocrator& chronocrator, const TMajorW
 // by its level-4 starts. A period is listed when it begins strictly before its parent's
 // end; the last one keeps its full length. The bond is loosed once per level, after its
 // twelfth period. Returns the number of starts reported (at most 284).
-int32_t WalkSubPeriods(TDate& date, TChronocrator& chronocrator, int32_t yearType, double start,
-                       int32_t sign, const TPeriodSink& sink);
+int32_t WalkSubPeriods(TChronocrator& chronocrator, TYearType yearType, double start, int32_t sign,
+                       const TPeriodSink& sink);

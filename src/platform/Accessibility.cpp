@@ -5,7 +5,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +62,40 @@ QAccessibleInterface* DropDownListInterface(const QString& className, QObject* o
     return new TAccessibleDropDownList(list);
 }
 
+// Names a drop-down list's popup view after the list at the moment Qt builds it:
+// when the popup first opens or a screen reader first asks for its items. Qt puts
+// the view into a popup frame, a child of the list, so the frame is watched from
+// its creation until the view arrives in it. Start-up thus builds no popup.
+class TPopupViewNamer : public QObject {
+public:
+    explicit TPopupViewNamer(QComboBox* list) : QObject(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            auto* view = qobject_cast<QAbstractItemView*>(child);
+            if (view != nullptr) {
+                view->setAccessibleName(List()->accessibleName());
+                watched->removeEventFilter(this);
+            } else if (watched == List() && child->isWidgetType()) {
+                child->installEventFilter(this);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(parent()); }
+};
+
+bool HasPopupViewNamer(const QComboBox* list) {
+    const QObjectList& children = list->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return dynamic_cast<const TPopupViewNamer*>(child) != nullptr;
+    });
+}
+
 // Qt asks the factories installed last first, so this one, installed after the
 // application's, is asked before Qt's own for a drop-down list.
 void InstallDropDownListInterface() {
@@ -68,7 +106,23 @@ void InstallDropDownListInterface() {
     Q_UNUSED(installed);
 }
 
+// Swallows the accelerator of the label it belongs to.
+class TAcceleratorEater : public QObject {
+public:
+    explicit TAcceleratorEater(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Shortcut || QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void RelateWithoutAccelerator(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    new TAcceleratorEater(label);
+}
 
 QString AccessibleCaption(const QString& caption) {
     QString name;
@@ -94,7 +148,11 @@ void NameAfter(QComboBox* list, const QString& caption) {
     InstallDropDownListInterface();
     const QString name = AccessibleCaption(caption);
     list->setAccessibleName(name);
-    list->view()->setAccessibleName(name);
+    if (QAbstractItemView* view = list->findChild<QAbstractItemView*>(); view != nullptr) {
+        view->setAccessibleName(name);
+    } else if (!HasPopupViewNamer(list)) {
+        new TPopupViewNamer(list);
+    }
     // Filling the list raised accessibility events, for which Qt made and kept an
     // interface of its own: dropped, the next one asked for is ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);

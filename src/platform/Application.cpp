@@ -3,7 +3,6 @@
 #include "platform/Desktop.h"
 #include "platform/ErrorText.h"
 #include "platform/HelpViewer.h"
-#include "platform/Hints.h"
 #include "platform/LocaleSettings.h"
 #include "rtl/Errors.h"
 
@@ -13,6 +12,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 TApplication* Application = nullptr;
@@ -55,7 +56,10 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
     FormatSettings() = SystemFormatSettings();
+    SetErrorReporter([this](const QString& message) { ShowErrorMessage(message); });
     FQtApplication->installEventFilter(this);
+    connect(FQtApplication, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { KeepMainFormFocus(now); });
     FIdleConnection =
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                 &TApplication::IdleStep);
@@ -63,8 +67,9 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
 
 TApplication::~TApplication() {
     disconnect(FIdleConnection);
+    SetErrorReporter(nullptr);
     OnHint = nullptr;
-    FHelpViewer.reset();
+    delete FHelpViewer;
     DestroyForms();
     FQtApplication->removeEventFilter(this);
     Application = nullptr;
@@ -117,14 +122,27 @@ void TApplication::HelpContext(int context) {
     FLastHelpContext = context;
     FLastHelpFile = FHelpFile;
     FLastHelpOwner = MainForm();
-    if (FHelpViewer == nullptr) {
-        FHelpViewer = std::make_unique<THelpViewer>();
+    // The viewer belongs to the main window: it opens over it and stays with it.
+    if (FHelpViewer != nullptr && FHelpViewer->parentWidget() != FLastHelpOwner) {
+        delete FHelpViewer;
     }
+    if (FHelpViewer == nullptr) {
+        FHelpViewer = new THelpViewer(FLastHelpOwner);
+    }
+    FHelpViewer->SetReturnFocus(FMainFormFocus);
     FHelpViewer->ShowContext(FHelpFile, context);
 }
 
 THelpViewer* TApplication::HelpViewer() const {
-    return FHelpViewer.get();
+    return FHelpViewer;
+}
+
+void TApplication::KeepMainFormFocus(QWidget* now) {
+    // Menus and the menu bar hold the focus only while they are used.
+    if (now != nullptr && now->window() == MainForm() && qobject_cast<QMenuBar*>(now) == nullptr &&
+        qobject_cast<QMenu*>(now) == nullptr) {
+        FMainFormFocus = now;
+    }
 }
 
 void TApplication::SetHint(const QString& hint) {
@@ -150,10 +168,8 @@ void TApplication::IdleStep() {
     RunHandler([this] { UpdateHintFromPointer(); });
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    const auto* ours = dynamic_cast<const Exception*>(&error);
-    const std::string message = ours != nullptr ? ours->Message() : std::string(error.what());
-    ShowErrorMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+TMenuHintTarget TApplication::MenuHintTarget() {
+    return {[this](const QString& hint) { SetHint(hint); }, [this] { HelpContext(0); }};
 }
 
 void TApplication::ShowErrorMessage(const QString& message) {

@@ -4,9 +4,16 @@
 // without exception support); it ends the handler and reaches the error box.
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
-// Runs a handler; an escaping exception is shown by the application's error box.
+// Shows the message of an error that escaped a handler. The application object
+// installs its error box while it lives; with none installed (an empty function)
+// the message goes to the standard error stream. Returns the reporter it replaces.
+using TErrorReporter = std::function<void(const QString& message)>;
+TErrorReporter SetErrorReporter(TErrorReporter reporter);
+
+// Runs a handler; an escaping exception is shown by the installed error reporter.
 void RunHandler(const std::function<void()>& handler) noexcept;
 
 // Connects a signal to a handler that takes no arguments; the signal's own

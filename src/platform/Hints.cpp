@@ -1,6 +1,5 @@
 #include "platform/Hints.h"
 
-#include "platform/Application.h"
 #include "platform/Handlers.h"
 #include "platform/SpinEdit.h"
 
@@ -13,6 +12,7 @@
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -31,15 +31,16 @@ bool TakesPointer(const QWidget* widget) {
            (holder == nullptr || holder->isEnabled());
 }
 
-void SetApplicationHint(const QString& hint);
+void ShowHint(const TMenuHintTarget& target, const QString& hint);
 
 // F1 while a menu is open asks for the program's help topic. The pointer on
 // something that is no item to choose (a separator, a disabled item, the menu's
-// own title or anywhere else off the items) empties the status line: Qt reports
-// only items it highlights.
+// own title or anywhere else off the items) shows the empty hint: Qt reports only
+// items it highlights.
 class TMenuWatch : public QObject {
 public:
-    explicit TMenuWatch(QMenu* menu) : QObject(menu), FMenu(menu) {
+    TMenuWatch(QMenu* menu, const TMenuHintTarget& target)
+        : QObject(menu), FMenu(menu), FTarget(target) {
         menu->installEventFilter(this);
     }
 
@@ -47,18 +48,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            RunHandler([] {
-                if (Application != nullptr) {
-                    Application->HelpContext(0);
-                }
-            });
+            RunHandler(FTarget.AskForHelp);
             return true;
         }
         if (event->type() == QEvent::MouseMove) {
-            const QAction* under =
-                FMenu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QAction* under = FMenu->actionAt(at);
             if (under == nullptr || under->isSeparator() || !under->isEnabled()) {
-                SetApplicationHint(QString());
+                ShowHint(FTarget, QString());
             }
         }
         return QObject::eventFilter(watched, event);
@@ -66,12 +63,13 @@ protected:
 
 private:
     QMenu* FMenu;
+    TMenuHintTarget FTarget;
 };
 
-void SetApplicationHint(const QString& hint) {
-    RunHandler([hint] {
-        if (Application != nullptr) {
-            Application->SetHint(hint);
+void ShowHint(const TMenuHintTarget& target, const QString& hint) {
+    RunHandler([&target, &hint] {
+        if (target.ShowHint) {
+            target.ShowHint(hint);
         }
     });
 }
@@ -121,28 +119,28 @@ QString PointerHintFor(const QObject* widget) {
     return QString();
 }
 
-void InstallMenuHints(QMenu* menu, bool fullText) {
-    QObject::connect(menu, &QMenu::hovered, menu, [fullText](QAction* item) {
+void InstallMenuHints(QMenu* menu, bool fullText, const TMenuHintTarget& target) {
+    QObject::connect(menu, &QMenu::hovered, menu, [fullText, target](QAction* item) {
         const QString hint = HintOf(item);
-        SetApplicationHint(fullText ? hint : LongHint(hint));
+        ShowHint(target, fullText ? hint : LongHint(hint));
     });
     // Opening, nothing is highlighted yet: the hint before (the list's, say) goes.
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { SetApplicationHint(QString()); });
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [] { SetApplicationHint(QString()); });
-    new TMenuWatch(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [target] { ShowHint(target, QString()); });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [target] { ShowHint(target, QString()); });
+    new TMenuWatch(menu, target);
     for (QAction* item : menu->actions()) {
         if (item->menu() != nullptr) {
-            InstallMenuHints(item->menu(), fullText);
+            InstallMenuHints(item->menu(), fullText, target);
         }
     }
 }
 
-void InstallMenuBarHints(QMenuBar* menuBar) {
+void InstallMenuBarHints(QMenuBar* menuBar, const TMenuHintTarget& target) {
     QObject::connect(menuBar, &QMenuBar::hovered, menuBar,
-                     [](QAction* item) { SetApplicationHint(LongHint(HintOf(item))); });
+                     [target](QAction* item) { ShowHint(target, LongHint(HintOf(item))); });
     for (QAction* item : menuBar->actions()) {
         if (item->menu() != nullptr) {
-            InstallMenuHints(item->menu(), false);
+            InstallMenuHints(item->menu(), false, target);
         }
     }
 }

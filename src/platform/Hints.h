@@ -3,6 +3,7 @@
 // the application shows them in the main window's status line.
 
 #include <QString>
+#include <functional>
 
 class QObject;
 class QMenu;
@@ -20,12 +21,19 @@ QString LongHint(const QString& hint);
 // "|" when there is one.
 QString PointerHintFor(const QObject* widget);
 
-// A menu of the main window: a highlighted item sets the application's hint to
-// its hint (the part after "|" when fullText is false); opening and closing the
-// menu, and the pointer on a separator, a disabled item or off the items, empty
-// it; F1 while it is open asks for help context 0.
-void InstallMenuHints(QMenu* menu, bool fullText);
-// The main window's menu bar: a highlighted top-level item sets the hint as
+// What the menus' hints drive: the shown hint, and the help topic that F1 asks for
+// while a menu is open. Both run as handlers.
+struct TMenuHintTarget {
+    std::function<void(const QString& hint)> ShowHint;
+    std::function<void()> AskForHelp;
+};
+
+// A menu of the main window: a highlighted item shows its hint (the part after "|"
+// when fullText is false); opening and closing the menu, and the pointer on a
+// separator, a disabled item or off the items, show the empty hint; F1 while it
+// is open asks for help.
+void InstallMenuHints(QMenu* menu, bool fullText, const TMenuHintTarget& target);
+// The main window's menu bar: a highlighted top-level item shows its hint as
 // InstallMenuHints does, and every menu of the bar gets InstallMenuHints(menu, false).
 // Call it once the menus are complete.
-void InstallMenuBarHints(QMenuBar* menuBar);
+void InstallMenuBarHints(QMenuBar* menuBar, const TMenuHintTarget& target);

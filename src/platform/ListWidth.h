@@ -4,10 +4,6 @@
 // it where the system's substitute for the designed font is wider, so that no
 // listed date or time is cut short.
 
-#include <QStringList>
+class TListingView;
 
-class QListWidget;
-
-int ListWidthFor(const QListWidget& list, const QStringList& lines);
-// The width of one item of the list showing line, its margins included.
-int ListItemWidth(const QListWidget& list, const QString& line);
+int ListWidthFor(const TListingView& list);

@@ -1,13 +1,20 @@
 #include "platform/ProgramIcon.h"
 
-#include "platform/Pictures.h"
+#include <array>
+
+namespace {
+
+// The sizes drawn at build time (16 and 32 hand-tuned): desktops pick the nearest.
+constexpr std::array IconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+} // namespace
 
 QIcon ProgramIcon() {
-    // The hand-tuned small images, and the drawing for every larger size (scaled
-    // down from 256 pixels).
+    // Given with its size, an image is read only when a window first needs it, so
+    // making the icon reads no file.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/orvanel-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/orvanel-32.png"), QSize(32, 32));
-    icon.addPixmap(SvgPicture(QStringLiteral(":/icons/orvanel.svg"), QSize(256, 256)));
+    for (const int size : IconSizes) {
+        icon.addFile(QStringLiteral(":/icons/orvanel-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The civil-date arithmetic (DaysFromCivil, DecodeDate) follows Howard Hinnant's
+// algorithms days_from_civil and civil_from_days ("chrono-Compatible Low-Level Date
+// Algorithms", howardhinnant.github.io/date_algorithms.html), the ones behind C++20's
+// std::chrono::sys_days. std::chrono itself is not used: its years end at +-32767,
+// and these values reach years of +-5.8 million.
+
 // Days of 1899-12-30 counted from 1970-01-01 (the civil day count below).
 constexpr int64_t KEpochDays = -25569;
 // Days from 0000-03-01 to 1970-01-01.

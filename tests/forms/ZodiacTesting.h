@@ -5,29 +5,33 @@
 // and the command states.
 
 #include "app/Startup.h"
+#include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
+#include "periods/Chronocrators.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "rtl/Clock.h"
 #include "rtl/FormatSettings.h"
 #include "support/FindWidgets.h"
 #include "support/GuiTest.h"
+#include "support/ListText.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -63,7 +67,7 @@ struct TListingInput {
     int Day = 1;
     QString Time = "12:00:00";
     int StartSign = 0;
-    int YearType = 2;
+    TYearType YearType = TYearType::Valens;
     int Majors = 6;
     int LooseBond = 1;
     int DateStyle = 1;
@@ -83,7 +87,7 @@ inline void EnterListingInput(const TListingInput& input) {
     form.SpinEditNumMajPeriods->SetValue(input.Majors);
     form.EditName->setText(input.Name);
     RunHandler([&] {
-        form.RadioGroupOrvanelType->SetItemIndex(input.YearType);
+        form.RadioGroupOrvanelType->SetItemIndex(static_cast<int>(input.YearType));
         form.RGLooseBondType->SetItemIndex(input.LooseBond);
         form.RGDateStyle->SetItemIndex(input.DateStyle);
         form.RGSignNames->SetItemIndex(input.SignNames);
@@ -100,18 +104,17 @@ inline void EnterListingInput(const TListingInput& input) {
     form.ListBoxOrvanel->setFont(PixelFont("MS Sans Serif", 13));
     form.ListBoxOrvanel->setPalette(QPalette());
     FormLevel3->hide();
-    FormLevel3->ListBoxLevel3->clear();
+    FormLevel3->ListBoxLevel3->Lines().Clear();
+    if (FormChart != nullptr) {
+        FormChart->hide();
+    }
     form.BtnCalculateOrvanel->setFocus();
     FakeDesktop().Reset();
     return ActivateMainWindow();
 }
 
-inline QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines.append(list->item(row)->text());
-    }
-    return lines;
+inline QStringList Lines(const QAbstractItemView* list) {
+    return ListLines(*list);
 }
 
 // Enters the inputs and presses "&List Orvanel" with the mouse; returns the list.
@@ -123,7 +126,7 @@ inline QStringList ListWith(const TListingInput& input) {
 }
 
 // The start-up inputs with another start sign, year type and number of majors.
-inline TListingInput Input(int startSign, int yearType, int majors) {
+inline TListingInput Input(int startSign, TYearType yearType, int majors) {
     TListingInput input;
     input.StartSign = startSign;
     input.YearType = yearType;
@@ -133,9 +136,8 @@ inline TListingInput Input(int startSign, int yearType, int majors) {
 
 // Selects a line with the mouse and double-clicks it, as the user does.
 inline void DoubleClickLine(int row) {
-    QListWidget* list = FormZodiac->ListBoxOrvanel;
-    list->scrollToItem(list->item(row));
-    const QPoint point = list->visualItemRect(list->item(row)).center();
+    QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
+    const QPoint point = LineRect(*list, row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
 }

@@ -122,6 +122,16 @@ private slots:
         QVERIFY(memo->toPlainText().contains(FormAbout->HyperlinkLabel2->Caption()));
     }
 
+    void InformationTextSaysWhereTheBondIsLoosedAndTheLicence() {
+        const QString text = FormAbout->Memo1->toPlainText();
+        // Among the majors the bond is loosed only with "Always".
+        QVERIFY(!text.contains("at every level"));
+        QVERIFY(text.contains("among the major periods only when \"Loose Bond In Major:\" is "
+                              "set to \"Always\""));
+        QVERIFY(text.contains("GNU Affero General Public License, version 3 or later "
+                              "(AGPL-3.0-or-later)"));
+    }
+
     void LinksHaveTheirTargets() {
         QVERIFY(FormAbout->HyperlinkLabel1->URL().startsWith("https://"));
         QVERIFY(FormAbout->HyperlinkLabel1->Caption() != FormAbout->HyperlinkLabel1->URL());

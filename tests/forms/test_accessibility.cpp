@@ -7,6 +7,7 @@
 #include "forms/AboutF.h"
 #include "forms/HyperlinkLabel.h"
 #include "platform/Hints.h"
+#include "platform/SpinEdit.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -138,6 +139,9 @@ private slots:
         // The about pictures are drawn on the first showing.
         FormAbout->ShowForm();
         FormAbout->hide();
+        // The chart window exists once it has been opened.
+        FormZodiac->StartFromChart1Click();
+        FormChart->hide();
     }
     void init() {
         FormAbout->hide();
@@ -149,6 +153,7 @@ private slots:
         QTest::newRow("main window") << "FormZodiac";
         QTest::newRow("sub-period window") << "FormLevel3";
         QTest::newRow("about window") << "FormAbout";
+        QTest::newRow("chart window") << "FormChart";
     }
     void everyControlIsReachedAndNamed() {
         QFETCH(QString, window);
@@ -209,6 +214,15 @@ private slots:
         row("FormAbout", "Memo1", "Information");
         row("FormAbout", "Image1", "Program icon");
         row("FormAbout", "Image2", "Zodiac wheel");
+        row("FormZodiac", "StartFromChart1", "Start from Chart ...");
+        row("FormChart", "SpinEditChartDay/Edit", "Day");
+        row("FormChart", "SpinEditChartYear/UpButton", "Increase Year");
+        row("FormChart", "EditChartTime", "Time of birth");
+        row("FormChart", "ComboBoxChartZone", "Time zone");
+        row("FormChart", "EditChartLatitude", "Latitude");
+        row("FormChart", "RGChartLot", "Start from the Lot of");
+        row("FormChart", "ListBoxChart", "Chart");
+        row("FormChart", "BtnChartUse", "Use");
     }
     void controlsAreNamedAfterTheirLabels() {
         QFETCH(QString, window);
@@ -233,8 +247,9 @@ private slots:
         QTest::newRow("month, with a buddy label in a group")
             << "ComboBoxMonth"
             << "Month" << QStringList{"Label1", "GroupBox1"};
-        QTest::newRow("start sign, without a buddy") << "ComboBoxStartSign"
-                                                     << "Start Orvanel From" << QStringList();
+        QTest::newRow("start sign, with its caption")
+            << "ComboBoxStartSign"
+            << "Start Orvanel From" << QStringList{"Label4"};
     }
     void dropDownListsSpeakTheirNameAndTheSelectedItem() {
         QFETCH(QString, list);
@@ -254,6 +269,7 @@ private slots:
         QAccessibleInterface* items = node->child(0);
         QVERIFY(items);
         QCOMPARE(items->role(), QAccessible::List);
+        QCOMPARE(items->text(QAccessible::Name), name);
         QCOMPARE(items->childCount(), box->count());
         QCOMPARE(items->child(box->count() - 1)->text(QAccessible::Name),
                  box->itemText(box->count() - 1));
@@ -274,6 +290,96 @@ private slots:
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentIndex(), 4);
+    }
+
+    void spinEditsAreSpinButtonsWithValueAndRange_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("day") << "SpinEditDay" << 1 << 31;
+        QTest::newRow("year") << "SpinEditYear" << -4712 << 10000;
+        QTest::newRow("number of majors") << "SpinEditNumMajPeriods" << 1 << 200;
+    }
+    void spinEditsAreSpinButtonsWithValueAndRange() {
+        QFETCH(QString, field);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        auto* spinEdit = FindChildByName<TSpinEdit>(FormZodiac, field);
+        QVERIFY(spinEdit);
+        const QString kept = spinEdit->Text();
+        const auto restore = qScopeGuard([&] { spinEdit->SetText(kept); });
+        QAccessibleInterface* node = TAccessibleTree(FormZodiac).Of(spinEdit);
+        QVERIFY2(node, "not in the tree");
+        QCOMPARE(node->role(), QAccessible::SpinBox);
+        QAccessibleValueInterface* value = node->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), minimum);
+        QCOMPARE(value->maximumValue().toInt(), maximum);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        QCOMPARE(value->currentValue().toInt(), spinEdit->Value());
+        value->setCurrentValue(minimum + 1);
+        QCOMPARE(spinEdit->Value(), minimum + 1);
+        QCOMPARE(node->text(QAccessible::Value), QString::number(minimum + 1));
+        // The edit and the step buttons are its own parts.
+        QStringList parts;
+        for (int index = 0; index < node->childCount(); ++index) {
+            parts.append(node->child(index)->object()->objectName());
+        }
+        parts.sort();
+        QCOMPARE(parts, (QStringList{"DownButton", "Edit", "UpButton"}));
+    }
+
+    void labelsAreRelatedToTheirControls_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Julian Date") << "Label6"
+                                     << "EditJD";
+        QTest::newRow("Name") << "Label11"
+                              << "EditName";
+        QTest::newRow("Start Orvanel From") << "Label4"
+                                            << "ComboBoxStartSign";
+        QTest::newRow("Number of Major Periods") << "Label5"
+                                                 << "SpinEditNumMajPeriods";
+        QTest::newRow("Month") << "Label1"
+                               << "ComboBoxMonth";
+    }
+    void labelsAreRelatedToTheirControls() {
+        QFETCH(QString, label);
+        QFETCH(QString, control);
+        const TAccessibleTree tree(FormZodiac);
+        QObject* labelObject = FindChildByName<QLabel>(FormZodiac, label);
+        QObject* controlObject = FindChildByName<QWidget>(FormZodiac, control);
+        QVERIFY(labelObject && controlObject);
+        const auto related = [](QAccessibleInterface* node, QAccessible::Relation relation) {
+            QStringList names;
+            for (const auto& [other, kind] : node->relations(relation)) {
+                names.append(other->object()->objectName());
+            }
+            return names;
+        };
+        QCOMPARE(related(tree.Of(labelObject), QAccessible::Labelled), QStringList{control});
+        QVERIFY(related(tree.Of(controlObject), QAccessible::Label).contains(label));
+        // No label is labelled by or a label for itself.
+        QVERIFY(!related(tree.Of(labelObject), QAccessible::Label).contains(label));
+    }
+
+    void statusBarPartsAreNamedAndTheLineSpeaksItsHint() {
+        QAccessibleInterface* bar = TAccessibleTree(FormZodiac).Of(FormZodiac->StatusBar1);
+        QVERIFY(bar);
+        QLabel* line = FindChildByName<QLabel>(FormZodiac->StatusBar1, "StatusBar1Text");
+        QVERIFY(line);
+        for (int index = 0; index < bar->childCount(); ++index) {
+            QAccessibleInterface* part = bar->child(index);
+            const bool named = !part->text(QAccessible::Name).isEmpty() ||
+                               !part->text(QAccessible::Description).isEmpty();
+            QVERIFY2(named, part->object()->metaObject()->className());
+        }
+        // Its name is the status line's text, so it changes with every hint.
+        Application->SetHint("A hint for the status line");
+        QCOMPARE(line->text(), QString("A hint for the status line"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 QString("A hint for the status line"));
+        Application->SetHint(QString());
     }
 
     void linksSpeakAsLinksAndFollowOnPress_data() {

@@ -17,7 +17,7 @@ namespace {
 // Asks for the popup menu of the focused list by a key, or by the context menu
 // event a platform sends: the keyboard's to the focused list, the mouse's to the
 // part under the pointer.
-void AskForPopup(QListWidget* list, int key, int modifiers, int reason) {
+void AskForPopup(QAbstractItemView* list, int key, int modifiers, int reason) {
     if (reason < 0) {
         QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return;
@@ -55,6 +55,8 @@ private slots:
             << false << int(Qt::Key_E) << "Ed1" << int(Qt::Key_F) << "Font1";
         QTest::newRow("&View, Shor&t Sign Names")
             << false << int(Qt::Key_V) << "View1" << int(Qt::Key_T) << "ShortSignNames2";
+        QTest::newRow("&Tools, Start from &Chart ...")
+            << false << int(Qt::Key_T) << "Tools1" << int(Qt::Key_C) << "StartFromChart1";
         QTest::newRow("&Help, &About ...")
             << false << int(Qt::Key_H) << "Help1" << int(Qt::Key_A) << "About1";
         QTest::newRow("sub-period window &Orvanel, &Print ...")
@@ -113,11 +115,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, opens);
         TFormZodiac& form = *FormZodiac;
-        ListWith(Input(0, 2, 12));
-        QListWidget* list = form.ListBoxOrvanel;
-        QVERIFY(list->count() > row);
+        ListWith(Input(0, TYearType::Valens, 12));
+        QAbstractItemView* list = form.ListBoxOrvanel;
+        QVERIFY(LineCount(*list) > row);
         list->setFocus();
-        list->setCurrentRow(row);
+        SetCurrentLine(*list, row);
         // As the wheel may leave it: the current line out of sight.
         list->scrollToTop();
         QCOMPARE(QApplication::focusWidget(), list);
@@ -128,12 +130,12 @@ private slots:
             return;
         }
         QTRY_VERIFY(form.PopupMenu1->isVisible());
-        const QRect line = list->visualItemRect(list->item(row));
+        const QRect line = list->visualRect(list->model()->index(row, 0));
         QVERIFY(line.top() >= 0 && line.bottom() < list->viewport()->height());
         QCOMPARE(form.PopupMenu1->pos(), list->viewport()->mapToGlobal(line.bottomLeft()));
         QCOMPARE(form.PopupMenu1->activeAction(), form.ListSubPeriods1);
-        QCOMPARE(list->currentRow(), row);
-        QVERIFY(list->item(row)->isSelected());
+        QCOMPARE(CurrentLine(*list), row);
+        QVERIFY(IsLineSelected(*list, row));
 
         // Enter runs "&List Sub Periods" for the line.
         QTest::keyClick(form.PopupMenu1, Qt::Key_Return);
@@ -148,14 +150,14 @@ private slots:
     // and its context menu event both) leaves it where it opened.
     void aSecondRequestLeavesTheOpenPopupMenuInPlace() {
         TFormZodiac& form = *FormZodiac;
-        ListWith(Input(0, 2, 1));
-        QListWidget* list = form.ListBoxOrvanel;
+        ListWith(Input(0, TYearType::Valens, 1));
+        QAbstractItemView* list = form.ListBoxOrvanel;
         list->setFocus();
-        list->setCurrentRow(4);
+        SetCurrentLine(*list, 4);
         AskForPopup(list, Qt::Key_Menu, 0, -1);
         QTRY_VERIFY(form.PopupMenu1->isVisible());
         const QPoint opened = form.PopupMenu1->pos();
-        list->setCurrentRow(9);
+        SetCurrentLine(*list, 9);
         AskForPopup(list, 0, 0, QContextMenuEvent::Keyboard);
         QCOMPARE(form.PopupMenu1->pos(), opened);
     }

@@ -4,6 +4,8 @@
 
 #include "forms/Level3F.h"
 #include "platform/Application.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/PrintDialog.h"
 #include "platform/ProgramIcon.h"
 #include "support/FindWidgets.h"
@@ -12,7 +14,6 @@
 #include "support/PdfText.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -55,15 +56,15 @@ private slots:
         QVERIFY(!FForm->isVisible());
         QVERIFY(!FForm->windowIcon().isNull());
         FForm->ShowForm();
-        QVERIFY(ShowsWhole(*FForm->ListBoxLevel3,
-                           "     Sagittarius L4 begins 12/31/-4712, 12:00 pm"));
+        QVERIFY(
+            ShowsWhole(*FForm->ListBoxLevel3, "     Sagittarius L4 begins 12/31/-4712, 12:00 pm"));
     }
 
     void PartsCarryTheirNames() {
         QCOMPARE(FindChildByName<TPrintDialog>(FForm.get(), "PrintDialog1"), FForm->PrintDialog1);
         QCOMPARE(FindChildByName<QMenuBar>(FForm.get(), "MainMenu1"), FForm->MainMenu1);
         QCOMPARE(FindChildByName<QMenu>(FForm.get(), "Orvanel1"), FForm->Orvanel1);
-        QCOMPARE(FindChildByName<QListWidget>(FForm.get(), "ListBoxLevel3"), FForm->ListBoxLevel3);
+        QCOMPARE(FindChildByName<TListingView>(FForm.get(), "ListBoxLevel3"), FForm->ListBoxLevel3);
         QCOMPARE(FForm->centralWidget(), FForm->ListBoxLevel3);
     }
 
@@ -84,13 +85,16 @@ private slots:
     }
 
     void ListHasItsOwnFontAndStartsEmpty() {
-        QListWidget* list = FForm->ListBoxLevel3;
+        TListingView* list = FForm->ListBoxLevel3;
         QCOMPARE(list->font().family(), QString("MS Sans Serif"));
         QCOMPARE(list->font().pixelSize(), 13);
         QVERIFY(list->testAttribute(Qt::WA_SetFont));
         QVERIFY(list->uniformItemSizes());
-        QVERIFY(!list->isSortingEnabled());
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(LineCount(*list), 0);
+        // Not sorted: lines stay in the order they were added.
+        list->Lines().AppendTexts({"b", "a"});
+        QCOMPARE(ListLines(*list), QStringList({"b", "a"}));
+        list->Lines().Clear();
         // A new window font does not reach the list.
         FForm->setFont(QFont("DejaVu Serif", 20));
         QCOMPARE(list->font().pixelSize(), 13);
@@ -103,7 +107,7 @@ private slots:
     }
     void ClosingEmptiesTheListAndOnlyHides() {
         QFETCH(QString, way);
-        FForm->ListBoxLevel3->addItems(Listing);
+        FForm->ListBoxLevel3->Lines().AppendTexts(Listing);
         FForm->ShowForm();
         QPointer<TFormLevel3> window = FForm.get();
         if (way == "close") {
@@ -113,7 +117,7 @@ private slots:
         }
         QVERIFY(window);
         QVERIFY(!FForm->isVisible());
-        QCOMPARE(FForm->ListBoxLevel3->count(), 0);
+        QCOMPARE(LineCount(*FForm->ListBoxLevel3), 0);
     }
 
     void FirstShowingCentresOnTheScreen_data() {
@@ -169,7 +173,7 @@ private slots:
         const QString file = FDir.filePath("level3.pdf");
         QFile::remove(file);
         FakeDesktop().AnswerPrintDialog(true, file);
-        FForm->ListBoxLevel3->addItems(lines);
+        FForm->ListBoxLevel3->Lines().AppendTexts(lines);
         QVERIFY(TriggerAction(FForm.get(), "Print1"));
         QCOMPARE(FakeDesktop().PrintDialogCalls(), 1);
         QCOMPARE(PdfPageCount(file), 1);
@@ -183,14 +187,14 @@ private slots:
 
     void PrinterErrorReachesTheErrorBox() {
         FakeDesktop().FailPrintDialog("There is no default printer currently selected");
-        FForm->ListBoxLevel3->addItems(Listing);
+        FForm->ListBoxLevel3->Lines().AppendTexts(Listing);
         QVERIFY(TriggerAction(FForm.get(), "Print1"));
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         const TFakeDesktop::TMessage& box = FakeDesktop().Messages().front();
         QCOMPARE(box.Text, QString("There is no default printer currently selected."));
         QCOMPARE(box.Caption, QString("Zodiacal Orvanel 1.1"));
         QCOMPARE(box.Icon, QMessageBox::Critical);
-        QCOMPARE(FForm->ListBoxLevel3->count(), Listing.size());
+        QCOMPARE(LineCount(*FForm->ListBoxLevel3), Listing.size());
     }
 
 private:

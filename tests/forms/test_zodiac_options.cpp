@@ -132,7 +132,7 @@ private slots:
     void aRelistingAfterClearListRebuildsTheList() {
         ListWith(TListingInput());
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
-        QCOMPARE(FormZodiac->ListBoxOrvanel->count(), 0);
+        QCOMPARE(LineCount(*FormZodiac->ListBoxOrvanel), 0);
         ClickRadioItem(FormZodiac->RGDateStyle, 0);
         QCOMPARE(Lines(FormZodiac->ListBoxOrvanel)[3],
                  QString("Aries major and sub begin 1/1/2000"));
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(FakeDesktop().LastMessageText(), QString("'25:00' is not a valid time."));
         QCOMPARE(FindChildByName<TRadioGroup>(FormZodiac, group)->ItemIndex(), index);
         QVERIFY(MarksMatchTheGroups());
-        QCOMPARE(FormZodiac->ListBoxOrvanel->count(), 3);
+        QCOMPARE(LineCount(*FormZodiac->ListBoxOrvanel), 3);
     }
 
     void aConfirmedFontGoesToBothListsAlsoWhileTheSubWindowIsHidden() {
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(FakeDesktop().FontDialogCalls(), 1);
         QCOMPARE(FakeDesktop().FontDialogStartFont(), PixelFont("MS Sans Serif", 13));
         QVERIFY(!FormLevel3->isVisible());
-        for (const QListWidget* list : {FormZodiac->ListBoxOrvanel, FormLevel3->ListBoxLevel3}) {
+        for (const TListingView* list : {FormZodiac->ListBoxOrvanel, FormLevel3->ListBoxLevel3}) {
             QCOMPARE(list->font(), chosen);
             QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::darkRed));
         }

@@ -5,12 +5,14 @@
 
 #include "ZodiacTesting.h"
 
+#include "forms/ChartF.h"
 #include "platform/FontDialog.h"
 #include "platform/Hints.h"
 #include "platform/MenuItems.h"
 #include "platform/PrintDialog.h"
 #include "support/ListText.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,17 +26,6 @@
 #include <tuple>
 
 namespace {
-
-// The inventory part that holds widget: the widget itself or the nearest of its
-// parents that is one of names (a spin edit's inner edit counts as the spin edit).
-QString PartOf(const QWidget* widget, const QStringList& names) {
-    for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (names.contains(widget->objectName())) {
-            return widget->objectName();
-        }
-    }
-    return "(none)";
-}
 
 QStringList ItemTexts(const QComboBox* list) {
     QStringList texts;
@@ -56,6 +47,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), FormZodiac->BtnCalculateOrvanel);
     }
 
+    void dropDownListsBuildTheirPopupsWhenFirstOpened() {
+        for (QComboBox* list : {FormZodiac->ComboBoxMonth, FormZodiac->ComboBoxStartSign}) {
+            QVERIFY2(list->findChild<QAbstractItemView*>() == nullptr,
+                     qPrintable(list->objectName()));
+            list->showPopup();
+            const QAbstractItemView* view = list->findChild<QAbstractItemView*>();
+            QVERIFY(view != nullptr && view == list->view());
+            QTRY_VERIFY(view->isVisible());
+            QCOMPARE(view->accessibleName(), list->accessibleName());
+            list->hidePopup();
+            QTRY_VERIFY(!view->isVisible());
+        }
+    }
+
     void windowOpensWithItsCaptionSizeFontAndPlace() {
         QCOMPARE(FormZodiac->objectName(), QString("FormZodiac"));
         QCOMPARE(FormZodiac->windowTitle(), QString("Zodiacal Orvanel 1.11"));
@@ -64,12 +69,14 @@ private slots:
         QCOMPARE(Application->MainForm(), FormZodiac);
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(FormZodiac->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        // The shell finds the launcher, and so the icon, by the desktop file's name.
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("zodiacal-orvanel"));
         // The designed 640 x 480, wider only where the substitute font needs room
         // for the longest listing line.
         QCOMPARE(FormZodiac->frameGeometry().height(), 480);
         QVERIFY(FormZodiac->frameGeometry().width() >= 640);
-        QVERIFY(ShowsWhole(*FormZodiac->ListBoxOrvanel,
-                           "Sagittarius major and sub begin 12/31/-4712"));
+        QVERIFY(
+            ShowsWhole(*FormZodiac->ListBoxOrvanel, "Sagittarius major and sub begin 12/31/-4712"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(FormZodiac->frameGeometry().center().y() - screen.center().y()) <= 1);
@@ -282,12 +289,30 @@ private slots:
         QCOMPARE(shown, items);
     }
 
-    void menuBarShowsTheFourMenusInOrder() {
+    void menuBarShowsItsMenusInOrderWithToolsBeforeHelp() {
         QStringList titles;
         for (const QAction* menu : FormZodiac->MainMenu1->actions()) {
             titles.append(menu->menu()->objectName());
         }
-        QCOMPARE(titles, QStringList({"File1", "Ed1", "View1", "Help1"}));
+        QCOMPARE(titles, QStringList({"File1", "Ed1", "View1", "Tools1", "Help1"}));
+    }
+
+    void toolsMenuHoldsItsCommandsWithTheirShortcuts() {
+        auto* tools = FindChildByName<QMenu>(FormZodiac, "Tools1");
+        QVERIFY(tools);
+        QCOMPARE(tools->title(), QString("&Tools"));
+        QStringList shown;
+        for (const QAction* item : tools->actions()) {
+            shown.append(item->objectName() + "=" + item->text() + "=" +
+                         item->shortcut().toString());
+        }
+        QCOMPARE(shown, QStringList{"StartFromChart1=Start from &Chart ...=Ctrl+K"});
+        QVERIFY(!HintOf(FormZodiac->StartFromChart1).isEmpty());
+    }
+
+    void theChartWindowIsNotCreatedAtStartUp() {
+        QCOMPARE(FormChart, nullptr);
+        QCOMPARE(Application->Forms().size(), std::size_t{3});
     }
 
     void hintsStandWithTheirControlsAndNoTooltipIsSet() {
@@ -369,11 +394,7 @@ private slots:
         // Disabled controls take no focus; the whole order needs every control enabled.
         FormZodiac->BtnClearList->setEnabled(true);
         FormZodiac->BtnCalculateOrvanel->setFocus(Qt::TabFocusReason);
-        QStringList visited = {PartOf(QApplication::focusWidget(), order)};
-        for (qsizetype step = 1; step <= order.size(); ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited.append(PartOf(QApplication::focusWidget(), order));
-        }
+        const QStringList visited = TabThrough(order);
         FormZodiac->BtnClearList->setEnabled(false);
         QCOMPARE(visited, order + QStringList{order.front()});
     }

@@ -2,6 +2,7 @@
 // names, the loosing of the bond and the reduction of grown sign numbers.
 
 #include "periods/Chronocrators.h"
+#include "YearTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t KModern = 0;
-constexpr int32_t KEgyptian = 1;
-constexpr int32_t KValens = 2;
 
 testing::AssertionResult BitEqual(double actual, double expected) {
     if (std::bit_cast<uint64_t>(actual) == std::bit_cast<uint64_t>(expected)) {
@@ -129,12 +126,12 @@ protected:
 };
 
 TEST_P(SignTable, MajorAndSubPeriodsAreExactForEveryYearType) {
-    for (int32_t yearType : {KModern, KEgyptian, KValens}) {
+    for (TYearType yearType : {KModern, KEgyptian, KValens}) {
         SCOPED_TRACE(yearType);
         FChronocrator.CalcPeriod(1, yearType, GetParam());
-        EXPECT_TRUE(BitEqual(FChronocrator.GetPeriod(), Row().Level1[yearType]));
+        EXPECT_TRUE(BitEqual(FChronocrator.GetPeriod(), Row().Level1[Column(yearType)]));
         FChronocrator.CalcPeriod(2, yearType, GetParam());
-        EXPECT_TRUE(BitEqual(FChronocrator.GetPeriod(), Row().Level2[yearType]));
+        EXPECT_TRUE(BitEqual(FChronocrator.GetPeriod(), Row().Level2[Column(yearType)]));
     }
 }
 
@@ -157,9 +154,9 @@ TEST_P(SignTable, GrownSignNumbersReduceModulo12) {
         SCOPED_TRACE(grown);
         EXPECT_EQ(FChronocrator.LongSignName(grown), Row().LongName);
         EXPECT_EQ(FChronocrator.ShortSignName(grown), Row().ShortName);
-        for (int32_t yearType : {KModern, KEgyptian, KValens}) {
+        for (TYearType yearType : {KModern, KEgyptian, KValens}) {
             FChronocrator.CalcPeriod(2, yearType, grown);
-            EXPECT_TRUE(BitEqual(FChronocrator.GetPeriod(), Row().Level2[yearType]));
+            EXPECT_TRUE(BitEqual(FChronocrator.GetPeriod(), Row().Level2[Column(yearType)]));
             EXPECT_TRUE(BitEqual(FChronocrator.Level3Length(yearType, grown),
                                  FChronocrator.Level3Length(yearType, sign)));
             EXPECT_TRUE(BitEqual(FChronocrator.Level4Length(yearType, grown),

@@ -1,7 +1,8 @@
 #pragma once
-// Runs the releasing walks and records each reported start together with the calendar
-// date the walk left in its TDate at that moment, as a window would read it.
+// Runs the releasing walks and records each reported start together with its calendar
+// date by TDate.
 
+#include "YearTypes.h"
 #include "calendar/DateTime.h"
 #include "periods/Chronocrators.h"
 #include "periods/Releasing.h"
@@ -21,31 +22,32 @@ struct TLoggedStart {
     double Day;
 };
 
-inline TPeriodSink LogInto(std::vector<TLoggedStart>& log, const TDate& date) {
+inline TPeriodSink LogInto(std::vector<TLoggedStart>& log, TDate& date) {
     return [&log, &date](const TPeriodStart& start) {
+        date.JulianToDate(start.JulianDay);
         log.push_back({start, date.GetYear(), date.GetMonth(), date.GetDay()});
     };
 }
 
-// walk(date, chronocrator, sink) runs one walk and returns its count of starts.
+// walk(chronocrator, sink) runs one walk and returns its count of starts.
 template <typename TWalk> std::vector<TLoggedStart> LogWalk(TWalk walk) {
     TDate date;
     TChronocrator chronocrator;
     std::vector<TLoggedStart> log;
-    const int32_t reported = walk(date, chronocrator, LogInto(log, date));
+    const int32_t reported = walk(chronocrator, LogInto(log, date));
     EXPECT_EQ(reported, static_cast<int32_t>(log.size())) << "count and sink disagree";
     return log;
 }
 
 inline std::vector<TLoggedStart> LogMajorWalk(const TMajorWalk& walk) {
-    return LogWalk([&walk](TDate& date, TChronocrator& chronocrator, const TPeriodSink& sink) {
-        return WalkMajorPeriods(date, chronocrator, walk, sink);
+    return LogWalk([&walk](TChronocrator& chronocrator, const TPeriodSink& sink) {
+        return WalkMajorPeriods(chronocrator, walk, sink);
     });
 }
 
-inline std::vector<TLoggedStart> LogSubWalk(int32_t yearType, double start, int32_t sign) {
-    return LogWalk([=](TDate& date, TChronocrator& chronocrator, const TPeriodSink& sink) {
-        return WalkSubPeriods(date, chronocrator, yearType, start, sign, sink);
+inline std::vector<TLoggedStart> LogSubWalk(TYearType yearType, double start, int32_t sign) {
+    return LogWalk([=](TChronocrator& chronocrator, const TPeriodSink& sink) {
+        return WalkSubPeriods(chronocrator, yearType, start, sign, sink);
     });
 }
 

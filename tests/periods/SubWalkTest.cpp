@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int32_t KModern = 0;
-constexpr int32_t KEgyptian = 1;
-constexpr int32_t KValens = 2;
 constexpr double KTaurusStart = 2451994.5; // 2001-03-26 00:00
 
 struct TTimedLine {
@@ -121,7 +118,7 @@ TEST(SubWalkModern, TimesComeFromTheModernLengthsWithSecondsCut) {
 }
 
 struct TAquariusCase {
-    int32_t YearType;
+    TYearType YearType;
     size_t Level3;
     bool FillsExactly;
 };
@@ -155,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(YearTypes, AquariusSubPeriod,
 TEST(AquariusSubPeriod, ValensIsTheLargestListing) {
     EXPECT_EQ(LogSubWalk(KValens, KTaurusStart, 10).size(), 284u); // 287 lines with the header
     for (int32_t sign = 0; sign < 12; ++sign) {
-        for (const int32_t yearType : {KModern, KEgyptian, KValens}) {
+        for (const TYearType yearType : {KModern, KEgyptian, KValens}) {
             EXPECT_LE(LogSubWalk(yearType, KTaurusStart, sign).size(), 284u) << sign;
         }
     }
 }
 
 TEST(SubWalkLengths, EveryPeriodLastsItsOwnSignsLength) {
-    for (const int32_t yearType : {KModern, KEgyptian, KValens}) {
+    for (const TYearType yearType : {KModern, KEgyptian, KValens}) {
         SCOPED_TRACE(yearType);
         const std::vector<TLoggedStart> log = LogSubWalk(yearType, KTaurusStart, 5);
         const TChronocrator lengths;

@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(box.Icon, QMessageBox::Critical);
     }
 
+    void HandlerErrorReachesAnInstalledReporterInstead() {
+        QStringList reported;
+        const TErrorReporter boxReporter =
+            SetErrorReporter([&reported](const QString& message) { reported << message; });
+        RunHandler([] { throw EConvertError("'25:00' is not a valid time"); });
+        RunHandler([] { throw 42; });
+        SetErrorReporter(boxReporter);
+        QCOMPARE(reported,
+                 (QStringList{"'25:00' is not a valid time", "An unknown error occurred"}));
+        QVERIFY(FakeDesktop().Messages().empty());
+        RunHandler([] { throw EInvalidOp(); });
+        QCOMPARE(FakeDesktop().Messages().size(), 1);
+    }
+
     void ErrorBoxBelongsToTheActiveWindowElseTheMainWindow() {
         TForm<1>* main = nullptr;
         Application->CreateForm(main);

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorText.h"
+#include "platform/Handlers.h"
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 
@@ -49,7 +50,7 @@ private slots:
         std::string pasted(32767, '9');
         pasted[100] = '\0';
         pasted[200] = ' ';
-        Application->ShowException(EConvertError("'" + pasted + "' is not a valid time"));
+        RunHandler([&pasted] { throw EConvertError("'" + pasted + "' is not a valid time"); });
         const QString text = FakeDesktop().LastMessageText();
         QVERIFY2(text.endsWith("' (32767 characters) is not a valid time."), qPrintable(text));
         QVERIFY(text.size() < 120);

@@ -175,7 +175,7 @@ private slots:
         QAction* hinted = AddMenuItem(&menu, "Font1", "&Font ...");
         SetHint(hinted, "short|long");
         QAction* plain = AddMenuItem(&menu, "ListOrvanel1", "&List Orvanel");
-        InstallMenuHints(&menu, fullText);
+        InstallMenuHints(&menu, fullText, Application->MenuHintTarget());
         QStringList seen;
         Application->OnHint = [&seen] { seen << Application->Hint(); };
         menu.popup(FWindow->mapToGlobal(QPoint(10, 10)));
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(RunIdleUntil([] { return Application->Hint() == "Exit program."; }));
         QMenu menu;
         QAction* plain = AddMenuItem(&menu, "ListOrvanel1", "&List Orvanel");
-        InstallMenuHints(&menu, false);
+        InstallMenuHints(&menu, false, Application->MenuHintTarget());
         menu.popup(FWindow->mapToGlobal(QPoint(300, 300)));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QVERIFY(!menu.geometry().contains(QCursor::pos()));
@@ -212,7 +212,7 @@ private slots:
         QMenu* sub = edit->addMenu("&More");
         QAction* deep = AddMenuItem(sub, "Deep1", "&Deep");
         SetHint(deep, "x|deep hint");
-        InstallMenuBarHints(bar);
+        InstallMenuBarHints(bar, Application->MenuHintTarget());
         sub->popup(FWindow->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(sub));
         sub->setActiveAction(deep);
@@ -221,11 +221,32 @@ private slots:
         QCOMPARE(Application->Hint(), QString());
     }
 
+    void MenuHintsDriveTheTargetTheyAreGiven() {
+        QStringList shown;
+        int helpAsked = 0;
+        const TMenuHintTarget target{[&shown](const QString& hint) { shown << hint; },
+                                     [&helpAsked] { ++helpAsked; }};
+        QMenu menu;
+        QAction* hinted = AddMenuItem(&menu, "Font1", "&Font ...");
+        SetHint(hinted, "short|long");
+        InstallMenuHints(&menu, false, target);
+        menu.popup(FWindow->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(hinted);
+        QTest::keyClick(&menu, Qt::Key_F1);
+        menu.hide();
+        // Opening empties the hint, the highlighted item shows its own, closing empties it.
+        QCOMPARE(shown, (QStringList{"", "long", ""}));
+        QCOMPARE(helpAsked, 1);
+        QCOMPARE(Application->Hint(), QString());
+        QVERIFY(Application->HelpViewer() == nullptr || !Application->HelpViewer()->isVisible());
+    }
+
     void F1InAnOpenMenuAsksForContextZero() {
         Application->SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
         QMenu menu;
         AddMenuItem(&menu, "Contents1", "&Contents ...");
-        InstallMenuHints(&menu, true);
+        InstallMenuHints(&menu, true, Application->MenuHintTarget());
         menu.popup(FWindow->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QTest::keyClick(&menu, Qt::Key_F1);

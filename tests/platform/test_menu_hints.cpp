@@ -21,7 +21,7 @@ private slots:
         QAction* disabled = AddMenuItem(FMenu.get(), "ListSubPeriods1", "&List Sub Periods");
         SetHint(disabled, "Lists the sub periods.");
         disabled->setEnabled(false);
-        InstallMenuHints(FMenu.get(), true);
+        InstallMenuHints(FMenu.get(), true, Application->MenuHintTarget());
     }
     void cleanup() { FMenu.reset(); }
 

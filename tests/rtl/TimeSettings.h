@@ -6,8 +6,7 @@
 #include <string>
 #include <utility>
 
-inline TFormatSettings TimeSettings(char separator, std::string am = "AM",
-                                    std::string pm = "PM") {
+inline TFormatSettings TimeSettings(char separator, std::string am = "AM", std::string pm = "PM") {
     TFormatSettings settings;
     settings.TimeSeparator = separator;
     settings.TimeAMString = std::move(am);

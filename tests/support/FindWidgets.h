@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 #include <source_location>
 
 // Records a test failure at where.
@@ -27,6 +30,15 @@ T* FindChildByName(QObject* root, const QString& name,
     }
     return found;
 }
+
+// The part of a list that holds widget: the widget itself or the nearest of its
+// parents named in names (a spin edit's inner edit counts as the spin edit);
+// "(none)" when none is.
+QString PartOf(const QWidget* widget, const QStringList& names);
+
+// Tabs from the focused widget once per name and returns the parts reached, the
+// start first, so that a test can compare them with names + names.front().
+QStringList TabThrough(const QStringList& names);
 
 // The action named name under root, which must be enabled (a disabled item does
 // nothing when chosen).

@@ -1,0 +1,72 @@
+#pragma once
+// The birth chart's Sun, Moon and Ascendant, its sect, and the Lots of Fortune and
+// Spirit, from the Swiss Ephemeris and its built-in analytical (Moshier) ephemeris,
+// which needs no data files.
+//
+// Conventions
+//   The moment is a Julian Day in Universal Time (UT1), the day changing at noon;
+//   it is the Julian Day of this program's calendar (TDate: Julian before the 1582
+//   reform, Gregorian from it), so any date the program shows gives it.
+//   Latitude in degrees, north positive, -90..90; longitude in degrees, east
+//   positive, -180..180.
+//   Longitudes are apparent geocentric ecliptic longitudes of the true equinox of
+//   the date (tropical), or the same less the ayanamsa of the chosen sidereal mode;
+//   all in [0, 360). Signs: 0 = Aries .. 11 = Pisces.
+//   The chart is diurnal when the Sun's centre is above the true (unrefracted)
+//   horizon.
+//
+// Accuracy and range
+//   The Moshier ephemeris reproduces the JPL ephemeris it was fitted to within
+//   about one arc second for the Sun and a few arc seconds for the Moon.
+//   It covers Terrestrial Time Julian Days 625000.5 .. 2818000.5 (3000 BC to AD 3000);
+//   EphemerisFirstDay and EphemerisLastDay give the same range in UT.
+//
+// Errors
+//   EChartError with a text that says what is wrong: a moment outside the range (the
+//   message names it), a latitude or longitude outside its range, a pole (where the
+//   horizon has no east, so there is no Ascendant), or a failure the library reports.
+//
+// State
+//   The library keeps the sidereal mode between calls: CastChart sets it on every
+//   call. Not for use from more than one thread at once.
+
+#include "rtl/Errors.h"
+
+#include <cstdint>
+
+enum class TZodiac { Tropical, FaganBradley, Lahiri };
+
+class EChartError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+struct TBirthMoment {
+    double JulianDayUT = 0.0;
+    double Latitude = 0.0;
+    double Longitude = 0.0;
+    TZodiac Zodiac = TZodiac::Tropical;
+};
+
+struct TChart {
+    double Sun = 0.0;
+    double Moon = 0.0;
+    double Ascendant = 0.0;
+    bool Diurnal = false;
+    double Fortune = 0.0;
+    double Spirit = 0.0;
+    int32_t FortuneSign = 0;
+    int32_t SpiritSign = 0;
+    // The ayanamsa subtracted (with nutation, as the library applies it); 0 tropical.
+    double Ayanamsa = 0.0;
+};
+
+TChart CastChart(const TBirthMoment& moment);
+
+// The mean ayanamsa (without nutation) of a sidereal mode at a UT moment; 0 for
+// the tropical zodiac.
+double MeanAyanamsa(TZodiac zodiac, double julianDayUT);
+
+// The first and last UT Julian Days that CastChart accepts.
+double EphemerisFirstDay();
+double EphemerisLastDay();

@@ -1,0 +1,135 @@
+#include "forms/ChartF.h"
+
+#include "calendar/DateTime.h"
+#include "chart/Coordinates.h"
+#include "forms/ZodiacF.h"
+#include "periods/Releasing.h"
+#include "platform/BirthZone.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "rtl/Errors.h"
+#include "rtl/SysUtils.h"
+#include "rtl/TimeFormat.h"
+#include "rtl/TimeText.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+TFormChart* FormChart = nullptr;
+
+namespace {
+
+const TZodiac Zodiacs[] = {TZodiac::Tropical, TZodiac::FaganBradley, TZodiac::Lahiri};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Position(const char* name, double longitude) {
+    return QString(name) + ": " + Text(ZodiacPositionText(longitude));
+}
+
+} // namespace
+
+void TFormChart::RefreshChart() {
+    try {
+        const TBirthMoment moment = ReadMoment();
+        FChart = CastChart(moment);
+        ShowChart(*FChart);
+    } catch (const Exception& error) {
+        FChart.reset();
+        ShowMessage(Text(error.Message()));
+    }
+}
+
+double TFormChart::LocalJulianDay() const {
+    const int32_t year = SpinEditChartYear->Value();
+    const int32_t month = ComboBoxChartMonth->currentIndex() + 1;
+    const int32_t day = SpinEditChartDay->Value();
+    if (year < SpinEditChartYear->MinValue() || year > SpinEditChartYear->MaxValue()) {
+        throw EConvertError("The year must lie between -4712 and 10000");
+    }
+    TDate date;
+    date.DateToJulian(year, month, day);
+    date.JulianToDate(date.GetJulianDay());
+    // A day beyond the month's end, or one of the days the 1582 reform left out,
+    // comes back as another date.
+    if (date.GetYear() != year || date.GetMonth() != month || date.GetDayNumber() != day) {
+        throw EConvertError(ComboBoxChartMonth->currentText().toStdString() + " " + IntToStr(day) +
+                            ", " + IntToStr(year) + " is not a date of the calendar");
+    }
+    const double timeOfDay = StrToTime(EditChartTime->text().toStdString());
+    date.DateToJulian(year, month, day);
+    return static_cast<double>(MomentJulianDay(date.GetJulianDay(), timeOfDay));
+}
+
+TBirthMoment TFormChart::ReadMoment() {
+    for (QLabel* readBack :
+         {LabelChartOffset, LabelChartZoneNote, LabelChartLatitude, LabelChartLongitude}) {
+        readBack->clear();
+    }
+    const double latitude = ReadLatitude(EditChartLatitude->text().toStdString());
+    LabelChartLatitude->setText(Text(LatitudeText(latitude)));
+    const double longitude = ReadLongitude(EditChartLongitude->text().toStdString());
+    LabelChartLongitude->setText(Text(LongitudeText(longitude)));
+    const TZoneReading zone =
+        ReadBirthZone(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
+    LabelChartOffset->setText(zone.OffsetText);
+    LabelChartZoneNote->setText(zone.Note);
+    return TBirthMoment{zone.JulianDayUT, latitude, longitude,
+                        Zodiacs[qBound(0, RGChartZodiac->ItemIndex(), 2)]};
+}
+
+void TFormChart::ShowChart(const TChart& chart) {
+    QStringList lines = {Position("Sun", chart.Sun),
+                         Position("Moon", chart.Moon),
+                         Position("Ascendant", chart.Ascendant),
+                         chart.Diurnal ? "Day chart" : "Night chart",
+                         Position("Lot of Fortune", chart.Fortune),
+                         Position("Lot of Spirit", chart.Spirit)};
+    if (RGChartZodiac->ItemIndex() > 0) {
+        lines.append("Ayanamsa: " + Text(ArcText(chart.Ayanamsa)));
+    }
+    ListBoxChart->clear();
+    ListBoxChart->addItems(lines);
+    LabelChartMessage->clear();
+    BtnChartUse->setEnabled(true);
+}
+
+void TFormChart::ShowMessage(const QString& message) {
+    ListBoxChart->clear();
+    LabelChartMessage->setText(message);
+    BtnChartUse->setEnabled(false);
+}
+
+void TFormChart::BtnChartUseClick() {
+    RefreshChart();
+    if (!FChart) {
+        return;
+    }
+    TListingStart start;
+    start.Name = EditChartName->text();
+    start.Year = SpinEditChartYear->Value();
+    start.MonthIndex = ComboBoxChartMonth->currentIndex();
+    start.Day = SpinEditChartDay->Value();
+    start.Time = Text(TimeToStr(StrToTime(EditChartTime->text().toStdString())));
+    start.StartSign = RGChartLot->ItemIndex() == 1 ? FChart->SpiritSign : FChart->FortuneSign;
+    hide();
+    FormZodiac->StartListingFrom(start);
+}
+
+void TFormChart::BtnChartCloseClick() {
+    hide();
+}
+
+void TFormChart::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,204 @@
+// The controls of the chart window, their arrangement, names and wiring.
+
+#include "forms/ChartF.h"
+
+#include "forms/ZodiacF.h"
+#include "platform/Accessibility.h"
+#include "platform/BirthZone.h"
+#include "platform/Fonts.h"
+#include "platform/Handlers.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class TControl> TControl* Named(TControl* control, const char* name) {
+    control->setObjectName(name);
+    return control;
+}
+
+// A label for control, its buddy, in the grid's next row.
+QLabel* AddRow(QGridLayout* grid, const QString& caption, QWidget* control,
+               QWidget* extra = nullptr) {
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption, control->parentWidget());
+    label->setBuddy(control);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (extra != nullptr) {
+        grid->addWidget(extra, row, 2);
+    }
+    return label;
+}
+
+// The zone of this computer, when the list has it; else Universal Time.
+int SystemZoneIndex(const QComboBox* zones) {
+    const int index = zones->findText(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+    return index >= 0 ? index : 0;
+}
+
+} // namespace
+
+TFormChart::TFormChart() {
+    setObjectName("FormChart");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle("Start from Chart");
+    // Only the main window's close ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(PixelFont("MS Sans Serif", 11));
+    CreateBirthFields();
+    CreatePlaceFields();
+    CreateChoices();
+    CreateResults();
+    ArrangeControls();
+    NameControls();
+    TakeMainWindowFields();
+    ConnectRefresh();
+    RefreshChart();
+}
+
+void TFormChart::CreateBirthFields() {
+    // Created in the order of the fields on the screen, which is the tab order.
+    EditChartName = Named(new QLineEdit(this), "EditChartName");
+    EditChartName->setMaxLength(50);
+    ComboBoxChartMonth = Named(new QComboBox(this), "ComboBoxChartMonth");
+    ComboBoxChartMonth->addItems({"January", "February", "March", "April", "May", "June", "July",
+                                  "August", "September", "October", "November", "December"});
+    ComboBoxChartMonth->setMaxVisibleItems(12);
+    SpinEditChartDay = Named(new TSpinEdit(1, 31, 1, this), "SpinEditChartDay");
+    SpinEditChartYear = Named(new TSpinEdit(-4712, 10000, 2000, this), "SpinEditChartYear");
+    EditChartTime = Named(new QLineEdit(this), "EditChartTime");
+    ComboBoxChartZone = Named(new QComboBox(this), "ComboBoxChartZone");
+    ComboBoxChartZone->addItems(BirthZoneNames());
+    ComboBoxChartZone->setCurrentIndex(SystemZoneIndex(ComboBoxChartZone));
+    LabelChartOffset = Named(new QLabel(this), "LabelChartOffset");
+    LabelChartZoneNote = Named(new QLabel(this), "LabelChartZoneNote");
+    LabelChartZoneNote->setWordWrap(true);
+}
+
+void TFormChart::CreatePlaceFields() {
+    EditChartLatitude = Named(new QLineEdit("51\u00B029'N", this), "EditChartLatitude");
+    LabelChartLatitude = Named(new QLabel(this), "LabelChartLatitude");
+    EditChartLongitude = Named(new QLineEdit("0\u00B000'W", this), "EditChartLongitude");
+    LabelChartLongitude = Named(new QLabel(this), "LabelChartLongitude");
+}
+
+void TFormChart::CreateChoices() {
+    RGChartZodiac =
+        Named(new TRadioGroup("Zodiac:", {"Tropical", "Sidereal Fagan/Bradley", "Sidereal Lahiri"},
+                              0, this),
+              "RGChartZodiac");
+    RGChartLot = Named(new TRadioGroup("Start from the Lot of:", {"Fortune", "Spirit"}, 0, this),
+                       "RGChartLot");
+}
+
+void TFormChart::CreateResults() {
+    ListBoxChart = Named(new QListWidget(this), "ListBoxChart");
+    ListBoxChart->setFont(PixelFont("MS Sans Serif", 13));
+    LabelChartMessage = Named(new QLabel(this), "LabelChartMessage");
+    LabelChartMessage->setWordWrap(true);
+    QPalette red = LabelChartMessage->palette();
+    red.setColor(QPalette::WindowText, Qt::darkRed);
+    LabelChartMessage->setPalette(red);
+    BtnChartUse = Named(new QPushButton("&Use", this), "BtnChartUse");
+    BtnChartClose = Named(new QPushButton("Close", this), "BtnChartClose");
+}
+
+void TFormChart::ArrangeControls() {
+    auto* fields = new QGridLayout;
+    AddRow(fields, "&Name:", EditChartName);
+    AddRow(fields, "&Month:", ComboBoxChartMonth);
+    AddRow(fields, "&Day:", SpinEditChartDay);
+    AddRow(fields, "&Year:", SpinEditChartYear);
+    AddRow(fields, "&Time of birth:", EditChartTime);
+    AddRow(fields, "Time &zone:", ComboBoxChartZone);
+    fields->addWidget(LabelChartOffset, fields->rowCount(), 1);
+    fields->addWidget(LabelChartZoneNote, fields->rowCount(), 1, 1, 2);
+    AddRow(fields, "&Latitude:", EditChartLatitude, LabelChartLatitude);
+    AddRow(fields, "L&ongitude:", EditChartLongitude, LabelChartLongitude);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(RGChartZodiac);
+    choices->addWidget(RGChartLot);
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(fields);
+    inputs->addLayout(choices);
+    inputs->addStretch();
+    auto* results = new QVBoxLayout;
+    results->addWidget(ListBoxChart, 1);
+    results->addWidget(LabelChartMessage);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnChartUse);
+    buttons->addWidget(BtnChartClose);
+    results->addLayout(buttons);
+    auto* window = new QHBoxLayout(this);
+    window->addLayout(inputs);
+    window->addLayout(results, 1);
+    resize(640, 360);
+}
+
+void TFormChart::NameControls() {
+    NameAfter(EditChartName, "Name");
+    NameAfter(ComboBoxChartMonth, "Month");
+    NameAfter(SpinEditChartDay, "Day");
+    NameAfter(SpinEditChartYear, "Year");
+    NameAfter(EditChartTime, "Time of birth");
+    NameAfter(ComboBoxChartZone, "Time zone");
+    NameAfter(LabelChartOffset, "Offset from Universal Time");
+    NameAfter(LabelChartZoneNote, "Time zone note");
+    NameAfter(EditChartLatitude, "Latitude");
+    NameAfter(LabelChartLatitude, "Latitude read");
+    NameAfter(EditChartLongitude, "Longitude");
+    NameAfter(LabelChartLongitude, "Longitude read");
+    NameAfter(RGChartZodiac, "Zodiac");
+    NameAfter(RGChartLot, "Start from the Lot of");
+    NameAfter(ListBoxChart, "Chart");
+    NameAfter(LabelChartMessage, "Message");
+    NameAfter(BtnChartUse, "Use");
+    NameAfter(BtnChartClose, "Close");
+}
+
+void TFormChart::TakeMainWindowFields() {
+    const TFormZodiac& main = *FormZodiac;
+    EditChartName->setText(main.EditName->text());
+    SpinEditChartYear->SetValue(main.SpinEditYear->Value());
+    ComboBoxChartMonth->setCurrentIndex(main.ComboBoxMonth->currentIndex());
+    SpinEditChartDay->SetValue(main.SpinEditDay->Value());
+    EditChartTime->setText(main.EditTime->text());
+}
+
+void TFormChart::ConnectRefresh() {
+    const auto refresh = [this] { RefreshChart(); };
+    for (QLineEdit* edit : {SpinEditChartYear->Edit(), SpinEditChartDay->Edit(), EditChartTime,
+                            EditChartLatitude, EditChartLongitude}) {
+        ConnectHandler(edit, &QLineEdit::textChanged, this, refresh);
+    }
+    for (QComboBox* list : {ComboBoxChartMonth, ComboBoxChartZone}) {
+        ConnectHandler(list, &QComboBox::currentIndexChanged, this, refresh);
+    }
+    RGChartZodiac->OnClick = refresh;
+    ConnectHandler(BtnChartUse, &QPushButton::clicked, this, [this] { BtnChartUseClick(); });
+    ConnectHandler(BtnChartClose, &QPushButton::clicked, this, [this] { BtnChartCloseClick(); });
+}
+
+void TFormChart::ShowForm() {
+    if (!FPlaced) {
+        const QWidget* main = FormZodiac;
+        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        FPlaced = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}

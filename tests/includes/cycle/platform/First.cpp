@@ -1,0 +1,3 @@
+#include "platform/First.h"
+
+#include "platform/Second.h"
