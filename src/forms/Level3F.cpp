@@ -37,6 +37,7 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     CreateList();
     resize(qMax(Scaled(DesignedWidth), ListWidthFor(*ListBoxLevel3)), Scaled(DesignedHeight));
+    new TFrameFit(this);
 }
 
 void TFormLevel3::CreateMenu() {

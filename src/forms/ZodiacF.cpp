@@ -148,6 +148,7 @@ void TFormZodiac::PlaceWindow() {
     FOuterSize = OuterSize();
     resize(FOuterSize);
     CentreOnScreen(this);
+    new TFrameFit(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {
@@ -159,4 +160,7 @@ void TFormZodiac::showEvent(QShowEvent* event) {
     }
     FPlaced = true;
     QMainWindow::showEvent(event);
+    // The focused control shows its focus mark from the start, as it does after a
+    // Tab; Qt shows it only once the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
