@@ -3,12 +3,9 @@
 // casts the chart and fills the result list (target: under 1 ms). Runs offscreen
 // unless a platform is set.
 
-#include "app/Startup.h"
+#include "WindowBenchmarks.h"
 #include "forms/ChartF.h"
-#include "forms/ZodiacF.h"
-#include "platform/Application.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,16 +35,5 @@ BENCHMARK(RefreshAfterATypedCharacter)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    FormZodiac->StartFromChart1Click();
-    QApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] { FormZodiac->StartFromChart1Click(); });
 }

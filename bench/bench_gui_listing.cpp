@@ -14,17 +14,16 @@
 //                CSV and iCalendar under 50 ms).
 // Runs offscreen unless a platform is set.
 
-#include "app/Startup.h"
+#include "WindowBenchmarks.h"
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
 #include "forms/ZodiacF.h"
-#include "platform/Application.h"
+#include "periods/Chronocrators.h"
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,7 +44,7 @@ void EnterLongestListing(int32_t startSign) {
     form.SpinEditDay->SetValue(1);
     form.EditTime->setText("12:00:00");
     form.ComboBoxStartSign->setCurrentIndex(startSign);
-    form.RadioGroupOrvanelType->SetItemIndex(2);
+    form.RadioGroupOrvanelType->SetItemIndex(static_cast<int>(TYearType::Valens));
     form.SpinEditNumMajPeriods->SetValue(200);
 }
 
@@ -176,15 +175,5 @@ BENCHMARK(SaveMainListing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
-    StartProgram(application);
-    FormZodiac->show();
-    QApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {});
 }

@@ -3,22 +3,54 @@
 include(GNUInstallDirs)
 
 set(ORVANEL_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
+set(ORVANEL_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+set(ORVANEL_PACKAGE_NAME zodiacal-orvanel)
 set(ORVANEL_ICON_NAME zodiacal-orvanel)
 set(ORVANEL_ICONS ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(ORVANEL_METAINFO ${ORVANEL_RESOURCES}/org.zodiacal_orvanel.orvanel.metainfo.xml)
+set(ORVANEL_PACKAGE_FILES ${CMAKE_BINARY_DIR}/packaging)
+
+# One version for the program, the package and the metadata: the newest release of
+# the metainfo and the newest changelog entry must both be the project's version.
+file(READ ${ORVANEL_METAINFO} metainfo)
+file(STRINGS ${ORVANEL_PACKAGING}/changelog newest_entry LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([^)]+)\\)" entry "${newest_entry}")
+set(changelog_version ${CMAKE_MATCH_1})
+string(REGEX MATCH "<release version=\"([^\"]+)\" date=\"([^\"]+)\"" release "${metainfo}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION OR NOT changelog_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "Version ${PROJECT_VERSION}, but the metainfo's newest release is "
+                      "'${CMAKE_MATCH_1}' and the changelog's newest entry '${changelog_version}'")
+endif()
+set(ORVANEL_RELEASE_DATE ${CMAKE_MATCH_2})
+
+# The manual page and the changelog, compressed as Debian wants them (no time stamp).
+configure_file(${ORVANEL_PACKAGING}/orvanel.1.in ${ORVANEL_PACKAGE_FILES}/orvanel.1 @ONLY)
+function(orvanel_compressed source out)
+  get_filename_component(name ${source} NAME)
+  set(compressed ${ORVANEL_PACKAGE_FILES}/${name}.gz)
+  add_custom_command(OUTPUT ${compressed} DEPENDS ${source} VERBATIM
+                     COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${source} ${compressed})
+  set(${out} ${compressed} PARENT_SCOPE)
+endfunction()
+orvanel_compressed(${ORVANEL_PACKAGE_FILES}/orvanel.1 ORVANEL_MANUAL)
+orvanel_compressed(${ORVANEL_PACKAGING}/changelog ORVANEL_CHANGELOG)
+add_custom_target(package_files ALL DEPENDS ${ORVANEL_MANUAL} ${ORVANEL_CHANGELOG})
 
 install(TARGETS orvanel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${ORVANEL_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${ORVANEL_PACKAGING}/copyright ${ORVANEL_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ORVANEL_PACKAGE_NAME})
 install(FILES ${ORVANEL_RESOURCES}/zodiacal-orvanel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ORVANEL_RESOURCES}/org.zodiacal_orvanel.ZodiacalOrvanel.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${ORVANEL_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${ORVANEL_RESOURCES}/icons/orvanel.svg
         DESTINATION ${ORVANEL_ICONS}/scalable/apps RENAME ${ORVANEL_ICON_NAME}.svg)
-foreach(size 16 32)
-  install(FILES ${ORVANEL_RESOURCES}/icons/orvanel-${size}.png
+foreach(size ${ORVANEL_ICON_SIZES})
+  install(FILES ${ORVANEL_ICON_DIR}/orvanel-${size}.png
           DESTINATION ${ORVANEL_ICONS}/${size}x${size}/apps RENAME ${ORVANEL_ICON_NAME}.png)
 endforeach()
 
-set(CPACK_PACKAGE_NAME zodiacal-orvanel)
+set(CPACK_PACKAGE_NAME ${ORVANEL_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Zodiacal Orvanel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "time-lord periods by zodiacal releasing")
@@ -28,9 +60,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Zodiacal Orvanel <${ORVANEL_SUPPORT_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackStrip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zodiacal Orvanel <${ORVANEL_SUPPORT_MAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zodiacal-orvanel.org/")
 # The long description; cpack puts the summary line above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Zodiacal Orvanel lists the major periods and sub periods of zodiacal

@@ -2,6 +2,7 @@
 
 #include "forms/HyperlinkLabel.h"
 #include "platform/Application.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/Pictures.h"
@@ -66,31 +67,31 @@ void TFormAbout::CreateImages() {
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
     // The pictures are drawn when the window is first shown, not at start-up.
-    Image2->setGeometry(8, 8, AboutPictureSize.width(), AboutPictureSize.height());
+    Image2->setGeometry(QRect(Scaled(QPoint(8, 8)), Scaled(AboutPictureSize)));
     Image2->setAccessibleName("Zodiac wheel");
     Image2->setAccessibleDescription(
         "The twelve signs of the zodiac in a ring around the sun, on a night sky.");
 
     Label1 = new QLabel("Zodiacal Orvanel 32 bit", this);
     Label1->setObjectName("Label1");
-    Label1->move(352, 8);
+    Label1->move(Scaled(QPoint(352, 8)));
     Label1->adjustSize();
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(448, 56, 32, 32);
+    Image1->setGeometry(QRect(Scaled(QPoint(448, 56)), Scaled(QSize(32, 32))));
     Image1->setAccessibleName("Program icon");
 }
 
 void TFormAbout::DrawPictures() {
-    Image2->setPixmap(SvgPicture(":/images/about.svg", AboutPictureSize));
-    Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+    Image2->setPixmap(SvgPicture(":/images/about.svg", Scaled(AboutPictureSize)));
+    Image1->setPixmap(ProgramIcon().pixmap(Scaled(QSize(32, 32))));
 }
 
 void TFormAbout::CreateButton() {
     BtnOK = new QPushButton("&OK", this);
     BtnOK->setObjectName("BtnOK");
-    BtnOK->setGeometry(352, 56, 75, 33);
+    BtnOK->setGeometry(QRect(Scaled(QPoint(352, 56)), Scaled(QSize(75, 33))));
     BtnOK->setDefault(true);
     ConnectHandler(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
 }
@@ -100,13 +101,13 @@ void TFormAbout::CreateLinks() {
     // so each caption is written and measured once.
     HyperlinkLabel1 = new THyperlinkLabel(this);
     HyperlinkLabel1->setObjectName("HyperlinkLabel1");
-    HyperlinkLabel1->move(352, 152);
+    HyperlinkLabel1->move(Scaled(QPoint(352, 152)));
     HyperlinkLabel1->SetCaption("Zodiacal releasing");
     HyperlinkLabel1->SetURL(ORVANEL_WEB_SITE);
 
     HyperlinkLabel2 = new THyperlinkLabel(this);
     HyperlinkLabel2->setObjectName("HyperlinkLabel2");
-    HyperlinkLabel2->move(352, 168);
+    HyperlinkLabel2->move(Scaled(QPoint(352, 168)));
     HyperlinkLabel2->SetCaption(ORVANEL_SUPPORT_MAIL);
     HyperlinkLabel2->SetURL("mailto:" ORVANEL_SUPPORT_MAIL);
 }
@@ -120,9 +121,8 @@ void TFormAbout::CreateMemo() {
     // The lines wrap, so there is never anything to scroll to sideways.
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    QPalette white = Memo1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    Memo1->setPalette(white);
+    // Its text and ground are the palette's (white in the usual light palette), so
+    // a dark desktop shows light text on a dark ground.
     Memo1->setPlainText(InformationText);
     Memo1->installEventFilter(this);
 }
@@ -130,15 +130,16 @@ void TFormAbout::CreateMemo() {
 void TFormAbout::FitWidth() {
     // The substitute for the designed font can be wider: rather than cut a
     // caption off, the window grows by what it needs.
-    int width = DesignedWidth;
+    int width = Scaled(DesignedWidth);
     const std::initializer_list<const QWidget*> captions = {Label1, HyperlinkLabel1,
                                                             HyperlinkLabel2};
     for (const QWidget* caption : captions) {
         width = qMax(width, caption->geometry().right() + 1 + RightMargin);
     }
-    setFixedSize(width, DesignedHeight);
+    const int height = Scaled(DesignedHeight);
+    setFixedSize(width, height);
     // The information text fills the bottom edge over the full width.
-    Memo1->setGeometry(0, MemoTop, width, DesignedHeight - MemoTop);
+    Memo1->setGeometry(0, Scaled(MemoTop), width, height - Scaled(MemoTop));
 }
 
 void TFormAbout::ShowForm() {

@@ -1,5 +1,6 @@
 #include "forms/HyperlinkLabel.h"
 
+#include "platform/Contrast.h"
 #include "platform/Desktop.h"
 #include "platform/Handlers.h"
 
@@ -62,13 +63,28 @@ THyperlinkLabel::THyperlinkLabel(QWidget* parent) : QLabel(parent) {
     Q_UNUSED(linksAreLinks);
     // Plain text: the caption is shown as written, never as rich text.
     setTextFormat(Qt::PlainText);
-    QPalette linkPalette = palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(linkPalette);
+    ShowLinkColour();
     QFont linkFont = font();
     linkFont.setUnderline(true);
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
+}
+
+void THyperlinkLabel::ShowLinkColour() {
+    // The palette's link colour (blue in the usual light palette), kept readable
+    // on the window it is drawn on whatever palette the desktop has.
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, ReadableOn(linkPalette.color(QPalette::Link),
+                                                          linkPalette.color(QPalette::Window)));
+    setPalette(linkPalette);
+}
+
+void THyperlinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // Setting the same colour again changes nothing, so this ends.
+    if (event->type() == QEvent::PaletteChange) {
+        ShowLinkColour();
+    }
 }
 
 void THyperlinkLabel::SetURL(const QString& url) {

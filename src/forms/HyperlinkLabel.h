@@ -1,5 +1,7 @@
 #pragma once
-// A label that is a link: blue, underlined, with the hand pointer. A click hands
+// A label that is a link: in the palette's link colour (blue in the usual light
+// palette, made readable on the window where a palette's is not), underlined,
+// with the hand pointer. A click hands
 // URL() to the desktop's open action (which does not wait and whose result is
 // not looked at), then raises Click.
 //  - SetURL: a target equal to the stored one changes nothing; otherwise an empty
@@ -30,7 +32,11 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Follows a change of palette with the link colour.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ShowLinkColour();
+
     QString FURL;
 };

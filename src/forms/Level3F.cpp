@@ -2,6 +2,7 @@
 
 #include "forms/ListPrinter.h"
 #include "forms/ListSaver.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/Hints.h"
@@ -38,7 +39,8 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     CreateList();
     CreateToolsMenu();
-    resize(qMax(DesignedWidth, ListWidthFor(*ListBoxLevel3)), DesignedHeight);
+    resize(qMax(Scaled(DesignedWidth), ListWidthFor(*ListBoxLevel3)), Scaled(DesignedHeight));
+    new TFrameFit(this);
 }
 
 void TFormLevel3::CreateMenu() {

@@ -4,6 +4,7 @@
 #include "periods/Chronocrators.h"
 #include "periods/Releasing.h"
 #include "platform/Application.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/ListWidth.h"
 #include "platform/ScreenCentre.h"
@@ -138,7 +139,7 @@ QSize TFormZodiac::OuterSize() const {
     const int listWidth = ListWidthFor(*ListBoxOrvanel);
     const int needed =
         FInputColumn->maximumWidth() + centralWidget()->layout()->spacing() + listWidth;
-    return {qMax(DesignedSize.width(), needed), DesignedSize.height()};
+    return {qMax(Scaled(DesignedSize.width()), needed), Scaled(DesignedSize.height())};
 }
 
 void TFormZodiac::PlaceWindow() {
@@ -147,6 +148,7 @@ void TFormZodiac::PlaceWindow() {
     FOuterSize = OuterSize();
     resize(FOuterSize);
     CentreOnScreen(this);
+    new TFrameFit(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {
@@ -158,4 +160,7 @@ void TFormZodiac::showEvent(QShowEvent* event) {
     }
     FPlaced = true;
     QMainWindow::showEvent(event);
+    // The focused control shows its focus mark from the start, as it does after a
+    // Tab; Qt shows it only once the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }

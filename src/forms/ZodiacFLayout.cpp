@@ -4,6 +4,7 @@
 
 #include "periods/Chronocrators.h"
 #include "platform/Accessibility.h"
+#include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/ListingModel.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -74,12 +76,14 @@ void TFormZodiac::CreateDateEntry() {
     // so the accelerator always focuses the day field and never presses it.
     BtnShowDate->setShortcut(QKeySequence());
     Label6 = Named(new QLabel("&Julian Date:", GroupBox1), "Label6");
-    // Its own buddy, which takes no focus: the letter shows underlined and Alt+J
-    // does nothing, as no control is attached.
-    Label6->setBuddy(Label6);
     EditJD = Named(new QLineEdit(GroupBox1), "EditJD");
+    // The letter shows underlined and Alt+J does nothing, but a screen reader
+    // hears the label with the Julian Day field.
+    RelateWithoutAccelerator(Label6, EditJD);
     EditTime = Named(new QLineEdit(GroupBox1), "EditTime");
     Label12 = Named(new QLabel("Time:", GroupBox1), "Label12");
+    // No accelerator in the caption: the buddy relates it for screen readers only.
+    Label12->setBuddy(EditTime);
     Label1->setBuddy(ComboBoxMonth);
     Label2->setBuddy(SpinEditDay);
     Label3->setBuddy(SpinEditYear);
@@ -128,6 +132,11 @@ void TFormZodiac::CreateStartBlock() {
     SpinEditNumMajPeriods = Named(new TSpinEdit(1, 200, 6, window), "SpinEditNumMajPeriods");
     Label11 = Named(new QLabel("Name:", window), "Label11");
     EditName = Named(new QLineEdit("Time Lords", window), "EditName");
+    // Captions without an accelerator: the buddies only relate them for screen
+    // readers.
+    Label4->setBuddy(ComboBoxStartSign);
+    Label5->setBuddy(SpinEditNumMajPeriods);
+    Label11->setBuddy(EditName);
     EditName->setMaxLength(50);
 }
 
@@ -157,7 +166,13 @@ void TFormZodiac::CreateList() {
 void TFormZodiac::CreateStatusBar() {
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
     FStatusText = Named(new QLabel(StatusBar1), "StatusBar1Text");
+    // Spoken by its text, the current hint. Without an accessible name of its own
+    // the label tells a screen reader of each new text (its name changes).
+    FStatusText->setAccessibleDescription("Status line");
     StatusBar1->addWidget(FStatusText, 1);
+    if (auto* grip = StatusBar1->findChild<QSizeGrip*>(); grip != nullptr) {
+        grip->setAccessibleName("Size grip");
+    }
     setStatusBar(StatusBar1);
 }
 
@@ -189,7 +204,7 @@ void TFormZodiac::ArrangeControls() {
     inputs->addStretch(1);
     // The inputs keep their designed width, or what the font needs if that is
     // more; the list takes the rest of the window.
-    FInputColumn->setFixedWidth(qMax(305, FInputColumn->minimumSizeHint().width()));
+    FInputColumn->setFixedWidth(qMax(Scaled(305), FInputColumn->minimumSizeHint().width()));
     auto* window = new QHBoxLayout(centralWidget());
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(3);
@@ -223,8 +238,8 @@ void TFormZodiac::SetControlHints() {
 }
 
 void TFormZodiac::NameControls() {
-    // Most of these labels have no buddy by design ("&Julian Date:" must keep Alt+J
-    // without a target), so each control is named after its label's caption.
+    // Each control is named after its label's caption, as a screen reader should
+    // speak it.
     NameAfter(GroupBox1, GroupBox1->title());
     NameAfter(ComboBoxMonth, Label1->text());
     NameAfter(SpinEditDay, Label2->text());

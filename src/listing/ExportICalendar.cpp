@@ -46,7 +46,11 @@ TListingEntry EndEntry(const TExportListing& listing, std::size_t n, double end)
             return listing.Entries[next];
         }
     }
-    return {listing.Entries[n].Level, end, 0, listing.EndDate, false};
+    return {.Level = listing.Entries[n].Level,
+            .Sign = 0,
+            .JulianDay = end,
+            .Date = listing.EndDate,
+            .AfterLoosing = false};
 }
 
 void AddLine(std::string& ics, std::string_view name, std::string_view value) {

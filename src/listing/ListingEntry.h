@@ -16,8 +16,8 @@ struct TCalendarDate {
 
 struct TListingEntry {
     int32_t Level;      // 1 major, 2 sub, 3 level-3, 4 level-4 period
-    double JulianDay;   // the moment the period begins
     int32_t Sign;       // unreduced sign number, as the line tables record it
+    double JulianDay;   // the moment the period begins
     TCalendarDate Date; // of JulianDay
     // The bond was loosed just before this period: its sign is 6 beyond the count.
     bool AfterLoosing;

@@ -63,7 +63,7 @@ int32_t WidestSign(TSignNameStyle names, const TTextWidth& width) {
 
 std::string WidestLine(const std::vector<int32_t>& levels, const TTextWidth& width,
                        const TFormatSettings& settings) {
-    TListingEntry entry{0, 0.0, 0, WidestDate(width), false};
+    TListingEntry entry{0, 0, 0.0, WidestDate(width), false};
     std::string widest;
     for (const int32_t level : levels) {
         entry.Level = level;

@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -104,7 +106,23 @@ void InstallDropDownListInterface() {
     Q_UNUSED(installed);
 }
 
+// Swallows the accelerator of the label it belongs to.
+class TAcceleratorEater : public QObject {
+public:
+    explicit TAcceleratorEater(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Shortcut || QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void RelateWithoutAccelerator(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    new TAcceleratorEater(label);
+}
 
 QString AccessibleCaption(const QString& caption) {
     QString name;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 class TSpinEdit;
 
@@ -22,3 +23,7 @@ void NameAfter(QComboBox* list, const QString& caption);
 // Names a spin edit, the edit inside it that takes the focus, and its step
 // buttons ("Increase Day", "Decrease Day").
 void NameAfter(TSpinEdit* spinEdit, const QString& caption);
+
+// Relates label to control for screen readers (label for, labelled by) while its
+// accelerator letter stays underlined and does nothing.
+void RelateWithoutAccelerator(QLabel* label, QWidget* control);

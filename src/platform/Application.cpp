@@ -1,8 +1,10 @@
 #include "platform/Application.h"
 
 #include "platform/Desktop.h"
+#include "platform/ErrorText.h"
 #include "platform/HelpViewer.h"
 #include "platform/LocaleSettings.h"
+#include "rtl/Errors.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 TApplication* Application = nullptr;
@@ -51,9 +55,11 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     RegisterResources();
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
-    FormatSettings() = FormatSettingsFor(QLocale::system());
+    FormatSettings() = SystemFormatSettings();
     SetErrorReporter([this](const QString& message) { ShowErrorMessage(message); });
     FQtApplication->installEventFilter(this);
+    connect(FQtApplication, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { KeepMainFormFocus(now); });
     FIdleConnection =
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                 &TApplication::IdleStep);
@@ -63,7 +69,7 @@ TApplication::~TApplication() {
     disconnect(FIdleConnection);
     SetErrorReporter(nullptr);
     OnHint = nullptr;
-    FHelpViewer.reset();
+    delete FHelpViewer;
     DestroyForms();
     FQtApplication->removeEventFilter(this);
     Application = nullptr;
@@ -92,6 +98,8 @@ void TApplication::DestroyForms() {
 
 int TApplication::Run() {
     if (QWidget* main = MainForm(); main != nullptr) {
+        // The task bar names the program by its title, as the caption names the window.
+        main->setWindowIconText(FTitle);
         // show() honours the show state the platform asks for at start-up.
         main->show();
         main->raise();
@@ -114,14 +122,27 @@ void TApplication::HelpContext(int context) {
     FLastHelpContext = context;
     FLastHelpFile = FHelpFile;
     FLastHelpOwner = MainForm();
-    if (FHelpViewer == nullptr) {
-        FHelpViewer = std::make_unique<THelpViewer>();
+    // The viewer belongs to the main window: it opens over it and stays with it.
+    if (FHelpViewer != nullptr && FHelpViewer->parentWidget() != FLastHelpOwner) {
+        delete FHelpViewer;
     }
+    if (FHelpViewer == nullptr) {
+        FHelpViewer = new THelpViewer(FLastHelpOwner);
+    }
+    FHelpViewer->SetReturnFocus(FMainFormFocus);
     FHelpViewer->ShowContext(FHelpFile, context);
 }
 
 THelpViewer* TApplication::HelpViewer() const {
-    return FHelpViewer.get();
+    return FHelpViewer;
+}
+
+void TApplication::KeepMainFormFocus(QWidget* now) {
+    // Menus and the menu bar hold the focus only while they are used.
+    if (now != nullptr && now->window() == MainForm() && qobject_cast<QMenuBar*>(now) == nullptr &&
+        qobject_cast<QMenu*>(now) == nullptr) {
+        FMainFormFocus = now;
+    }
 }
 
 void TApplication::SetHint(const QString& hint) {
@@ -156,7 +177,8 @@ void TApplication::ShowErrorMessage(const QString& message) {
     if (owner == nullptr) {
         owner = MainForm();
     }
-    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle, ErrorBoxText(message));
+    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle,
+                         ReadableErrorText(ErrorBoxText(message)));
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {

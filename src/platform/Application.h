@@ -11,7 +11,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QApplication;
@@ -64,7 +63,8 @@ public:
     int LastHelpContext() const { return FLastHelpContext; }
     QString LastHelpFile() const { return FLastHelpFile; }
     QWidget* LastHelpOwner() const { return FLastHelpOwner; }
-    // The viewer window, created by the first request; nullptr before.
+    // The viewer window, created by the first request; nullptr before, and after
+    // its owner is destroyed.
     THelpViewer* HelpViewer() const;
 
     // The hint text; OnHint runs each time it changes.
@@ -88,6 +88,9 @@ private:
     // Runs each time the event loop is about to wait: the hint update, unless a
     // popup menu is open.
     void IdleStep();
+    // Records the control of the main window that has the focus, for the help
+    // viewer to give it back.
+    void KeepMainFormFocus(QWidget* now);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QApplication* FQtApplication;
@@ -97,7 +100,9 @@ private:
     int FLastHelpContext = -1;
     QString FLastHelpFile;
     QPointer<QWidget> FLastHelpOwner;
-    std::unique_ptr<THelpViewer> FHelpViewer;
+    QPointer<QWidget> FMainFormFocus;
+    // Owned by the main window, so it goes when that window goes.
+    QPointer<THelpViewer> FHelpViewer;
     std::vector<QWidget*> FForms;
     bool FTerminated = false;
     QMetaObject::Connection FIdleConnection;

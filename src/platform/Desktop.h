@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -35,6 +36,19 @@ public:
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };
+
+// The window a modal box or dialog for owner belongs to: a shown stay-on-top
+// window of the program when there is one, else owner. A window manager keeps a
+// box above its own window only, so a box of any other window would open beneath
+// the stay-on-top one and leave every window blocked.
+QWidget* ModalOwnerFor(QWidget* owner);
+
+// Widens a message box to show its whole caption in a window manager's title bar.
+void FitCaption(QMessageBox& box);
+
+// Hides the print dialog's page ranges and odd/even pages for good: every page is
+// printed, and Qt offers them with a CUPS printer although they are switched off.
+void HidePageChoices(QPrintDialog& dialog);
 
 // The desktop in use; the real one unless a test installed another.
 TDesktop& Desktop();

@@ -1,7 +1,9 @@
 #include "platform/Fonts.h"
 
+#include "platform/FontScale.h"
+
 QFont PixelFont(const QString& family, int pixelHeight) {
     QFont font(family);
-    font.setPixelSize(pixelHeight);
+    font.setPixelSize(Scaled(pixelHeight));
     return font;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts as the windows were designed with them: a family and a character height
-// in pixels. Families the system lacks are replaced by fontconfig's choice.
+// in pixels (larger in the ratio of a larger desktop font, see FontScale.h).
+// Families the system lacks are replaced by fontconfig's choice.
 
 #include <QFont>
 #include <QString>

@@ -93,7 +93,6 @@ TListingView::TListingView(std::initializer_list<int32_t> levels, QWidget* paren
     : QListView(parent), FLines(new TListingModel(this)) {
     setModel(FLines);
     setItemDelegate(new TListingDelegate(levels, this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
 }
 

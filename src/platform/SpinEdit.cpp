@@ -3,6 +3,8 @@
 #include "platform/Handlers.h"
 #include "rtl/FormatSettings.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -13,6 +15,48 @@
 #include <algorithm>
 
 namespace {
+
+// Screen readers hear a spin button with its value and range.
+class TAccessibleSpinEdit : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TAccessibleSpinEdit(TSpinEdit* spinEdit)
+        : QAccessibleWidget(spinEdit, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        // The text as typed, even when it is no number yet.
+        return kind == QAccessible::Value ? Field()->Text() : QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return Field()->Value(); }
+    void setCurrentValue(const QVariant& value) override { Field()->SetValue(value.toInt()); }
+    QVariant maximumValue() const override { return Field()->MaxValue(); }
+    QVariant minimumValue() const override { return Field()->MinValue(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TSpinEdit* Field() const { return static_cast<TSpinEdit*>(object()); }
+};
+
+QAccessibleInterface* SpinEditInterface(const QString& className, QObject* object) {
+    auto* spinEdit = qobject_cast<TSpinEdit*>(object);
+    return className == QLatin1String("TSpinEdit") && spinEdit != nullptr
+               ? new TAccessibleSpinEdit(spinEdit)
+               : nullptr;
+}
+
+void InstallSpinEditInterface() {
+    static const bool installed = [] {
+        QAccessible::installFactory(SpinEditInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
@@ -80,6 +124,14 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     layout->addWidget(FEdit);
     layout->addLayout(buttons);
 
+    InstallSpinEditInterface();
+    // A screen reader hears the new value however it came.
+    connect(FEdit, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, Value());
+            QAccessible::updateAccessibility(&changed);
+        }
+    });
     ConnectHandler(FUp, &QToolButton::clicked, this, [this] { Step(1); });
     ConnectHandler(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
     SetValue(value);

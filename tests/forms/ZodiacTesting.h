@@ -8,6 +8,7 @@
 #include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
+#include "periods/Chronocrators.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
@@ -66,7 +67,7 @@ struct TListingInput {
     int Day = 1;
     QString Time = "12:00:00";
     int StartSign = 0;
-    int YearType = 2;
+    TYearType YearType = TYearType::Valens;
     int Majors = 6;
     int LooseBond = 1;
     int DateStyle = 1;
@@ -86,7 +87,7 @@ inline void EnterListingInput(const TListingInput& input) {
     form.SpinEditNumMajPeriods->SetValue(input.Majors);
     form.EditName->setText(input.Name);
     RunHandler([&] {
-        form.RadioGroupOrvanelType->SetItemIndex(input.YearType);
+        form.RadioGroupOrvanelType->SetItemIndex(static_cast<int>(input.YearType));
         form.RGLooseBondType->SetItemIndex(input.LooseBond);
         form.RGDateStyle->SetItemIndex(input.DateStyle);
         form.RGSignNames->SetItemIndex(input.SignNames);
@@ -125,7 +126,7 @@ inline QStringList ListWith(const TListingInput& input) {
 }
 
 // The start-up inputs with another start sign, year type and number of majors.
-inline TListingInput Input(int startSign, int yearType, int majors) {
+inline TListingInput Input(int startSign, TYearType yearType, int majors) {
     TListingInput input;
     input.StartSign = startSign;
     input.YearType = yearType;
@@ -137,7 +138,7 @@ inline TListingInput Input(int startSign, int yearType, int majors) {
 // field has the focus: the eighth major runs past the last Julian Day that converts
 // back, and the listing fails on the way.
 inline void ListPastTheLastConvertibleDay() {
-    EnterListingInput(Input(0, 2, 8));
+    EnterListingInput(Input(0, TYearType::Valens, 8));
     QTest::mouseClick(FormZodiac->SpinEditYear->Edit(), Qt::LeftButton);
     FormZodiac->SpinEditYear->Edit()->selectAll();
     QTest::keyClicks(FormZodiac->SpinEditYear->Edit(), "5874773");

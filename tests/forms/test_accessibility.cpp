@@ -250,8 +250,9 @@ private slots:
         QTest::newRow("month, with a buddy label in a group")
             << "ComboBoxMonth"
             << "Month" << QStringList{"Label1", "GroupBox1"};
-        QTest::newRow("start sign, without a buddy") << "ComboBoxStartSign"
-                                                     << "Start Orvanel From" << QStringList();
+        QTest::newRow("start sign, with its caption")
+            << "ComboBoxStartSign"
+            << "Start Orvanel From" << QStringList{"Label4"};
     }
     void dropDownListsSpeakTheirNameAndTheSelectedItem() {
         QFETCH(QString, list);
@@ -318,7 +319,7 @@ private slots:
 
     // A screen reader speaks a line's marks as its description; unmarked lines have none.
     void listLinesSpeakTheirMarks() {
-        ListWith(Input(3, 2, 2));
+        ListWith(Input(3, TYearType::Valens, 2));
         QAccessibleInterface* list =
             QAccessible::queryAccessibleInterface(FormZodiac->ListBoxOrvanel);
         QVERIFY(list);

@@ -174,6 +174,18 @@ private slots:
         QCOMPARE(ChartLines().size(), 6);
     }
 
+    void localMeanTimeComesFromTheTypedLongitude() {
+        TBirthData data;
+        data.Zone = "Local mean time";
+        data.Longitude = "151 13 E";
+        TypeBirthData(data);
+        QCOMPARE(Part<QComboBox>("ComboBoxChartZone")->currentText(), QString("Local mean time"));
+        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC+10:04:52 (LMT)"));
+        Retype(Part<QLineEdit>("EditChartLongitude"), "0 07 W");
+        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC-00:00:28 (LMT)"));
+        QVERIFY(Part<QLabel>("LabelChartZoneNote")->text().isEmpty());
+    }
+
     void useFillsTheMainWindowAndListsFromTheLotsSign_data() {
         QTest::addColumn<int>("lot");
         QTest::addColumn<QString>("sign");

@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, opens);
         TFormZodiac& form = *FormZodiac;
-        ListWith(Input(0, 2, 12));
+        ListWith(Input(0, TYearType::Valens, 12));
         QAbstractItemView* list = form.ListBoxOrvanel;
         QVERIFY(LineCount(*list) > row);
         list->setFocus();
@@ -150,7 +150,7 @@ private slots:
     // and its context menu event both) leaves it where it opened.
     void aSecondRequestLeavesTheOpenPopupMenuInPlace() {
         TFormZodiac& form = *FormZodiac;
-        ListWith(Input(0, 2, 1));
+        ListWith(Input(0, TYearType::Valens, 1));
         QAbstractItemView* list = form.ListBoxOrvanel;
         list->setFocus();
         SetCurrentLine(*list, 4);

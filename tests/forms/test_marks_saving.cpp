@@ -51,7 +51,7 @@ private slots:
     void init() { QVERIFY(ResetMainWindow()); }
 
     void cancerValensLinesCarryTheirMarks() {
-        ListWith(Input(3, 2, 2));
+        ListWith(Input(3, TYearType::Valens, 2));
         const TListingView* list = FormZodiac->ListBoxOrvanel;
         // Now (2024-06-15) lies in the Cancer major and its Taurus sub.
         QCOMPARE(RowsMarked(list, "now"), QList<int>({3, 19}));
@@ -91,7 +91,7 @@ private slots:
     }
 
     void markPeaksSwitchesTheMarksOfBothListsOffAndOn() {
-        ListWith(Input(3, 2, 2));
+        ListWith(Input(3, TYearType::Valens, 2));
         DoubleClickLine(19);
         const TListingView* sub = FormLevel3->ListBoxLevel3;
         QCOMPARE(RowsMarked(sub, "now").size(), 2);
@@ -109,7 +109,7 @@ private slots:
     }
 
     void ctrlTSelectsTheLineOfNowAndDoesNothingOutsideTheListing() {
-        ListWith(Input(3, 2, 2));
+        ListWith(Input(3, TYearType::Valens, 2));
         // The Taurus sub line, the most precise of the two lines that hold now.
         QTest::keyClick(FormZodiac, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 19);
@@ -122,7 +122,7 @@ private slots:
         SetNowSource(FixedNow);
         QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 20);
         QCOMPARE(RowsMarked(FormZodiac->ListBoxOrvanel, "now"), QList<int>({20}));
-        TListingInput later = Input(3, 2, 1);
+        TListingInput later = Input(3, TYearType::Valens, 1);
         later.Year = 2030;
         ListWith(later);
         QTest::keyClick(FormZodiac, Qt::Key_T, Qt::ControlModifier);
@@ -132,7 +132,7 @@ private slots:
 
     void ctrlSSavesEachFormatAndTheTextEqualsTheList() {
         QVERIFY(!FormZodiac->SaveListing1->isEnabled());
-        TListingInput input = Input(3, 2, 2);
+        TListingInput input = Input(3, TYearType::Valens, 2);
         input.Name = "=Smith, \"Jo\"; a\\b Åsa";
         const QStringList lines = ListWith(input);
         QVERIFY(FormZodiac->SaveListing1->isEnabled());
@@ -163,7 +163,7 @@ private slots:
         for (const auto& [file, filter, format] : cases) {
             QCOMPARE(SaveFormatOf(file, filter), format);
         }
-        ListWith(Input(3, 2, 1));
+        ListWith(Input(3, TYearType::Valens, 1));
         QTemporaryDir folder;
         FakeDesktop().AnswerSaveDialog(folder.filePath("typed.csv"), 0);
         FormZodiac->SaveListing1->trigger();
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(QFileInfo(OfferedFile("a/b:c*?\"<>|d")).fileName(), QString("a_b_c______d.pdf"));
         QCOMPARE(QFileInfo(OfferedFile("  ")).fileName(), QString("Listing.pdf"));
         QCOMPARE(QFileInfo(OfferedFile("..")).fileName(), QString("Listing...pdf"));
-        ListWith(Input(3, 2, 1));
+        ListWith(Input(3, TYearType::Valens, 1));
         FormZodiac->SaveListing1->trigger();
         QCOMPARE(QFileInfo(FakeDesktop().SaveDialogOffer()).fileName(), QString("Time Lords.pdf"));
     }
@@ -183,7 +183,7 @@ private slots:
     // The saved PDF against the print command's output on an A4 PDF printer at the
     // same resolution: the same text, laid out alike, on as many pages.
     void thePdfReadsAsThePrintedPages() {
-        const QStringList lines = ListWith(Input(3, 2, 12));
+        const QStringList lines = ListWith(Input(3, TYearType::Valens, 12));
         QTemporaryDir folder;
         const QString saved = folder.filePath("saved.pdf");
         FakeDesktop().AnswerSaveDialog(saved, 0);
@@ -213,7 +213,7 @@ private slots:
     }
 
     void anUnwritableTargetShowsTheErrorBoxAndLeavesNoFile() {
-        ListWith(Input(3, 2, 1));
+        ListWith(Input(3, TYearType::Valens, 1));
         QTemporaryDir folder;
         const QString file = folder.filePath("missing/listing.csv");
         FakeDesktop().AnswerSaveDialog(file, 2);
@@ -240,7 +240,7 @@ private slots:
     }
 
     void theSubPeriodWindowSavesItsListing() {
-        ListWith(Input(3, 2, 1));
+        ListWith(Input(3, TYearType::Valens, 1));
         QVERIFY(!FormLevel3->SaveSubPeriods1->isEnabled());
         DoubleClickLine(6);
         QVERIFY(FormLevel3->SaveSubPeriods1->isEnabled());

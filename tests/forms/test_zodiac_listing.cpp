@@ -27,7 +27,7 @@ private slots:
     void init() { QVERIFY(ResetMainWindow()); }
 
     void cancerValensExampleListsItsThirtyThreeLines() {
-        TListingInput input = Input(3, 2, 2);
+        TListingInput input = Input(3, TYearType::Valens, 2);
         input.SignNames = 0;
         const QStringList lines = ListWith(input);
         // Lines 22 to 31 and their Julian Days follow the rules of the loops from the
@@ -75,7 +75,7 @@ private slots:
     }
 
     void modernSubLineCutsTheDayNumber() {
-        TListingInput input = Input(0, 0, 1);
+        TListingInput input = Input(0, TYearType::Modern, 1);
         input.DateStyle = 0;
         const QStringList lines = ListWith(input);
         QCOMPARE(lines[5], QString("        Gemini sub begins 1/12/2001"));
@@ -84,22 +84,25 @@ private slots:
     }
 
     void linesPerMajorFollowTheSignAndYearType_data() {
-        QTest::addColumn<int>("yearType");
+        QTest::addColumn<TYearType>("yearType");
         QTest::addColumn<int>("sign");
         QTest::addColumn<int>("lines");
         const int modern[12] = {11, 6, 14, 16, 13, 14, 6, 10, 8, 20, 20, 10};
         const int valens[12] = {11, 6, 14, 17, 13, 15, 6, 10, 8, 19, 21, 10};
-        const char* const names[3] = {"Modern", "Egyptian", "Valens"};
-        for (int yearType = 0; yearType < 3; ++yearType) {
+        const std::pair<TYearType, const char*> yearTypes[3] = {{TYearType::Modern, "Modern"},
+                                                                {TYearType::Egyptian, "Egyptian"},
+                                                                {TYearType::Valens, "Valens"}};
+        for (const auto& [yearType, name] : yearTypes) {
             for (int sign = 0; sign < 12; ++sign) {
-                QTest::addRow("%s %d", names[yearType], sign)
-                    << yearType << sign << (yearType == 2 ? valens[sign] : modern[sign]);
+                QTest::addRow("%s %d", name, sign)
+                    << yearType << sign
+                    << (yearType == TYearType::Valens ? valens[sign] : modern[sign]);
             }
         }
     }
 
     void linesPerMajorFollowTheSignAndYearType() {
-        QFETCH(int, yearType);
+        QFETCH(TYearType, yearType);
         QFETCH(int, sign);
         QFETCH(int, lines);
         const std::vector<int> majors = MajorRows(ListWith(Input(sign, yearType, 2)));
@@ -119,7 +122,7 @@ private slots:
         QFETCH(int, looseBond);
         QFETCH(QString, name);
         QFETCH(int, sign);
-        TListingInput input = Input(0, 2, 13);
+        TListingInput input = Input(0, TYearType::Valens, 13);
         input.LooseBond = looseBond;
         const QStringList lines = ListWith(input);
         const std::vector<int> majors = MajorRows(lines);
@@ -130,7 +133,7 @@ private slots:
     }
 
     void piscesStartGivesASecondMajorOfAries() {
-        const QStringList lines = ListWith(Input(11, 2, 2));
+        const QStringList lines = ListWith(Input(11, TYearType::Valens, 2));
         const std::vector<int> majors = MajorRows(lines);
         QVERIFY(lines[majors[1]].startsWith("Aries major and sub begin "));
         QCOMPARE(LineSigns[majors[1] - 3], 12);
@@ -147,7 +150,7 @@ private slots:
     void negativeYearsPrintWithTheirSign() {
         QFETCH(int, dateStyle);
         QFETCH(QString, firstLine);
-        TListingInput input = Input(0, 2, 1);
+        TListingInput input = Input(0, TYearType::Valens, 1);
         input.Year = -100;
         input.MonthIndex = 2;
         input.DateStyle = dateStyle;
@@ -155,14 +158,14 @@ private slots:
     }
 
     void aquariusSubPeriodsFillTheirMajorExactly_data() {
-        QTest::addColumn<int>("yearType");
+        QTest::addColumn<TYearType>("yearType");
         QTest::addColumn<double>("majorLength");
-        QTest::newRow("Modern") << 0 << 10957.5;
-        QTest::newRow("Egyptian") << 1 << 10800.0;
+        QTest::newRow("Modern") << TYearType::Modern << 10957.5;
+        QTest::newRow("Egyptian") << TYearType::Egyptian << 10800.0;
     }
 
     void aquariusSubPeriodsFillTheirMajorExactly() {
-        QFETCH(int, yearType);
+        QFETCH(TYearType, yearType);
         QFETCH(double, majorLength);
         const QStringList lines = ListWith(Input(10, yearType, 2));
         QCOMPARE(MajorRows(lines), std::vector<int>({3, 23}));
@@ -185,7 +188,7 @@ private slots:
     }
 
     void aTimeThatCannotBeReadLeavesTheHeaderAndNothingElse() {
-        ListWith(Input(3, 2, 2));
+        ListWith(Input(3, TYearType::Valens, 2));
         const std::vector<double> julianDays = TableJulianDays();
         const std::vector<int32_t> signs = TableSigns();
         FormZodiac->BtnClearListClick();
@@ -222,7 +225,7 @@ private slots:
     }
 
     void aCountAbove200TypedAndListedByItsAcceleratorStopsAtTheTables() {
-        EnterListingInput(Input(9, 2, 200));
+        EnterListingInput(Input(9, TYearType::Valens, 200));
         TSpinEdit* count = FormZodiac->SpinEditNumMajPeriods;
         QTest::mouseClick(count->Edit(), Qt::LeftButton);
         count->Edit()->selectAll();
@@ -239,7 +242,7 @@ private slots:
     }
 
     void twoHundredValensMajorsFromCapricornFillTheirLines() {
-        const QStringList lines = ListWith(Input(9, 2, 200));
+        const QStringList lines = ListWith(Input(9, TYearType::Valens, 200));
         QCOMPARE(lines.size(), 3 + 2511);
         QCOMPARE(MajorRows(lines).size(), std::size_t{200});
     }

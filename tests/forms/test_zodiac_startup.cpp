@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(Application->MainForm(), FormZodiac);
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(FormZodiac->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        // The shell finds the launcher, and so the icon, by the desktop file's name.
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("zodiacal-orvanel"));
         // The designed 640 x 480, wider only where the substitute font needs room
         // for the longest listing line.
         QCOMPARE(FormZodiac->frameGeometry().height(), 480);

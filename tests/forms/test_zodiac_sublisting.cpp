@@ -16,7 +16,7 @@ private slots:
     void init() { QVERIFY(ResetMainWindow()); }
 
     void doubleClickListsTheLevel3And4PeriodsOfTheLine() {
-        TListingInput input = Input(0, 2, 1);
+        TListingInput input = Input(0, TYearType::Valens, 1);
         input.Time = "0:00:00";
         ListWith(input);
         QCOMPARE(LineJulianDays[1], 2451994.5);
@@ -60,7 +60,7 @@ private slots:
     }
 
     void modernLevel3And4TimesCutTheMinutes() {
-        TListingInput input = Input(0, 0, 1);
+        TListingInput input = Input(0, TYearType::Modern, 1);
         input.Time = "0:00:00";
         ListWith(input);
         DoubleClickLine(3);
@@ -71,7 +71,7 @@ private slots:
     }
 
     void largestLevel3And4ListingHas287Lines() {
-        ListWith(Input(10, 2, 1));
+        ListWith(Input(10, TYearType::Valens, 1));
         DoubleClickLine(3);
         const QStringList lines = SubLines();
         QCOMPARE(lines.size(), 287);
@@ -93,7 +93,7 @@ private slots:
     void doubleClickOnAHeaderLineOrNothingOnlyEmptiesTheSubList() {
         QFETCH(int, row);
         QFETCH(bool, subWindowShown);
-        ListWith(Input(0, 2, 1));
+        ListWith(Input(0, TYearType::Valens, 1));
         DoubleClickLine(5);
         if (!subWindowShown) {
             FormLevel3->hide();
@@ -111,7 +111,7 @@ private slots:
     }
 
     void aSecondCommandReplacesTheSubListAndKeepsTheWindowShown() {
-        ListWith(Input(0, 2, 1));
+        ListWith(Input(0, TYearType::Valens, 1));
         DoubleClickLine(4);
         const QStringList taurus = SubLines();
         DoubleClickLine(5);
@@ -119,14 +119,14 @@ private slots:
         QVERIFY(gemini != taurus);
         QVERIFY(gemini[3].startsWith("Gemini L3 begins "));
         QVERIFY(FormLevel3->isVisible());
-        ListWith(Input(3, 2, 1));
+        ListWith(Input(3, TYearType::Valens, 1));
         QCOMPARE(SubLines(), gemini);
         FormZodiac->BtnClearListClick();
         QCOMPARE(SubLines(), gemini);
     }
 
     void listSubPeriodsWorksLikeADoubleClick() {
-        ListWith(Input(0, 2, 1));
+        ListWith(Input(0, TYearType::Valens, 1));
         DoubleClickLine(6);
         const QStringList doubleClicked = SubLines();
         FormLevel3->ListBoxLevel3->Lines().Clear();
@@ -135,7 +135,7 @@ private slots:
     }
 
     void listSubPeriodsFollowsTheMouseOverTheList() {
-        ListWith(Input(0, 2, 1));
+        ListWith(Input(0, TYearType::Valens, 1));
         QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
         const QPoint inside = list->viewport()->rect().center();
         SetCurrentLine(*list, 1);
@@ -151,8 +151,26 @@ private slots:
         QTRY_VERIFY(!FormZodiac->ListSubPeriods1->isEnabled());
     }
 
+    // As on the original platform: the blank space keeps the selected line, and a
+    // double-click there lists that line again instead of emptying the sub window.
+    void clicksBelowTheLastLineKeepTheSelectedLine() {
+        ListWith(Input(0, TYearType::Valens, 1));
+        DoubleClickLine(5);
+        const QStringList listed = SubLines();
+        QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
+        const QPoint below = LineRect(*list, LineCount(*list) - 1).bottomLeft() + QPoint(20, 30);
+        QVERIFY(below.y() < list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(CurrentLine(*list), 5);
+        QVERIFY(IsLineSelected(*list, 5));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+        QVERIFY(IsLineSelected(*list, 5));
+        QCOMPARE(SubLines(), listed);
+        QVERIFY(FormLevel3->isVisible());
+    }
+
     void rightButtonOpensThePopupAtThePointerAndKeepsTheSelection() {
-        ListWith(Input(0, 2, 1));
+        ListWith(Input(0, TYearType::Valens, 1));
         QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
         SetCurrentLine(*list, 4);
         const QPoint point = list->visualRect(list->model()->index(8, 0)).center();

@@ -177,7 +177,11 @@ TEST(Csv, DatesBeforeTheReformAreJulianAndNegativeYearsAreGuarded) {
              {2299159.5, "1582-10-04", "Julian"},
              {2299160.5, "1582-10-15", "Gregorian"},
              {1705425.5, "'-0043-03-15", "Julian"}}) {
-        TListingEntry entry{3, julianDay, 0, CalendarDateOf(julianDay, converter), false};
+        const TListingEntry entry{.Level = 3,
+                                  .Sign = 0,
+                                  .JulianDay = julianDay,
+                                  .Date = CalendarDateOf(julianDay, converter),
+                                  .AfterLoosing = false};
         const std::vector<TListingEntry> entries{entry};
         const std::vector<double> ends{julianDay + 1};
         const std::vector<TPeriodMarks> marks(1);
@@ -225,7 +229,11 @@ TEST(ICalendar, JulianCalendarDaysKeepTheirDayUnderTheirGregorianDate) {
                                                         {2086307.5, 1000, 1, 6},
                                                         {1721425.5, 1, 1, 1},
                                                         {2451544.5, 2000, 1, 1}}) {
-        const TListingEntry entry{1, julianDay, 0, CalendarDateOf(julianDay, converter), false};
+        const TListingEntry entry{.Level = 1,
+                                  .Sign = 0,
+                                  .JulianDay = julianDay,
+                                  .Date = CalendarDateOf(julianDay, converter),
+                                  .AfterLoosing = false};
         const TCivilDate gregorian = GregorianDate(entry);
         EXPECT_EQ(gregorian.Year, year) << julianDay;
         EXPECT_EQ(gregorian.Month, month) << julianDay;

@@ -147,10 +147,10 @@ std::ostream& operator<<(std::ostream& out, const TStyledLine& line) {
     return out << line.Text;
 }
 
-constexpr TListingEntry KMajor{1, 2451545.0, 3, {2000, 1, 1.5}, false};
-constexpr TListingEntry KSub{2, 2457875.0, 21, {2017, 5, 1.5}, true};
-constexpr TListingEntry KLevel3{3, 2452127.0, 4, {2001, 8, 5.5}, false};
-constexpr TListingEntry KLevel4{4, 2452058.458, 20, {-4712, 12, 31.958333333333332}, true};
+constexpr TListingEntry KMajor{1, 3, 2451545.0, {2000, 1, 1.5}, false};
+constexpr TListingEntry KSub{2, 21, 2457875.0, {2017, 5, 1.5}, true};
+constexpr TListingEntry KLevel3{3, 4, 2452127.0, {2001, 8, 5.5}, false};
+constexpr TListingEntry KLevel4{4, 20, 2452058.458, {-4712, 12, 31.958333333333332}, true};
 constexpr TLineStyle KStyles[6] = {{TDateStyle::European, TSignNameStyle::Short},
                                    {TDateStyle::American, TSignNameStyle::Short},
                                    {TDateStyle::Scientific, TSignNameStyle::Short},

@@ -1,6 +1,6 @@
 // The resources bundled with the program: the help pages (context 0 is the
 // contents page, every link leads to a page, every page can be reached from
-// the contents) and the program icon at its hand-drawn sizes.
+// the contents) and the program icon at every size it offers.
 
 #include "platform/HelpViewer.h"
 #include "platform/ProgramIcon.h"
@@ -89,23 +89,31 @@ private slots:
         QVERIFY(pages.size() >= 6);
     }
 
-    void IconHasItsSmallImagesAndScales_data() {
+    void IconHasAnImageForEverySizeAndScales_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("image");
-        QTest::newRow("16") << 16 << ":/icons/orvanel-16.png";
-        QTest::newRow("32") << 32 << ":/icons/orvanel-32.png";
-        QTest::newRow("256, from the drawing") << 256 << "";
-        QTest::newRow("48, scaled") << 48 << "";
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QTest::addRow("%d", size) << size << QString(":/icons/orvanel-%1.png").arg(size);
+        }
+        QTest::newRow("40, scaled") << 40 << "";
     }
-    void IconHasItsSmallImagesAndScales() {
+    void IconHasAnImageForEverySizeAndScales() {
         QFETCH(int, size);
         QFETCH(QString, image);
         const QImage drawn = ProgramIcon().pixmap(size, size).toImage();
         QCOMPARE(drawn.size(), QSize(size, size));
         if (!image.isEmpty()) {
-            QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
-                     QImage(image).convertToFormat(QImage::Format_ARGB32));
+            const QImage stored(image);
+            QCOMPARE(stored.size(), QSize(size, size));
+            // A pixmap keeps its colours premultiplied by their opacity.
+            QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     stored.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
+    }
+    void IconOffersEverySize() {
+        const QList<QSize> expected = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                       {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(ProgramIcon().availableSizes(), expected);
     }
 };
 
