@@ -130,6 +130,8 @@ void TFormZodiac::GoToNow1Click() {
     ListBoxOrvanel->setCurrentIndex(index);
     ListBoxOrvanel->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     ListBoxOrvanel->scrollTo(index);
+    // The keyboard goes on from the line, as after a click on it.
+    ListBoxOrvanel->setFocus(Qt::OtherFocusReason);
     ListSubPeriods1->setEnabled(true);
 }
 

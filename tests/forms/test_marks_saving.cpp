@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(CurrentLine(*FormZodiac->ListBoxOrvanel), 19);
         QVERIFY(IsLineSelected(*FormZodiac->ListBoxOrvanel, 19));
         QVERIFY(FormZodiac->ListSubPeriods1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), FormZodiac->ListBoxOrvanel);
         // The clock moves on into the Leo major's first sub period, which shares its
         // line: the marks and Ctrl+T follow it.
         SetNowSource([] { return EncodeDateTime(2026, 1, 1, 0, 0, 0, 0); });
