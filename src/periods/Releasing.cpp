@@ -11,11 +11,6 @@ constexpr int32_t KLevel4 = 4;
 // The bond is loosed after this many periods of one count.
 constexpr int32_t KBondPeriods = 12;
 
-// A running sum of days: added in extended, stored as a double.
-double AddDays(double sum, double days) {
-    return static_cast<double>(static_cast<long double>(sum) + days);
-}
-
 // Hands each start to the sink, as long as the caller has room for it.
 class TStartReporter {
 public:
@@ -104,6 +99,10 @@ void AdvanceLevel(TLevelRun& run, double length, TChronocrator& chronocrator) {
 }
 
 } // namespace
+
+double AddDays(double sum, double days) {
+    return static_cast<double>(static_cast<long double>(sum) + days);
+}
 
 long double MomentJulianDay(double julianDay, double timeOfDay) {
     return static_cast<long double>(julianDay) + timeOfDay;

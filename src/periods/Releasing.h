@@ -27,6 +27,10 @@ struct TPeriodStart {
 
 using TPeriodSink = std::function<void(const TPeriodStart&)>;
 
+// One step of a running sum of days, as the walks take it: added in extended, stored
+// as a double. A period's start plus its length is the next start exactly.
+double AddDays(double sum, double days);
+
 // The start moment: a date's Julian Day plus a time of day (fraction of a day), summed
 // in extended. The date entry shows it unrounded; the listing stores it as a double.
 long double MomentJulianDay(double julianDay, double timeOfDay);

@@ -1,0 +1,88 @@
+#include "listing/Marks.h"
+
+#include "periods/Chronocrators.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t KLevels = 4;
+// Julian Day of day 0 of the date-time values, 1899-12-30 00:00.
+constexpr long double KDateTimeEpoch = 2415018.5L;
+
+// How many signs past the reference: 0 for the reference itself, 9 for the 10th.
+int32_t SignsPast(int32_t sign, int32_t referenceSign) {
+    return SignIndex(SignIndex(sign) - SignIndex(referenceSign));
+}
+
+} // namespace
+
+std::vector<double> PeriodEnds(const std::vector<TListingEntry>& entries, double listingEnd) {
+    std::vector<double> ends(entries.size());
+    // nextStart[l - 1]: where the next period of level l or higher begins.
+    std::array<double, KLevels> nextStart;
+    nextStart.fill(listingEnd);
+    for (std::size_t n = entries.size(); n-- > 0;) {
+        const int32_t level = std::clamp(entries[n].Level, 1, KLevels);
+        ends[n] = nextStart[level - 1];
+        for (int32_t deeper = level; deeper <= KLevels; ++deeper) {
+            nextStart[deeper - 1] = entries[n].JulianDay;
+        }
+    }
+    return ends;
+}
+
+bool IsAngularTo(int32_t sign, int32_t referenceSign) {
+    return SignsPast(sign, referenceSign) % 3 == 0;
+}
+
+bool IsTenthFrom(int32_t sign, int32_t referenceSign) {
+    return SignsPast(sign, referenceSign) == 9;
+}
+
+TPeriodMarks MarksOf(const TListingEntry& entry, double end, const TMarkBasis& basis) {
+    TPeriodMarks marks;
+    marks.Peak = IsAngularTo(entry.Sign, basis.ReferenceSign);
+    marks.Tenth = IsTenthFrom(entry.Sign, basis.ReferenceSign);
+    marks.Loosing = entry.AfterLoosing;
+    marks.Now = entry.JulianDay <= basis.Now && basis.Now < end;
+    return marks;
+}
+
+std::vector<TPeriodMarks> ListingMarks(const std::vector<TListingEntry>& entries,
+                                       const std::vector<double>& ends, const TMarkBasis& basis) {
+    std::vector<TPeriodMarks> marks;
+    marks.reserve(entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        marks.push_back(MarksOf(entries[n], ends[n], basis));
+    }
+    return marks;
+}
+
+std::string MarksText(const TPeriodMarks& marks) {
+    std::string text;
+    const auto add = [&text](const char* mark) {
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += mark;
+    };
+    if (marks.Peak) {
+        add(marks.Tenth ? "peak, tenth from Fortune" : "peak");
+    }
+    if (marks.Loosing) {
+        add("loosing of the bond");
+    }
+    if (marks.Now) {
+        add("now");
+    }
+    return text;
+}
+
+double JulianDayOfDateTime(TDateTime value) {
+    const long double days = std::trunc(static_cast<long double>(value));
+    const long double timeOfDay = std::fabs(static_cast<long double>(value) - days);
+    return static_cast<double>(KDateTimeEpoch + days + timeOfDay);
+}
