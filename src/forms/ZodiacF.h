@@ -74,6 +74,11 @@ public:
     // style it was made in.
     TLineStyle LineStyle() const;
     void ListBoxOrvanelDblClick();
+    // Lists the level 3 and 4 periods of a line of the main list (from the first
+    // data line on) in the sub-period window; other lines only empty it.
+    void ListSubPeriodsOfLine(int32_t line);
+    // Where the main listing ends: the end of its last period.
+    double MainListingEnd() const { return FListingEnd; }
     void ListSubPeriods1Click();
     void ListBoxOrvanelMouseMove();
 
@@ -96,6 +101,7 @@ public:
     void StartFromChart1Click();
     // Sets the name, date, time and start sign, clears a shown listing and lists.
     void StartListingFrom(const TListingStart& start);
+    void Timeline1Click();
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBoxMonth = nullptr;
@@ -153,6 +159,7 @@ public:
     QAction* Print2 = nullptr;
     QMenu* Tools1 = nullptr;
     QAction* StartFromChart1 = nullptr;
+    QAction* Timeline1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -206,6 +213,7 @@ private:
     QSize FOuterSize;
     // FormCreate made ShowHint the application's hint handler.
     bool FShowsHints = false;
+    double FListingEnd = 0.0;
     std::unique_ptr<TDate> FDate;
     std::unique_ptr<TChronocrator> FChronocrator;
 };

@@ -96,7 +96,10 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
             entries.reserve(LineTableCapacity);
             ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
         },
-        RecordInLineTables);
+        [&](const std::vector<TListingEntry>& entries) {
+            RecordInLineTables(entries);
+            FListingEnd = MajorListingEnd(*FChronocrator, walk, entries.size());
+        });
     SetListingCommands(true);
 }
 
@@ -144,9 +147,12 @@ TYearType TFormZodiac::YearType() const {
 }
 
 void TFormZodiac::ListBoxOrvanelDblClick() {
+    ListSubPeriodsOfLine(ListItemIndex());
+}
+
+void TFormZodiac::ListSubPeriodsOfLine(int32_t line) {
     TListingView& level3List = *FormLevel3->ListBoxLevel3;
     level3List.Lines().Clear();
-    const int32_t line = ListItemIndex();
     if (line < KHeaderLineCount) {
         return;
     }

@@ -4,8 +4,11 @@
 #include "forms/ZodiacF.h"
 
 #include "forms/ChartF.h"
+#include "forms/TimelineF.h"
 #include "platform/Application.h"
 #include "platform/Hints.h"
+#include "platform/ListingModel.h"
+#include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/SpinEdit.h"
 
@@ -23,6 +26,17 @@ void TFormZodiac::CreateToolsMenu() {
         "Computes the Lots of Fortune and Spirit of a birth chart and starts the listing from "
         "the sign of one of them.",
         [this] { StartFromChart1Click(); });
+    Timeline1 = AddToolsItem("Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
+                             "Draws the listing's periods to scale along a time line.",
+                             [this] { Timeline1Click(); });
+    // Enabled while the main list holds a data line.
+    Timeline1->setEnabled(false);
+    const TListingModel& lines = ListBoxOrvanel->Lines();
+    const auto offerTimeline = [this] {
+        Timeline1->setEnabled(!ListBoxOrvanel->Lines().Entries().empty());
+    };
+    connect(&lines, &TListingModel::modelReset, Timeline1, offerTimeline);
+    connect(&lines, &TListingModel::rowsInserted, Timeline1, offerTimeline);
 }
 
 QAction* TFormZodiac::AddToolsItem(const char* name, const QString& caption,
@@ -43,6 +57,14 @@ void TFormZodiac::StartFromChart1Click() {
         Application->CreateForm(FormChart);
     }
     FormChart->ShowForm();
+}
+
+void TFormZodiac::Timeline1Click() {
+    // Created on first use, so that start-up does not grow.
+    if (FormTimeline == nullptr) {
+        Application->CreateForm(FormTimeline);
+    }
+    FormTimeline->ShowForm();
 }
 
 void TFormZodiac::StartListingFrom(const TListingStart& start) {

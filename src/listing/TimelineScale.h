@@ -65,6 +65,9 @@ std::string TickText(const TAxisTick& tick, int32_t stepMonths);
 
 enum class TBarLabel { Long, Short, None };
 
+// The room a bar's label keeps from the bar's ends, in pixels.
+constexpr double KBarLabelMargin = 3.0;
+
 // Returns: the longest sign name that fits a bar of barWidth pixels with margin
 // pixels either side, given the widths of the long and short names.
 TBarLabel ChooseBarLabel(double barWidth, double longWidth, double shortWidth, double margin);

@@ -4,6 +4,7 @@
 #include "rtl/Errors.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -40,6 +41,12 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString TDesktop::SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
+                               const QStringList& filters, QString& chosenFilter) {
+    return QFileDialog::getSaveFileName(owner, caption, fileName, filters.join(";;"),
+                                        &chosenFilter);
 }
 
 void TDesktop::OpenUrl(const QString& target) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -23,6 +24,10 @@ public:
     // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
+    // Runs the save-file dialog from fileName with filters; the chosen path (empty on
+    // cancel), and chosenFilter set to the filter chosen.
+    virtual QString SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
+                                 const QStringList& filters, QString& chosenFilter);
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };

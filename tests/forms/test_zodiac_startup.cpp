@@ -306,8 +306,10 @@ private slots:
             shown.append(item->objectName() + "=" + item->text() + "=" +
                          item->shortcut().toString());
         }
-        QCOMPARE(shown, QStringList{"StartFromChart1=Start from &Chart ...=Ctrl+K"});
+        QCOMPARE(shown, (QStringList{"StartFromChart1=Start from &Chart ...=Ctrl+K",
+                                     "Timeline1=&Timeline ...=Ctrl+L"}));
         QVERIFY(!HintOf(FormZodiac->StartFromChart1).isEmpty());
+        QVERIFY(!HintOf(FormZodiac->Timeline1).isEmpty());
     }
 
     void theChartWindowIsNotCreatedAtStartUp() {

@@ -38,6 +38,21 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return FPrintConfirm;
 }
 
+QString TFakeDesktop::SaveFileName(QWidget*, const QString&, const QString&,
+                                   const QStringList& filters, QString& chosenFilter) {
+    ++FSaveFileNameCalls;
+    FSaveFileFilters = filters;
+    if (!FSaveFilter.isEmpty()) {
+        chosenFilter = FSaveFilter;
+    }
+    return FSavePath;
+}
+
+void TFakeDesktop::AnswerSaveFileName(const QString& path, const QString& filter) {
+    FSavePath = path;
+    FSaveFilter = filter;
+}
+
 void TFakeDesktop::OpenUrl(const QString& target) {
     FOpenedUrls.append(target);
 }
@@ -52,6 +67,9 @@ void TFakeDesktop::Reset() {
     AnswerPrintDialog(false);
     FPrintDialogCalls = 0;
     FOpenedUrls.clear();
+    AnswerSaveFileName(QString());
+    FSaveFileFilters.clear();
+    FSaveFileNameCalls = 0;
 }
 
 QString TFakeDesktop::LastMessageText() const {

@@ -26,6 +26,8 @@ public:
                     const QString& text) override;
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
+    QString SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
+                         const QStringList& filters, QString& chosenFilter) override;
     void OpenUrl(const QString& target) override;
 
     // Forgets every record and answer: dialogs cancel, nothing throws.
@@ -54,6 +56,13 @@ public:
     void FailPrintDialog(const QString& message);
     int PrintDialogCalls() const { return FPrintDialogCalls; }
 
+    // The save-file dialog answers path (empty: cancels) with filter (empty: the one it
+    // was given).
+    void AnswerSaveFileName(const QString& path, const QString& filter = QString());
+    int SaveFileNameCalls() const { return FSaveFileNameCalls; }
+    // The filters the last save-file dialog offered.
+    QStringList SaveFileFilters() const { return FSaveFileFilters; }
+
     QStringList OpenedUrls() const { return FOpenedUrls; }
 
 private:
@@ -69,4 +78,8 @@ private:
     QString FPrintFailure;
     int FPrintDialogCalls = 0;
     QStringList FOpenedUrls;
+    QString FSavePath;
+    QString FSaveFilter;
+    QStringList FSaveFileFilters;
+    int FSaveFileNameCalls = 0;
 };

@@ -1,0 +1,228 @@
+// The timeline window driven as the user drives it: opened from the Tools menu once
+// a listing is shown, following a relisting and a clear, zoomed and panned by keys,
+// a click selecting a period and telling of it in the status line, a double-click
+// listing the same level 3 and 4 periods as the main list's double-click, a bar per
+// line for screen readers, and the timeline saved as PNG and SVG.
+
+#include "ZodiacTesting.h"
+
+#include "forms/TimelineF.h"
+#include "platform/TimelineView.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+namespace {
+
+TTimelineView& View() {
+    return *FormTimeline->TimelineView;
+}
+
+// Lists input and opens the timeline from the menu.
+bool OpenTimelineOn(const TListingInput& input) {
+    ListWith(input);
+    return TriggerAction(FormZodiac, "Timeline1") && FormTimeline != nullptr &&
+           QTest::qWaitForWindowExposed(FormTimeline);
+}
+
+QStringList DataLines() {
+    return Lines(FormZodiac->ListBoxOrvanel).mid(KHeaderLineCount);
+}
+
+QPoint CentreOf(TBand band, std::ptrdiff_t bar) {
+    return View().BarRect(band, static_cast<std::size_t>(bar)).center().toPoint();
+}
+
+// The first bar of band with marks that pass test, -1 where none does.
+template <class TTest> std::ptrdiff_t FirstBarWhere(TBand band, TTest&& test) {
+    const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
+    for (std::size_t n = 0; n < bars.size(); ++n) {
+        if (test(View().MarksOfEntry(bars[n].Entry))) {
+            return static_cast<std::ptrdiff_t>(n);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestTimeline : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(StartProgramOnce()); }
+    void init() {
+        QVERIFY(ResetMainWindow());
+        if (FormTimeline != nullptr) {
+            FormTimeline->hide();
+        }
+    }
+
+    void opensFromTheMenuOnlyOnceAListingIsShownAndFollowsRelistingAndClearing() {
+        QVERIFY(!FormZodiac->Timeline1->isEnabled());
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        TFormTimeline* const opened = FormTimeline;
+        QCOMPARE(View().Bands().Majors.size(), std::size_t{6});
+        QCOMPARE(View().Bands().Subs.size(), static_cast<std::size_t>(DataLines().size()));
+        QCOMPARE(View().ListingEnd(), FormZodiac->MainListingEnd());
+        // The widest zoom shows the whole listing.
+        QCOMPARE(View().Scale().XOf(View().ListingStart()), 0.0);
+        QVERIFY(qAbs(View().Scale().XOf(View().ListingEnd()) - View().width()) < 1e-6);
+
+        // Changing the year type relists: the timeline takes the new periods.
+        const double valensEnd = View().ListingEnd();
+        FormZodiac->RadioGroupOrvanelType->Item(0)->click();
+        QVERIFY(View().ListingEnd() != valensEnd);
+        QCOMPARE(View().ListingEnd(), FormZodiac->MainListingEnd());
+        QCOMPARE(View().EntryCount(), static_cast<std::size_t>(DataLines().size()));
+
+        QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
+        QVERIFY(View().IsEmpty());
+        QVERIFY(!FormZodiac->Timeline1->isEnabled());
+        QVERIFY(!FormTimeline->SaveTimelineAs1->isEnabled());
+        // Opened again, it is the same window.
+        QVERIFY(OpenTimelineOn(Input(0, TYearType::Egyptian, 2)));
+        QCOMPARE(FormTimeline, opened);
+    }
+
+    void keysZoomAroundTheSelectionPanAndMoveBetweenPeriodsAndBands() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        TTimelineView& view = View();
+        const double widest = view.Scale().DaysPerPixel;
+        QTest::keyClick(&view, Qt::Key_Right);
+        QVERIFY(view.Selection().Bar >= 0);
+        QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(qAbs(view.Scale().DaysPerPixel - widest / (1.25 * 1.25)) < 1e-9 * widest);
+        const double before = view.Scale().FirstDay;
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(view.Scale().FirstDay > before);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(view.Scale().DaysPerPixel, widest);
+
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{0});
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{1});
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{19});
+        // Down: the major's first sub period, on the same line; Right: the next sub.
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.Selection().Band, TBand::Subs);
+        QCOMPARE(view.SelectedEntry(), static_cast<std::ptrdiff_t>(view.Bands().Majors[19].Entry));
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(view.SelectedEntry(),
+                 static_cast<std::ptrdiff_t>(view.Bands().Majors[19].Entry + 1));
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(view.Selection().Band, TBand::Majors);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{19});
+    }
+
+    void aClickSelectsAPeriodAndTheStatusLineShowsItsLineAndEnd() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        const std::ptrdiff_t bar = 5;
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
+        QCOMPARE(View().Selection().Band, TBand::Subs);
+        QCOMPARE(View().Selection().Bar, bar);
+        const std::size_t entry = View().Bands().Subs[5].Entry;
+        const QString line = DataLines()[static_cast<qsizetype>(entry)].trimmed();
+        // The period ends where the next line begins: its date is that line's date.
+        const QString nextLine = DataLines()[static_cast<qsizetype>(entry + 1)];
+        const QString nextDate = nextLine.section(' ', -1);
+        QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends " + nextDate),
+                 qPrintable(FormTimeline->LabelTimelineStatus->text()));
+    }
+
+    void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 3)));
+        const std::ptrdiff_t bar = 17;
+        const std::size_t entry = View().Bands().Subs[static_cast<std::size_t>(bar)].Entry;
+        QTest::mouseDClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
+        const QStringList fromTimeline = SubLines();
+        QVERIFY(FormLevel3->isVisible());
+        QVERIFY(fromTimeline.size() > KHeaderLineCount);
+        DoubleClickLine(static_cast<int>(entry) + KHeaderLineCount);
+        QCOMPARE(fromTimeline, SubLines());
+        // Enter on the selection does the same.
+        FormLevel3->ListBoxLevel3->Lines().Clear();
+        QTest::keyClick(&View(), Qt::Key_Return);
+        QCOMPARE(SubLines(), fromTimeline);
+    }
+
+    void everyLineIsAnAccessibleChildNamedByItsTextAndDescribedByItsMarks() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 4)));
+        QAccessibleInterface* timeline = QAccessible::queryAccessibleInterface(&View());
+        QVERIFY(timeline);
+        const QStringList lines = DataLines();
+        QCOMPARE(timeline->childCount(), lines.size());
+        for (int n = 0; n < timeline->childCount(); ++n) {
+            QAccessibleInterface* child = timeline->child(n);
+            QCOMPARE(child->text(QAccessible::Name), lines[n].trimmed());
+            QCOMPARE(child->text(QAccessible::Description),
+                     QString::fromStdString(MarksText(View().MarksOfEntry(std::size_t(n)))));
+            QCOMPARE(timeline->indexOfChild(child), n);
+        }
+        // The start sign is a peak of itself: the first line says so.
+        QVERIFY(timeline->child(0)->text(QAccessible::Description).startsWith("peak"));
+    }
+
+    void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
+        QTemporaryDir folder;
+        const QString png = folder.filePath("timeline.png");
+        FakeDesktop().AnswerSaveFileName(png, "PNG image (*.png)");
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QImage image(png);
+        QVERIFY(!image.isNull());
+        const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
+        QCOMPARE(image.size(), View().size() * ratio);
+        // The tenth sign from Cancer is Aries, the tenth major.
+        const std::ptrdiff_t tenth =
+            FirstBarWhere(TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; });
+        QVERIFY(tenth >= 0);
+        const QRectF bar = View().BarRect(TBand::Majors, static_cast<std::size_t>(tenth));
+        const QPointF inside(bar.left() + bar.width() * 0.15, bar.top() + bar.height() * 0.3);
+        QCOMPARE(image.pixelColor((inside * ratio).toPoint()).rgb(),
+                 View().palette().color(QPalette::Highlight).rgb());
+
+        const QString svg = folder.filePath("timeline.svg");
+        FakeDesktop().AnswerSaveFileName(svg, "SVG drawing (*.svg)");
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        // Each bar's label as the view's font fits it: long, short or none.
+        const QFontMetricsF metrics(View().font());
+        int labels = 0;
+        for (const TBand band : {TBand::Majors, TBand::Subs}) {
+            const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
+            for (std::size_t n = 0; n < bars.size(); ++n) {
+                const int32_t sign =
+                    FormZodiac->ListBoxOrvanel->Lines().Entries()[bars[n].Entry].Sign;
+                const QString longName =
+                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Long));
+                const QString shortName =
+                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Short));
+                const TBarLabel label = ChooseBarLabel(
+                    View().BarRect(band, n).width(), metrics.horizontalAdvance(longName),
+                    metrics.horizontalAdvance(shortName), KBarLabelMargin);
+                if (label != TBarLabel::None) {
+                    const QString shown = label == TBarLabel::Long ? longName : shortName;
+                    QVERIFY2(text.contains(">" + shown + "<"), qPrintable(shown));
+                    ++labels;
+                }
+            }
+        }
+        QVERIFY(labels >= 10);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+};
+
+ORVANEL_TEST_MAIN(TestTimeline)
+#include "test_timeline.moc"
