@@ -54,6 +54,17 @@ TTimelineScale ZoomScale(const TTimelineScale& scale, double factor, double anch
     return ClampScale({anchorDay - anchorX * daysPerPixel, daysPerPixel}, start, end, width);
 }
 
+TTimelineScale ResizedScale(const TTimelineScale& scale, double oldWidth, double newWidth,
+                            double start, double end) {
+    if (oldWidth <= 0) {
+        return FitScale(start, end, newWidth);
+    }
+    const double daysPerPixel = std::clamp(scale.DaysPerPixel * oldWidth / std::max(newWidth, 1.0),
+                                           NarrowestDaysPerPixel(start, end, newWidth),
+                                           WidestDaysPerPixel(start, end, newWidth));
+    return ClampScale({scale.FirstDay, daysPerPixel}, start, end, newWidth);
+}
+
 TTimelineScale ClampScale(const TTimelineScale& scale, double start, double end, double width) {
     const double shown = scale.DaysPerPixel * width;
     TTimelineScale clamped = scale;

@@ -39,6 +39,11 @@ TTimelineScale FitScale(double start, double end, double width);
 // listing (ClampScale).
 TTimelineScale ZoomScale(const TTimelineScale& scale, double factor, double anchorX, double start,
                          double end, double width);
+// Returns: scale for a window that was oldWidth and is newWidth pixels wide: the same
+// days shown, within the zoom limits of the new width, kept over the listing. A window
+// that had no width yet shows the whole listing.
+TTimelineScale ResizedScale(const TTimelineScale& scale, double oldWidth, double newWidth,
+                            double start, double end);
 // Returns: scale moved so that the window lies within [start, end], or, where the
 // window is wider than the listing, so that the listing sits in its middle.
 TTimelineScale ClampScale(const TTimelineScale& scale, double start, double end, double width);

@@ -180,15 +180,8 @@ void TTimelineView::paintEvent(QPaintEvent*) {
 
 void TTimelineView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!IsEmpty() && event->oldSize().width() > 0) {
-        // The same days stay in the window: the zoom follows the width.
-        const double shown = FScale.DaysPerPixel * event->oldSize().width();
-        SetScale({FScale.FirstDay, shown / std::max(width(), 1)});
-        FScale.DaysPerPixel =
-            std::clamp(FScale.DaysPerPixel, NarrowestDaysPerPixel(ListingStart(), FEnd, width()),
-                       WidestDaysPerPixel(ListingStart(), FEnd, width()));
-    } else if (!IsEmpty()) {
-        FScale = FitScale(ListingStart(), FEnd, width());
+    if (!IsEmpty()) {
+        FScale = ResizedScale(FScale, event->oldSize().width(), width(), ListingStart(), FEnd);
     }
 }
 

@@ -170,6 +170,65 @@ private slots:
         QVERIFY(timeline->child(0)->text(QAccessible::Description).startsWith("peak"));
     }
 
+    void peaksTheTenthPlainBarsLoosingMarksAndNowAreDrawnWhereTheyBelong() {
+        // From 2000 the fixed clock's 2024 lies in the first major, Cancer, whose sub
+        // periods go on past the bond's loosing.
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
+        FormTimeline->resize(1200, 400);
+        QTRY_COMPARE(View().width(), FormTimeline->centralWidget()->width());
+        QTest::keyClick(&View(), Qt::Key_Home);
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
+        }
+        const QPalette palette = View().palette();
+        struct TCase {
+            const char* Kind;
+            TBand Band;
+            std::function<bool(const TPeriodMarks&)> Test;
+            QPalette::ColorRole Fill;
+        };
+        const std::vector<TCase> cases = {
+            {"tenth", TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; },
+             QPalette::Highlight},
+            {"plain", TBand::Subs, [](const TPeriodMarks& m) { return !m.Peak && !m.Loosing; },
+             QPalette::Button},
+        };
+        for (const TCase& test : cases) {
+            const std::ptrdiff_t bar = FirstBarWhere(test.Band, test.Test);
+            QVERIFY2(bar >= 0, test.Kind);
+            const TTimelineBar& period =
+                View().Bands().Of(test.Band)[static_cast<std::size_t>(bar)];
+            View().CentreOn((period.Start + period.End) / 2);
+            const QImage image = View().grab().toImage();
+            const QRectF rect = View().BarRect(test.Band, static_cast<std::size_t>(bar));
+            QVERIFY2(rect.left() >= 0 && rect.right() <= View().width(), test.Kind);
+            const QPoint inside(int(rect.left() + rect.width() * 0.15),
+                                int(rect.top() + rect.height() * 0.3));
+            QCOMPARE(image.pixelColor(inside).rgb(), palette.color(test.Fill).rgb());
+        }
+        // A loosing of the bond: the heavy line at its bar's start, inside the thin outline
+        // of a bar that is no peak.
+        const std::ptrdiff_t loosed =
+            FirstBarWhere(TBand::Subs, [](const TPeriodMarks& m) { return m.Loosing && !m.Peak; });
+        QVERIFY(loosed >= 0);
+        View().CentreOn(View().Bands().Subs[static_cast<std::size_t>(loosed)].Start);
+        const QImage centred = View().grab().toImage();
+        const QRectF loosedBar = View().BarRect(TBand::Subs, static_cast<std::size_t>(loosed));
+        const QPoint edge(int(loosedBar.left()) + 1, int(loosedBar.center().y()));
+        QCOMPARE(centred.pixelColor(edge).rgb(), palette.color(QPalette::WindowText).rgb());
+        // Now: the dashed line at the clock's moment.
+        View().CentreOn(JulianDayOfDateTime(FixedNow()));
+        const QImage now = View().grab().toImage();
+        const int x = int(View().Scale().XOf(JulianDayOfDateTime(FixedNow())));
+        QVERIFY(x > 0 && x < View().width());
+        int linePixels = 0;
+        for (int y = View().AxisHeight(); y < View().height(); ++y) {
+            linePixels += now.pixelColor(x, y).rgb() == palette.color(QPalette::Link).rgb() ? 1 : 0;
+        }
+        QVERIFY2(linePixels > (View().height() - View().AxisHeight()) / 2,
+                 qPrintable(QString::number(linePixels)));
+    }
+
     void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
         QTemporaryDir folder;

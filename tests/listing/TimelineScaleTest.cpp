@@ -98,6 +98,28 @@ TEST(TimelineScale, ZoomKeepsTheDayUnderTheAnchorAndStaysWithinTheListingsLimits
     EXPECT_EQ(ZoomScale(narrowest, 1e-9, 10.0, start, listed.End, KWidth), fit);
 }
 
+TEST(TimelineScale, AResizedWindowShowsTheSameDaysWithinTheZoomLimits) {
+    const double start = 1000.0;
+    const double end = 11000.0;
+    struct TCase {
+        TTimelineScale Scale;
+        double OldWidth;
+        double NewWidth;
+        TTimelineScale Resized;
+    };
+    const std::vector<TCase> cases = {
+        {{2000.0, 2.0}, 1000.0, 500.0, {2000.0, 4.0}},   // 2000 days stay in half the width
+        {{1000.0, 10.0}, 1000.0, 2000.0, {1000.0, 5.0}}, // the whole listing stays whole
+        {{5000.0, 0.045}, 1000.0, 500.0, {5000.0, 0.09}},
+        {{5000.0, 0.02}, 1000.0, 4000.0, {5000.0, KNarrowestSpanDays / 4000.0}},
+        {{0.0, 1.0}, 0.0, 800.0, {1000.0, 12.5}}, // the first width: all of it
+    };
+    for (const TCase& test : cases) {
+        EXPECT_EQ(ResizedScale(test.Scale, test.OldWidth, test.NewWidth, start, end), test.Resized)
+            << test.OldWidth << " to " << test.NewWidth;
+    }
+}
+
 TEST(TimelineScale, PanningStopsAtTheListingsEndsAndCentresAListingNarrowerThanTheWindow) {
     const double start = 1000.0;
     const double end = 3000.0;
