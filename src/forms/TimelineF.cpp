@@ -28,6 +28,9 @@ TFormTimeline* FormTimeline = nullptr;
 namespace {
 
 const QString KPngFilter = "PNG image (*.png)";
+const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
+// The widest image a chosen width may ask for.
+constexpr int KMaxImageWidth = 20000;
 const QString KSvgFilter = "SVG drawing (*.svg)";
 
 [[noreturn]] void FailWriting(const QSaveFile& file) {
@@ -129,13 +132,19 @@ void TFormTimeline::TimelineViewActivated(std::size_t entry) {
 void TFormTimeline::SaveTimelineAs1Click() {
     QString filter = KPngFilter;
     const QString path = Desktop().SaveFileName(this, "Save Timeline As", "timeline.png",
-                                                {KPngFilter, KSvgFilter}, filter);
+                                                {KPngFilter, KWidePngFilter, KSvgFilter}, filter);
     if (path.isEmpty()) {
+        return;
+    }
+    int width = TimelineView->width();
+    if (filter == KWidePngFilter &&
+        !Desktop().AskNumber(this, "Save Timeline As", "Width in pixels:", width,
+                             TimelineView->minimumWidth(), KMaxImageWidth)) {
         return;
     }
     try {
         const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
-        svg ? SaveSvg(path) : SavePng(path);
+        svg ? SaveSvg(path) : SavePng(path, width);
     } catch (const std::runtime_error& failure) {
         Desktop().MessageBox(this, QMessageBox::Critical, windowTitle(), failure.what());
     }

@@ -7,8 +7,9 @@
 // on only hidden and shown. It follows the main list: a new listing or a relisting
 // shows at the widest zoom, a cleared list empties it. A double-click or Enter on a
 // period lists its level 3 and 4 periods as the main list's double-click on its line
-// does. Saving writes PNG (at the window's size and the screen's pixel ratio) or SVG
-// (text as text) atomically; a file that cannot be written is told in a message box.
+// does. Saving writes PNG (at the window's size or a chosen width, at the screen's
+// pixel ratio) or SVG (text as text) atomically; a file that cannot be written is told
+// in a message box.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -31,7 +32,8 @@ public:
     void TimelineViewActivated(std::size_t entry);
 
     // Writes the timeline to path: PNG at width pixels (the view's width when 0; the
-    // height follows the view's) or SVG. Throws the message of a failure.
+    // height is the view's; the days shown are the view's) or SVG. Throws the message
+    // of a failure.
     void SavePng(const QString& path, int width = 0) const;
     void SaveSvg(const QString& path) const;
 

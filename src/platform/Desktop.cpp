@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -47,6 +48,17 @@ QString TDesktop::SaveFileName(QWidget* owner, const QString& caption, const QSt
                                const QStringList& filters, QString& chosenFilter) {
     return QFileDialog::getSaveFileName(owner, caption, fileName, filters.join(";;"),
                                         &chosenFilter);
+}
+
+bool TDesktop::AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                         int minimum, int maximum) {
+    bool confirmed = false;
+    const int answer =
+        QInputDialog::getInt(owner, caption, label, value, minimum, maximum, 1, &confirmed);
+    if (confirmed) {
+        value = answer;
+    }
+    return confirmed;
 }
 
 void TDesktop::OpenUrl(const QString& target) {

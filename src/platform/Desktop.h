@@ -28,6 +28,10 @@ public:
     // cancel), and chosenFilter set to the filter chosen.
     virtual QString SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
                                  const QStringList& filters, QString& chosenFilter);
+    // Asks for a whole number from value within [minimum, maximum]; true, and value
+    // replaced, when confirmed.
+    virtual bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                           int minimum, int maximum);
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };

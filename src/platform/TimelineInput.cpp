@@ -111,10 +111,15 @@ bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
     case Qt::Key_End:
         SelectAtEdge(key.key() == Qt::Key_End);
         return true;
-    case Qt::Key_N:
+    case Qt::Key_N: {
         CentreOn(FBasis.Now);
-        Select(FSelection.Band, BarAt(FBands.Of(FSelection.Band), FBasis.Now));
+        // Now outside the listing keeps the selection.
+        const std::ptrdiff_t bar = BarAt(FBands.Of(FSelection.Band), FBasis.Now);
+        if (bar >= 0) {
+            Select(FSelection.Band, bar);
+        }
         return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (SelectedEntry() >= 0) {

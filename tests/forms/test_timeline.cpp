@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 namespace {
 
@@ -120,6 +121,43 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Up);
         QCOMPARE(view.Selection().Band, TBand::Majors);
         QCOMPARE(view.Selection().Bar, std::ptrdiff_t{19});
+    }
+
+    void theWheelZoomsAroundThePointerADragPansAndNGoesToNow() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        TTimelineView& view = View();
+        QVERIFY(view.focusPolicy() & Qt::TabFocus);
+        QTRY_VERIFY(view.hasFocus());
+        const QPointF pointer(view.width() * 0.3, view.BandRect(TBand::Subs).center().y());
+        const double dayAtPointer = view.Scale().JulianDayAt(pointer.x());
+        const double widest = view.Scale().DaysPerPixel;
+        QWheelEvent wheel(pointer, view.mapToGlobal(pointer), QPoint(), QPoint(0, 240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        QVERIFY(qAbs(view.Scale().DaysPerPixel - widest / (1.25 * 1.25)) < 1e-9 * widest);
+        QVERIFY(qAbs(view.Scale().JulianDayAt(pointer.x()) - dayAtPointer) < 1e-6);
+
+        // Dragging 100 pixels to the left brings later days in; it selects nothing.
+        const double firstDay = view.Scale().FirstDay;
+        const QPoint from = pointer.toPoint();
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&view, from - QPoint(50, 0));
+        QTest::mouseMove(&view, from - QPoint(100, 0));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, from - QPoint(100, 0));
+        QVERIFY(qAbs(view.Scale().FirstDay - (firstDay + 100 * view.Scale().DaysPerPixel)) < 1e-6);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{-1});
+
+        // N: the period of now, at the fixed clock's moment, in the middle (zoomed in
+        // far enough that the listing's start does not hold the window back).
+        for (int step = 0; step < 10; ++step) {
+            QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QTest::keyClick(&view, Qt::Key_End);
+        QTest::keyClick(&view, Qt::Key_N);
+        const double now = JulianDayOfDateTime(FixedNow());
+        QCOMPARE(view.NowDay(), now);
+        QCOMPARE(view.Selection().Bar, BarAt(view.Bands().Majors, now));
+        QVERIFY(qAbs(view.Scale().XOf(now) - view.width() / 2.0) < 1.0);
     }
 
     void aClickSelectsAPeriodAndTheStatusLineShowsItsLineAndEnd() {
@@ -248,6 +286,25 @@ private slots:
         QCOMPARE(image.pixelColor((inside * ratio).toPoint()).rgb(),
                  View().palette().color(QPalette::Highlight).rgb());
 
+        // A chosen width: the days shown stay the view's, spread over more pixels.
+        const QString wide = folder.filePath("wide.png");
+        FakeDesktop().AnswerSaveFileName(wide, "PNG image of a chosen width (*.png)");
+        FakeDesktop().AnswerNumber(2400);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(FakeDesktop().NumberStart(), View().width());
+        const QImage wideImage(wide);
+        QCOMPARE(wideImage.size(), QSize(2400, View().height()) * ratio);
+        const double stretch = 2400.0 / View().width();
+        const QPointF wideInside(inside.x() * stretch, inside.y());
+        QCOMPARE(wideImage.pixelColor((wideInside * ratio).toPoint()).rgb(),
+                 View().palette().color(QPalette::Highlight).rgb());
+        // Cancelling the width writes nothing.
+        FakeDesktop().AnswerSaveFileName(folder.filePath("cancelled.png"),
+                                         "PNG image of a chosen width (*.png)");
+        FakeDesktop().AnswerNumber(std::nullopt);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(!QFile::exists(folder.filePath("cancelled.png")));
+
         const QString svg = folder.filePath("timeline.svg");
         FakeDesktop().AnswerSaveFileName(svg, "SVG drawing (*.svg)");
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
@@ -280,6 +337,15 @@ private slots:
         }
         QVERIFY(labels >= 10);
         QVERIFY(FakeDesktop().Messages().isEmpty());
+
+        // A file that cannot be written is told, and nothing is left behind.
+        const QString unwritable = folder.filePath("missing/timeline.png");
+        FakeDesktop().AnswerSaveFileName(unwritable, "PNG image (*.png)");
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(FakeDesktop().Messages().size(), 1);
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
+                 qPrintable(FakeDesktop().LastMessageText()));
+        QVERIFY(!QFile::exists(unwritable));
     }
 };
 

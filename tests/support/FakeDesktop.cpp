@@ -53,6 +53,18 @@ void TFakeDesktop::AnswerSaveFileName(const QString& path, const QString& filter
     FSaveFilter = filter;
 }
 
+bool TFakeDesktop::AskNumber(QWidget*, const QString&, const QString&, int& value, int, int) {
+    FNumberStart = value;
+    if (FNumberAnswer) {
+        value = *FNumberAnswer;
+    }
+    return FNumberAnswer.has_value();
+}
+
+void TFakeDesktop::AnswerNumber(std::optional<int> answer) {
+    FNumberAnswer = answer;
+}
+
 void TFakeDesktop::OpenUrl(const QString& target) {
     FOpenedUrls.append(target);
 }
@@ -70,6 +82,8 @@ void TFakeDesktop::Reset() {
     AnswerSaveFileName(QString());
     FSaveFileFilters.clear();
     FSaveFileNameCalls = 0;
+    AnswerNumber(std::nullopt);
+    FNumberStart = 0;
 }
 
 QString TFakeDesktop::LastMessageText() const {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TFakeDesktop : public TDesktop {
 public:
@@ -28,6 +29,8 @@ public:
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
     QString SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
                          const QStringList& filters, QString& chosenFilter) override;
+    bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                   int minimum, int maximum) override;
     void OpenUrl(const QString& target) override;
 
     // Forgets every record and answer: dialogs cancel, nothing throws.
@@ -63,6 +66,11 @@ public:
     // The filters the last save-file dialog offered.
     QStringList SaveFileFilters() const { return FSaveFileFilters; }
 
+    // The number question confirms with answer, or cancels when answer is empty.
+    void AnswerNumber(std::optional<int> answer);
+    // The value the last number question started from.
+    int NumberStart() const { return FNumberStart; }
+
     QStringList OpenedUrls() const { return FOpenedUrls; }
 
 private:
@@ -82,4 +90,6 @@ private:
     QString FSaveFilter;
     QStringList FSaveFileFilters;
     int FSaveFileNameCalls = 0;
+    std::optional<int> FNumberAnswer;
+    int FNumberStart = 0;
 };
