@@ -7,6 +7,7 @@
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
 #include "platform/MenuItems.h"
+#include "platform/ScreenCentre.h"
 #include "platform/TimelineAccessible.h"
 #include "platform/TimelineView.h"
 #include "rtl/Clock.h"
@@ -83,14 +84,7 @@ void TFormTimeline::CreateMenu() {
 }
 
 void TFormTimeline::ShowForm() {
-    if (!FPlaced) {
-        const QWidget* main = FormZodiac;
-        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-        FPlaced = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    ShowOverOnce(this, FormZodiac, FPlaced);
     TimelineView->setFocus(Qt::OtherFocusReason);
 }
 

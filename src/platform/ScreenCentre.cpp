@@ -22,3 +22,14 @@ void CentreOnScreen(QWidget* window) {
     window->move(area.left() + CentredStart(area.width(), outer.width()),
                  area.top() + CentredStart(area.height(), outer.height()));
 }
+
+void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {
+    if (!placed) {
+        window->move(owner->frameGeometry().center() -
+                     QPoint(window->width() / 2, window->height() / 2));
+        placed = true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
