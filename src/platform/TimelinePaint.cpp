@@ -14,7 +14,9 @@ namespace {
 
 // Below this width a bar is a plain strip.
 constexpr double KOutlineWidth = 3.0;
-constexpr int KTickSpacing = 70;
+// Ticks lie at least the width of the longest year text and some room apart.
+constexpr const char* KWidestTickText = "-00000";
+constexpr int KTickRoom = 16;
 
 QColor Mixed(const QColor& a, const QColor& b, double part) {
     return QColor::fromRgbF(static_cast<float>(a.redF() * part + b.redF() * (1 - part)),
@@ -55,7 +57,8 @@ private:
             return;
         }
         const TTimelineScale& scale = FScale;
-        const int32_t step = TickStepMonths(scale.DaysPerPixel, KTickSpacing);
+        const int spacing = FPainter.fontMetrics().horizontalAdvance(KWidestTickText) + KTickRoom;
+        const int32_t step = TickStepMonths(scale.DaysPerPixel, spacing);
         TDate converter;
         const double first = std::max(scale.JulianDayAt(0), FView.ListingStart());
         const double last = std::min(scale.JulianDayAt(FSize.width()), FView.FEnd);
@@ -64,8 +67,11 @@ private:
             FPainter.drawLine(QPointF(x, axis.bottom() - axis.height() / 3),
                               QPointF(x, axis.bottom()));
             const QString text = QString::fromStdString(TickText(tick, step));
-            FPainter.drawText(QRectF(x + 2, 0, KTickSpacing, axis.height() * 2 / 3),
-                              Qt::AlignLeft | Qt::AlignVCenter, text);
+            // A year that would run off the right edge is left out rather than cut.
+            if (x + 2 + FPainter.fontMetrics().horizontalAdvance(text) <= FSize.width()) {
+                FPainter.drawText(QRectF(x + 2, 0, spacing, axis.height() * 2 / 3),
+                                  Qt::AlignLeft | Qt::AlignVCenter, text);
+            }
         }
     }
 
@@ -161,8 +167,12 @@ private:
         if (FView.FBasis.Now < FView.ListingStart() || FView.FBasis.Now >= FView.FEnd) {
             return;
         }
+        const QLineF line(QPointF(x, FView.AxisHeight()), QPointF(x, FSize.height()));
+        // A solid edge of the ground's colour keeps the dashes apart from any bar.
+        FPainter.setPen(QPen(FPalette.color(QPalette::Base), 4));
+        FPainter.drawLine(line);
         FPainter.setPen(QPen(FPalette.color(QPalette::Link), 2, Qt::DashLine));
-        FPainter.drawLine(QPointF(x, FView.AxisHeight()), QPointF(x, FSize.height()));
+        FPainter.drawLine(line);
         FPainter.drawText(QPointF(x + 3, FView.AxisHeight() - 2), "now");
     }
 
