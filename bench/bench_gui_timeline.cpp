@@ -1,7 +1,9 @@
 // The timeline window on the longest listing, 200 Valens majors from Capricorn
 // (2,511 bars):
-//   PaintWidest  one frame of the whole listing at the widest zoom
-//   PaintZoomed  one frame zoomed into a single major
+//   Paint/zoom   one frame at the widest zoom (1), zoomed in 10 times (labels on most
+//                majors), and 200 times (a single major)
+//   CreateWindow a new window made on that listing and shown, as the first
+//                "&Timeline ..." does
 //   OpenWindow   the hidden window taking that listing and shown
 
 #include "WindowBenchmarks.h"
@@ -10,6 +12,7 @@
 #include "platform/SpinEdit.h"
 #include "platform/TimelineView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -24,29 +27,32 @@ void ListLongest() {
     FormZodiac->BtnCalculateOrvanelClick();
 }
 
-void PaintAt(benchmark::State& state, double zoom) {
+void Paint(benchmark::State& state) {
     if (FormTimeline == nullptr) {
         FormZodiac->Timeline1Click();
     }
     TTimelineView& view = *FormTimeline->TimelineView;
     view.resize(1200, 300);
     FormTimeline->Refresh();
-    view.ZoomBy(zoom, 600);
+    view.ZoomBy(static_cast<double>(state.range(0)), 600);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
         view.Render(painter, view.size());
     }
-    state.counters["bars"] =
-        static_cast<double>(view.Bands().Majors.size() + view.Bands().Subs.size());
+    state.counters["lines"] = static_cast<double>(view.EntryCount());
 }
 
-void PaintWidest(benchmark::State& state) {
-    PaintAt(state, 1.0);
-}
-
-void PaintZoomed(benchmark::State& state) {
-    PaintAt(state, 200.0);
+void CreateWindow(benchmark::State& state) {
+    // Apart from the program's own window, which the application keeps.
+    for (auto _ : state) {
+        auto* form = new TFormTimeline();
+        form->ShowForm();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
 }
 
 void OpenWindow(benchmark::State& state) {
@@ -62,8 +68,8 @@ void OpenWindow(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(PaintWidest)->Unit(benchmark::kMillisecond);
-BENCHMARK(PaintZoomed)->Unit(benchmark::kMillisecond);
+BENCHMARK(Paint)->Arg(1)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -6,8 +6,21 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool SamePeriods(const std::vector<TListingEntry>& a, const std::vector<TListingEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TListingEntry& x, const TListingEntry& y) {
+                          return x.JulianDay == y.JulianDay && x.Level == y.Level &&
+                                 x.Sign == y.Sign && x.AfterLoosing == y.AfterLoosing;
+                      });
+}
+
+} // namespace
 
 TTimelineView::TTimelineView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -26,14 +39,26 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
     FBasis = basis;
     FBands = TimelineBands(FEntries, FEnd);
     FMarks = ListingMarks(FEntries, PeriodEnds(FEntries, FEnd), FBasis);
-    FSelection = {};
-    FScale = IsEmpty() ? TTimelineScale{} : FitScale(ListingStart(), FEnd, width());
+    // A relisting of the same periods (in another date style or with other sign
+    // names) keeps the zoom and the selection; any other listing starts afresh.
+    const bool samePeriods = FKept.End == FEnd && SamePeriods(FKept.Entries, FEntries);
+    FSelection = samePeriods ? FKept.Selection : TTimelineSelection{};
+    FScale = samePeriods ? FKept.Scale
+             : IsEmpty() ? TTimelineScale{}
+                         : FitScale(ListingStart(), FEnd, width());
+    FKept = {};
     emit ListingChanged();
     update();
     emit SelectionChanged();
 }
 
 void TTimelineView::Clear() {
+    if (!IsEmpty()) {
+        // Kept only for a relisting within the same step (an option's handler clears
+        // and lists at once); a clear by the user forgets it.
+        FKept = {std::move(FEntries), FEnd, FScale, FSelection};
+        QTimer::singleShot(0, this, [this] { FKept = {}; });
+    }
     FLines = nullptr;
     FEntries.clear();
     FMarks.clear();

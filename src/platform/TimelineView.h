@@ -34,8 +34,10 @@ public:
     explicit TTimelineView(QWidget* parent = nullptr);
 
     // Shows the entries of lines (texts made as the model makes them, dates of the
-    // ends in style) that end at listingEnd, marked against basis, at the widest zoom;
-    // nothing is selected. lines must outlive the view or its next SetListing/Clear.
+    // ends in style) that end at listingEnd, marked against basis, at the widest zoom
+    // with nothing selected; or, where a listing of the same periods was cleared in the
+    // same step of the message loop (a relisting), at its zoom and selection. lines must outlive
+    // the view or its next SetListing/Clear.
     void SetListing(const TListingModel& lines, double listingEnd, const TMarkBasis& basis,
                     const TLineStyle& style);
     void Clear();
@@ -105,6 +107,14 @@ private:
                      const TTimelineScale& scale) const;
     void MeasureSignNames();
 
+    // What a clear left behind, for a relisting of the same periods.
+    struct TKeptView {
+        std::vector<TListingEntry> Entries;
+        double End = 0.0;
+        TTimelineScale Scale;
+        TTimelineSelection Selection;
+    };
+
     const TListingModel* FLines = nullptr;
     std::vector<TListingEntry> FEntries;
     std::vector<TPeriodMarks> FMarks;
@@ -114,6 +124,7 @@ private:
     TMarkBasis FBasis{0, 0.0};
     TTimelineScale FScale;
     TTimelineSelection FSelection;
+    TKeptView FKept;
     // The pixel widths of the long and short name of each sign in the widget's font.
     std::array<double, 12> FLongWidths{};
     std::array<double, 12> FShortWidths{};

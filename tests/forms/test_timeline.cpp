@@ -22,9 +22,13 @@ TTimelineView& View() {
     return *FormTimeline->TimelineView;
 }
 
-// Lists input and opens the timeline from the menu.
+// Lists input as the user does, the list cleared a step of the message loop
+// before, and opens the timeline from the menu.
 bool OpenTimelineOn(const TListingInput& input) {
-    ListWith(input);
+    EnterListingInput(input);
+    FormZodiac->BtnClearListClick();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
     return TriggerAction(FormZodiac, "Timeline1") && FormTimeline != nullptr &&
            QTest::qWaitForWindowExposed(FormTimeline);
 }
@@ -86,6 +90,40 @@ private slots:
         // Opened again, it is the same window.
         QVERIFY(OpenTimelineOn(Input(0, TYearType::Egyptian, 2)));
         QCOMPARE(FormTimeline, opened);
+    }
+
+    void aRelistingOfTheSamePeriodsKeepsTheZoomAndSelectionAndAnotherStartsAfresh() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        QTest::keyClick(&View(), Qt::Key_Right);
+        QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&View(), Qt::Key_Right);
+        const TTimelineScale zoomed = View().Scale();
+        const TTimelineSelection selected = View().Selection();
+        const std::size_t entry = static_cast<std::size_t>(View().SelectedEntry());
+
+        // European dates: the same periods, the line and its end written day first.
+        FormZodiac->RGDateStyle->Item(0)->click();
+        QCOMPARE(View().Scale(), zoomed);
+        QCOMPARE(View().Selection().Bar, selected.Bar);
+        QCOMPARE(View().Selection().Band, selected.Band);
+        const QString line = DataLines()[static_cast<qsizetype>(entry)].trimmed();
+        QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends "),
+                 qPrintable(FormTimeline->LabelTimelineStatus->text()));
+
+        // Another year type: other periods, at the widest zoom with nothing selected.
+        FormZodiac->RadioGroupOrvanelType->Item(1)->click();
+        QCOMPARE(View().Selection().Bar, std::ptrdiff_t{-1});
+        QCOMPARE(View().Scale(),
+                 FitScale(View().ListingStart(), View().ListingEnd(), View().width()));
+        QVERIFY(FormTimeline->LabelTimelineStatus->text().isEmpty());
+
+        // The user's clear forgets the zoom: listing the same again starts afresh.
+        QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
+        QCOMPARE(View().Scale(),
+                 FitScale(View().ListingStart(), View().ListingEnd(), View().width()));
     }
 
     void keysZoomAroundTheSelectionPanAndMoveBetweenPeriodsAndBands() {

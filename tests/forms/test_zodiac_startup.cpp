@@ -6,6 +6,7 @@
 #include "ZodiacTesting.h"
 
 #include "forms/ChartF.h"
+#include "forms/TimelineF.h"
 #include "platform/FontDialog.h"
 #include "platform/Hints.h"
 #include "platform/MenuItems.h"
@@ -312,8 +313,9 @@ private slots:
         QVERIFY(!HintOf(FormZodiac->Timeline1).isEmpty());
     }
 
-    void theChartWindowIsNotCreatedAtStartUp() {
+    void theChartAndTimelineWindowsAreNotCreatedAtStartUp() {
         QCOMPARE(FormChart, nullptr);
+        QCOMPARE(FormTimeline, nullptr);
         QCOMPARE(Application->Forms().size(), std::size_t{3});
     }
 
