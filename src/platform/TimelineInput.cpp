@@ -13,8 +13,9 @@ constexpr double KZoomStep = 1.25;
 constexpr double KWheelNotch = 120.0;
 // A press that moves no further than this is a click, not a drag.
 constexpr double KDragThreshold = 4.0;
-// Shift+Left/Right pan by this part of the width.
+// Shift+Left/Right pan by this part of the width, Page Up/Down by this one.
 constexpr double KPanPart = 0.1;
+constexpr double KPagePart = 0.9;
 
 bool IsZoomIn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Plus || key.key() == Qt::Key_Equal;
@@ -76,32 +77,43 @@ void TTimelineView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TTimelineView::keyPressEvent(QKeyEvent* event) {
-    if (IsEmpty() || !HandleNavigationKey(*event)) {
+    if (IsEmpty() || !(HandleViewKey(*event) || HandleNavigationKey(*event))) {
         QWidget::keyPressEvent(event);
     }
 }
 
-bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
-    const bool shift = key.modifiers() & Qt::ShiftModifier;
+bool TTimelineView::HandleViewKey(const QKeyEvent& key) {
     const bool ctrl = key.modifiers() & Qt::ControlModifier;
     if (ctrl && (IsZoomIn(key) || key.key() == Qt::Key_Minus)) {
         ZoomBy(IsZoomIn(key) ? KZoomStep : 1 / KZoomStep, ZoomAnchor());
         return true;
     }
+    const bool shift = key.modifiers() & Qt::ShiftModifier;
     switch (key.key()) {
     case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const int direction = key.key() == Qt::Key_Left ? -1 : 1;
-        if (shift) {
-            PanBy(direction * KPanPart * width());
-        } else {
-            MoveSelection(direction);
+    case Qt::Key_Right:
+        if (!shift) {
+            return false;
         }
+        PanBy((key.key() == Qt::Key_Left ? -KPanPart : KPanPart) * width());
         return true;
-    }
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        PanBy((key.key() == Qt::Key_PageUp ? -0.9 : 0.9) * width());
+        PanBy((key.key() == Qt::Key_PageUp ? -KPagePart : KPagePart) * width());
+        return true;
+    case Qt::Key_N:
+        GoToNow();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        MoveSelection(key.key() == Qt::Key_Left ? -1 : 1);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -111,15 +123,6 @@ bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
     case Qt::Key_End:
         SelectAtEdge(key.key() == Qt::Key_End);
         return true;
-    case Qt::Key_N: {
-        CentreOn(FBasis.Now);
-        // Now outside the listing keeps the selection.
-        const std::ptrdiff_t bar = BarAt(FBands.Of(FSelection.Band), FBasis.Now);
-        if (bar >= 0) {
-            Select(FSelection.Band, bar);
-        }
-        return true;
-    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (SelectedEntry() >= 0) {
@@ -128,6 +131,15 @@ bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
         return true;
     default:
         return false;
+    }
+}
+
+void TTimelineView::GoToNow() {
+    CentreOn(FBasis.Now);
+    // Now outside the listing keeps the selection.
+    const std::ptrdiff_t bar = BarAt(FBands.Of(FSelection.Band), FBasis.Now);
+    if (bar >= 0) {
+        Select(FSelection.Band, bar);
     }
 }
 

@@ -94,7 +94,10 @@ protected:
 private:
     // The bar under a point, in the band there; Bar -1 where there is none.
     TTimelineSelection BarAtPoint(const QPointF& point) const;
+    // The keys that zoom and pan, and those that move the selection.
+    bool HandleViewKey(const QKeyEvent& key);
     bool HandleNavigationKey(const QKeyEvent& key);
+    void GoToNow();
     void MoveSelection(std::ptrdiff_t step);
     void ChangeBand(TBand band);
     void SelectAtEdge(bool last);

@@ -137,7 +137,8 @@ private slots:
         QVERIFY(qAbs(view.Scale().DaysPerPixel - widest / (1.25 * 1.25)) < 1e-9 * widest);
         const double before = view.Scale().FirstDay;
         QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(view.Scale().FirstDay > before);
+        const double tenth = 0.1 * view.width() * view.Scale().DaysPerPixel;
+        QVERIFY(qAbs(view.Scale().FirstDay - (before + tenth)) < 1e-6);
         QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
@@ -159,6 +160,19 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Up);
         QCOMPARE(view.Selection().Band, TBand::Majors);
         QCOMPARE(view.Selection().Bar, std::ptrdiff_t{19});
+
+        // A page is nine tenths of the width, each way.
+        for (int step = 0; step < 10; ++step) {
+            QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        view.CentreOn((view.ListingStart() + view.ListingEnd()) / 2);
+        const double middle = view.Scale().FirstDay;
+        const double page = 0.9 * view.width() * view.Scale().DaysPerPixel;
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QVERIFY(qAbs(view.Scale().FirstDay - (middle + page)) < 1e-6);
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        QVERIFY(qAbs(view.Scale().FirstDay - (middle - page)) < 1e-6);
     }
 
     void theWheelZoomsAroundThePointerADragPansAndNGoesToNow() {
