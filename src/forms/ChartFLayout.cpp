@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScreenCentre.h"
 #include "platform/SpinEdit.h"
 
 #include <QComboBox>
@@ -193,12 +194,5 @@ void TFormChart::ConnectRefresh() {
 }
 
 void TFormChart::ShowForm() {
-    if (!FPlaced) {
-        const QWidget* main = FormZodiac;
-        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-        FPlaced = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    ShowOverOnce(this, FormZodiac, FPlaced);
 }

@@ -108,10 +108,10 @@ void SaveListBox(QWidget* owner, const TListingView& list) {
     SaveFileAtomically(file, ListingBytes(list, SaveFormatOf(file, filter)));
 }
 
-void OfferWhileListed(QAction* save, const TListingView& list) {
+void OfferWhileListed(QAction* command, const TListingView& list) {
     const TListingModel* lines = &list.Lines();
-    const auto offer = [save, lines] { save->setEnabled(!lines->Entries().empty()); };
+    const auto offer = [command, lines] { command->setEnabled(!lines->Entries().empty()); };
     offer();
-    QObject::connect(lines, &QAbstractItemModel::rowsInserted, save, offer);
-    QObject::connect(lines, &QAbstractItemModel::modelReset, save, offer);
+    QObject::connect(lines, &QAbstractItemModel::rowsInserted, command, offer);
+    QObject::connect(lines, &QAbstractItemModel::modelReset, command, offer);
 }

@@ -28,5 +28,5 @@ QString OfferedFile(const QString& name);
 // file whole (SaveFileAtomically), or throws EFileError for the error box.
 void SaveListBox(QWidget* owner, const TListingView& list);
 
-// Keeps save enabled exactly while list holds a data line.
-void OfferWhileListed(QAction* save, const TListingView& list);
+// Keeps command enabled exactly while list holds a data line.
+void OfferWhileListed(QAction* command, const TListingView& list);

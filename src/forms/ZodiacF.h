@@ -78,6 +78,9 @@ public:
     // style it was made in.
     TLineStyle LineStyle() const;
     void ListBoxOrvanelDblClick();
+    // Lists the level 3 and 4 periods of a line of the main list (from the first
+    // data line on) in the sub-period window; other lines only empty it.
+    void ListSubPeriodsOfLine(int32_t line);
     void ListSubPeriods1Click();
     void ListBoxOrvanelMouseMove();
 
@@ -111,6 +114,7 @@ public:
     // What the marks of the lists are taken against: the reference sign of the main
     // listing and the clock's present moment.
     TMarkBasis MarkBasis() const;
+    void Timeline1Click();
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBoxMonth = nullptr;
@@ -172,6 +176,7 @@ public:
     QAction* MarkPeaks1 = nullptr;
     QAction* GoToNow1 = nullptr;
     QAction* SaveListing1 = nullptr;
+    QAction* Timeline1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -157,9 +157,12 @@ TYearType TFormZodiac::YearType() const {
 }
 
 void TFormZodiac::ListBoxOrvanelDblClick() {
+    ListSubPeriodsOfLine(ListItemIndex());
+}
+
+void TFormZodiac::ListSubPeriodsOfLine(int32_t line) {
     TListingView& level3List = *FormLevel3->ListBoxLevel3;
     level3List.Lines().Clear();
-    const int32_t line = ListItemIndex();
     if (line < KHeaderLineCount) {
         return;
     }

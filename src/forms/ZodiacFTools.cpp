@@ -6,6 +6,7 @@
 #include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
+#include "forms/TimelineF.h"
 #include "platform/Application.h"
 #include "platform/Handlers.h"
 #include "platform/Hints.h"
@@ -38,6 +39,10 @@ void TFormZodiac::CreateToolsMenu() {
         "Computes the Lots of Fortune and Spirit of a birth chart and starts the listing from "
         "the sign of one of them.",
         [this] { StartFromChart1Click(); });
+    Timeline1 = AddToolsItem("Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
+                             "Draws the listing's periods to scale along a time line.",
+                             [this] { Timeline1Click(); });
+    OfferWhileListed(Timeline1, *ListBoxOrvanel);
     N6 = AddMenuItem(Tools1, "N6", "-");
     MarkPeaks1 = AddToolsItem(
         "MarkPeaks1", "&Mark Peaks and Now", QKeySequence(),
@@ -85,6 +90,14 @@ void TFormZodiac::StartFromChart1Click() {
         Application->CreateForm(FormChart);
     }
     FormChart->ShowForm();
+}
+
+void TFormZodiac::Timeline1Click() {
+    // Created on first use, so that start-up does not grow.
+    if (FormTimeline == nullptr) {
+        Application->CreateForm(FormTimeline);
+    }
+    FormTimeline->ShowForm();
 }
 
 void TFormZodiac::StartListingFrom(const TListingStart& start) {

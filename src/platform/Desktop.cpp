@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -159,6 +160,18 @@ QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
     }
     filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
     return dialog.selectedFiles().first();
+}
+
+bool TDesktop::AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                         int minimum, int maximum) {
+    const TActiveAgain activeAgain;
+    bool confirmed = false;
+    const int answer = QInputDialog::getInt(ModalOwnerFor(owner), caption, label, value, minimum,
+                                            maximum, 1, &confirmed);
+    if (confirmed) {
+        value = answer;
+    }
+    return confirmed;
 }
 
 void TDesktop::OpenUrl(const QString& target) {

@@ -33,6 +33,10 @@ public:
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QStringList& filters, int& filterIndex,
                                     const QString& file);
+    // Asks for a whole number from value within [minimum, maximum]; true, and value
+    // replaced, when confirmed.
+    virtual bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                           int minimum, int maximum);
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };

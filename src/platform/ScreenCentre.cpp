@@ -46,3 +46,14 @@ bool TFrameFit::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {
+    if (!placed) {
+        window->move(owner->frameGeometry().center() -
+                     QPoint(window->width() / 2, window->height() / 2));
+        placed = true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -6,6 +6,7 @@
 #include "ZodiacTesting.h"
 
 #include "forms/ChartF.h"
+#include "forms/TimelineF.h"
 #include "platform/FontDialog.h"
 #include "platform/Hints.h"
 #include "platform/MenuItems.h"
@@ -307,11 +308,13 @@ private slots:
                          item->shortcut().toString());
         }
         QCOMPARE(shown,
-                 QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K", "N6==",
+                 QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
+                              "Timeline1=&Timeline ...=Ctrl+L", "N6==",
                               "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
                               "SaveListing1=Save Listing &As ...=Ctrl+S"}));
-        for (const QAction* item : {FormZodiac->StartFromChart1, FormZodiac->MarkPeaks1,
-                                    FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
+        for (const QAction* item :
+             {FormZodiac->StartFromChart1, FormZodiac->Timeline1, FormZodiac->MarkPeaks1,
+              FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
             QVERIFY2(!HintOf(item).isEmpty(), qPrintable(item->objectName()));
         }
         // The marks are on at start; nothing is listed to save yet.
@@ -319,10 +322,12 @@ private slots:
         QVERIFY(FormZodiac->MarkPeaks1->isChecked());
         QVERIFY(FormZodiac->GoToNow1->isEnabled());
         QVERIFY(!FormZodiac->SaveListing1->isEnabled());
+        QVERIFY(!FormZodiac->Timeline1->isEnabled());
     }
 
-    void theChartWindowIsNotCreatedAtStartUp() {
+    void theChartAndTimelineWindowsAreNotCreatedAtStartUp() {
         QCOMPARE(FormChart, nullptr);
+        QCOMPARE(FormTimeline, nullptr);
         QCOMPARE(Application->Forms().size(), std::size_t{3});
     }
 

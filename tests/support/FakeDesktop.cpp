@@ -38,6 +38,18 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return FPrintConfirm;
 }
 
+bool TFakeDesktop::AskNumber(QWidget*, const QString&, const QString&, int& value, int, int) {
+    FNumberStart = value;
+    if (FNumberAnswer) {
+        value = *FNumberAnswer;
+    }
+    return FNumberAnswer.has_value();
+}
+
+void TFakeDesktop::AnswerNumber(std::optional<int> answer) {
+    FNumberAnswer = answer;
+}
+
 void TFakeDesktop::OpenUrl(const QString& target) {
     FOpenedUrls.append(target);
 }
@@ -72,6 +84,8 @@ void TFakeDesktop::Reset() {
     FSaveDialogCalls = 0;
     FSaveFilters.clear();
     FSaveOffer.clear();
+    AnswerNumber(std::nullopt);
+    FNumberStart = 0;
 }
 
 QString TFakeDesktop::LastMessageText() const {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TFakeDesktop : public TDesktop {
 public:
@@ -28,6 +29,8 @@ public:
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
                             int& filterIndex, const QString& file) override;
+    bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                   int minimum, int maximum) override;
     void OpenUrl(const QString& target) override;
 
     // Forgets every record and answer: dialogs cancel, nothing throws.
@@ -63,6 +66,11 @@ public:
     QStringList SaveDialogFilters() const { return FSaveFilters; }
     QString SaveDialogOffer() const { return FSaveOffer; }
 
+    // The number question confirms with answer, or cancels when answer is empty.
+    void AnswerNumber(std::optional<int> answer);
+    // The value the last number question started from.
+    int NumberStart() const { return FNumberStart; }
+
     QStringList OpenedUrls() const { return FOpenedUrls; }
 
 private:
@@ -83,4 +91,6 @@ private:
     int FSaveDialogCalls = 0;
     QStringList FSaveFilters;
     QString FSaveOffer;
+    std::optional<int> FNumberAnswer;
+    int FNumberStart = 0;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// The timeline window: the main window's listing drawn to scale (TimelineView), with
+// its own menu ("Save Timeline &As ...", "&Close") and a status line that tells of the
+// selected period: its line, its end and its marks.
+//
+// One instance, FormTimeline, created when "&Timeline ..." first opens it and from then
+// on only hidden and shown. It follows the main list: a new listing or a relisting
+// shows at the widest zoom, a cleared list empties it. A double-click or Enter on a
+// period lists its level 3 and 4 periods as the main list's double-click on its line
+// does. Saving writes PNG (at the window's size or a chosen width, at the screen's
+// pixel ratio) or SVG (text as text) atomically; a file that cannot be written is told
+// in a message box.
+
+#include <QMainWindow>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class TTimelineView;
+
+class TFormTimeline : public QMainWindow {
+    Q_OBJECT
+public:
+    TFormTimeline();
+
+    // Shows the window, over the main window the first time, and brings it to the front.
+    void ShowForm();
+    // Takes the main window's current listing.
+    void Refresh();
+    void SaveTimelineAs1Click();
+    void TimelineViewActivated(std::size_t entry);
+
+    // Writes the timeline to path: PNG at width pixels (the view's width when 0; the
+    // height is the view's; the days shown are the view's) or SVG. Throws the message
+    // of a failure.
+    void SavePng(const QString& path, int width = 0) const;
+    void SaveSvg(const QString& path) const;
+
+    QMenu* Timeline2 = nullptr;
+    QAction* SaveTimelineAs1 = nullptr;
+    QAction* Close1 = nullptr;
+    TTimelineView* TimelineView = nullptr;
+    QLabel* LabelTimelineStatus = nullptr;
+
+private:
+    void CreateMenu();
+    void ShowSelection();
+
+    bool FPlaced = false;
+};
+
+extern TFormTimeline* FormTimeline;

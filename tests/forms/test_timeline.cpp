@@ -1,0 +1,404 @@
+// The timeline window driven as the user drives it: opened from the Tools menu once
+// a listing is shown, following a relisting and a clear, zoomed and panned by keys,
+// a click selecting a period and telling of it in the status line, a double-click
+// listing the same level 3 and 4 periods as the main list's double-click, a bar per
+// line for screen readers, and the timeline saved as PNG and SVG.
+
+#include "ZodiacTesting.h"
+
+#include "forms/TimelineF.h"
+#include "platform/TimelineView.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+namespace {
+
+TTimelineView& View() {
+    return *FormTimeline->TimelineView;
+}
+
+// Lists input as the user does, the list cleared a step of the message loop
+// before, and opens the timeline from the menu.
+bool OpenTimelineOn(const TListingInput& input) {
+    EnterListingInput(input);
+    FormZodiac->BtnClearListClick();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
+    return TriggerAction(FormZodiac, "Timeline1") && FormTimeline != nullptr &&
+           QTest::qWaitForWindowExposed(FormTimeline);
+}
+
+QStringList DataLines() {
+    return Lines(FormZodiac->ListBoxOrvanel).mid(KHeaderLineCount);
+}
+
+QPoint CentreOf(TBand band, std::ptrdiff_t bar) {
+    return View().BarRect(band, static_cast<std::size_t>(bar)).center().toPoint();
+}
+
+// The first bar of band with marks that pass test, -1 where none does.
+template <class TTest> std::ptrdiff_t FirstBarWhere(TBand band, TTest&& test) {
+    const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
+    for (std::size_t n = 0; n < bars.size(); ++n) {
+        if (test(View().MarksOfEntry(bars[n].Entry))) {
+            return static_cast<std::ptrdiff_t>(n);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestTimeline : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(StartProgramOnce()); }
+    void init() {
+        QVERIFY(ResetMainWindow());
+        if (FormTimeline != nullptr) {
+            FormTimeline->hide();
+        }
+    }
+
+    void opensFromTheMenuOnlyOnceAListingIsShownAndFollowsRelistingAndClearing() {
+        QVERIFY(!FormZodiac->Timeline1->isEnabled());
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        TFormTimeline* const opened = FormTimeline;
+        QCOMPARE(View().Bands().Majors.size(), std::size_t{6});
+        QCOMPARE(View().Bands().Subs.size(), static_cast<std::size_t>(DataLines().size()));
+        QCOMPARE(View().ListingEnd(), FormZodiac->ListBoxOrvanel->Lines().ListingEnd());
+        // The widest zoom shows the whole listing.
+        QCOMPARE(View().Scale().XOf(View().ListingStart()), 0.0);
+        QVERIFY(qAbs(View().Scale().XOf(View().ListingEnd()) - View().width()) < 1e-6);
+
+        // Changing the year type relists: the timeline takes the new periods.
+        const double valensEnd = View().ListingEnd();
+        FormZodiac->RadioGroupOrvanelType->Item(0)->click();
+        QVERIFY(View().ListingEnd() != valensEnd);
+        QCOMPARE(View().ListingEnd(), FormZodiac->ListBoxOrvanel->Lines().ListingEnd());
+        QCOMPARE(View().EntryCount(), static_cast<std::size_t>(DataLines().size()));
+
+        QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
+        QVERIFY(View().IsEmpty());
+        QVERIFY(!FormZodiac->Timeline1->isEnabled());
+        QVERIFY(!FormTimeline->SaveTimelineAs1->isEnabled());
+        // Opened again, it is the same window.
+        QVERIFY(OpenTimelineOn(Input(0, TYearType::Egyptian, 2)));
+        QCOMPARE(FormTimeline, opened);
+    }
+
+    void aRelistingOfTheSamePeriodsKeepsTheZoomAndSelectionAndAnotherStartsAfresh() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        QTest::keyClick(&View(), Qt::Key_Right);
+        QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&View(), Qt::Key_Right);
+        const TTimelineScale zoomed = View().Scale();
+        const TTimelineSelection selected = View().Selection();
+        const std::size_t entry = static_cast<std::size_t>(View().SelectedEntry());
+
+        // European dates: the same periods, the line and its end written day first.
+        FormZodiac->RGDateStyle->Item(0)->click();
+        QCOMPARE(View().Scale(), zoomed);
+        QCOMPARE(View().Selection().Bar, selected.Bar);
+        QCOMPARE(View().Selection().Band, selected.Band);
+        const QString line = DataLines()[static_cast<qsizetype>(entry)].trimmed();
+        QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends "),
+                 qPrintable(FormTimeline->LabelTimelineStatus->text()));
+
+        // Another year type: other periods, at the widest zoom with nothing selected.
+        FormZodiac->RadioGroupOrvanelType->Item(1)->click();
+        QCOMPARE(View().Selection().Bar, std::ptrdiff_t{-1});
+        QCOMPARE(View().Scale(),
+                 FitScale(View().ListingStart(), View().ListingEnd(), View().width()));
+        QVERIFY(FormTimeline->LabelTimelineStatus->text().isEmpty());
+
+        // The user's clear forgets the zoom: listing the same again starts afresh.
+        QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
+        QCOMPARE(View().Scale(),
+                 FitScale(View().ListingStart(), View().ListingEnd(), View().width()));
+    }
+
+    void keysZoomAroundTheSelectionPanAndMoveBetweenPeriodsAndBands() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        TTimelineView& view = View();
+        const double widest = view.Scale().DaysPerPixel;
+        QTest::keyClick(&view, Qt::Key_Right);
+        QVERIFY(view.Selection().Bar >= 0);
+        QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(qAbs(view.Scale().DaysPerPixel - widest / (1.25 * 1.25)) < 1e-9 * widest);
+        const double before = view.Scale().FirstDay;
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        const double tenth = 0.1 * view.width() * view.Scale().DaysPerPixel;
+        QVERIFY(qAbs(view.Scale().FirstDay - (before + tenth)) < 1e-6);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(view.Scale().DaysPerPixel, widest);
+
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{0});
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{1});
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{19});
+        // Down: the major's first sub period, on the same line; Right: the next sub.
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.Selection().Band, TBand::Subs);
+        QCOMPARE(view.SelectedEntry(), static_cast<std::ptrdiff_t>(view.Bands().Majors[19].Entry));
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(view.SelectedEntry(),
+                 static_cast<std::ptrdiff_t>(view.Bands().Majors[19].Entry + 1));
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(view.Selection().Band, TBand::Majors);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{19});
+
+        // A page is nine tenths of the width, each way.
+        for (int step = 0; step < 10; ++step) {
+            QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        view.CentreOn((view.ListingStart() + view.ListingEnd()) / 2);
+        const double middle = view.Scale().FirstDay;
+        const double page = 0.9 * view.width() * view.Scale().DaysPerPixel;
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QVERIFY(qAbs(view.Scale().FirstDay - (middle + page)) < 1e-6);
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        QVERIFY(qAbs(view.Scale().FirstDay - (middle - page)) < 1e-6);
+    }
+
+    void theWheelZoomsAroundThePointerADragPansAndNGoesToNow() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        TTimelineView& view = View();
+        QVERIFY(view.focusPolicy() & Qt::TabFocus);
+        QTRY_VERIFY(view.hasFocus());
+        const QPointF pointer(view.width() * 0.3, view.BandRect(TBand::Subs).center().y());
+        const double dayAtPointer = view.Scale().JulianDayAt(pointer.x());
+        const double widest = view.Scale().DaysPerPixel;
+        QWheelEvent wheel(pointer, view.mapToGlobal(pointer), QPoint(), QPoint(0, 240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        QVERIFY(qAbs(view.Scale().DaysPerPixel - widest / (1.25 * 1.25)) < 1e-9 * widest);
+        QVERIFY(qAbs(view.Scale().JulianDayAt(pointer.x()) - dayAtPointer) < 1e-6);
+
+        // Dragging 100 pixels to the left brings later days in; it selects nothing.
+        const double firstDay = view.Scale().FirstDay;
+        const QPoint from = pointer.toPoint();
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&view, from - QPoint(50, 0));
+        QTest::mouseMove(&view, from - QPoint(100, 0));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, from - QPoint(100, 0));
+        QVERIFY(qAbs(view.Scale().FirstDay - (firstDay + 100 * view.Scale().DaysPerPixel)) < 1e-6);
+        QCOMPARE(view.Selection().Bar, std::ptrdiff_t{-1});
+
+        // N: the period of now, at the fixed clock's moment, in the middle (zoomed in
+        // far enough that the listing's start does not hold the window back).
+        for (int step = 0; step < 10; ++step) {
+            QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QTest::keyClick(&view, Qt::Key_End);
+        QTest::keyClick(&view, Qt::Key_N);
+        const double now = JulianDayOfDateTime(FixedNow());
+        QCOMPARE(view.NowDay(), now);
+        QCOMPARE(view.Selection().Bar, BarAt(view.Bands().Majors, now));
+        QVERIFY(qAbs(view.Scale().XOf(now) - view.width() / 2.0) < 1.0);
+    }
+
+    void aClickSelectsAPeriodAndTheStatusLineShowsItsLineAndEnd() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        const std::ptrdiff_t bar = 5;
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
+        QCOMPARE(View().Selection().Band, TBand::Subs);
+        QCOMPARE(View().Selection().Bar, bar);
+        const std::size_t entry = View().Bands().Subs[5].Entry;
+        const QString line = DataLines()[static_cast<qsizetype>(entry)].trimmed();
+        // The period ends where the next line begins: its date is that line's date.
+        const QString nextLine = DataLines()[static_cast<qsizetype>(entry + 1)];
+        const QString nextDate = nextLine.section(' ', -1);
+        QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends " + nextDate),
+                 qPrintable(FormTimeline->LabelTimelineStatus->text()));
+    }
+
+    void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 3)));
+        const std::ptrdiff_t bar = 17;
+        const std::size_t entry = View().Bands().Subs[static_cast<std::size_t>(bar)].Entry;
+        QTest::mouseDClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
+        const QStringList fromTimeline = SubLines();
+        QVERIFY(FormLevel3->isVisible());
+        QVERIFY(fromTimeline.size() > KHeaderLineCount);
+        DoubleClickLine(static_cast<int>(entry) + KHeaderLineCount);
+        QCOMPARE(fromTimeline, SubLines());
+        // Enter on the selection does the same.
+        FormLevel3->ListBoxLevel3->Lines().Clear();
+        QTest::keyClick(&View(), Qt::Key_Return);
+        QCOMPARE(SubLines(), fromTimeline);
+    }
+
+    void everyLineIsAnAccessibleChildNamedByItsTextAndDescribedByItsMarks() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 4)));
+        QAccessibleInterface* timeline = QAccessible::queryAccessibleInterface(&View());
+        QVERIFY(timeline);
+        const QStringList lines = DataLines();
+        QCOMPARE(timeline->childCount(), lines.size());
+        for (int n = 0; n < timeline->childCount(); ++n) {
+            QAccessibleInterface* child = timeline->child(n);
+            QCOMPARE(child->text(QAccessible::Name), lines[n].trimmed());
+            QCOMPARE(child->text(QAccessible::Description),
+                     QString::fromStdString(MarksText(View().MarksOfEntry(std::size_t(n)))));
+            QCOMPARE(timeline->indexOfChild(child), n);
+        }
+        // The start sign is a peak of itself: the first line says so.
+        QVERIFY(timeline->child(0)->text(QAccessible::Description).startsWith("peak"));
+    }
+
+    void peaksTheTenthPlainBarsLoosingMarksAndNowAreDrawnWhereTheyBelong() {
+        // From 2000 the fixed clock's 2024 lies in the first major, Cancer, whose sub
+        // periods go on past the bond's loosing.
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
+        FormTimeline->resize(1200, 400);
+        QTRY_COMPARE(View().width(), FormTimeline->centralWidget()->width());
+        QTest::keyClick(&View(), Qt::Key_Home);
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
+        }
+        const QPalette palette = View().palette();
+        struct TCase {
+            const char* Kind;
+            TBand Band;
+            std::function<bool(const TPeriodMarks&)> Test;
+            QPalette::ColorRole Fill;
+        };
+        const std::vector<TCase> cases = {
+            {"tenth", TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; },
+             QPalette::Highlight},
+            {"plain", TBand::Subs, [](const TPeriodMarks& m) { return !m.Peak && !m.Loosing; },
+             QPalette::Button},
+        };
+        for (const TCase& test : cases) {
+            const std::ptrdiff_t bar = FirstBarWhere(test.Band, test.Test);
+            QVERIFY2(bar >= 0, test.Kind);
+            const TTimelineBar& period =
+                View().Bands().Of(test.Band)[static_cast<std::size_t>(bar)];
+            View().CentreOn((period.Start + period.End) / 2);
+            const QImage image = View().grab().toImage();
+            const QRectF rect = View().BarRect(test.Band, static_cast<std::size_t>(bar));
+            QVERIFY2(rect.left() >= 0 && rect.right() <= View().width(), test.Kind);
+            const QPoint inside(int(rect.left() + rect.width() * 0.15),
+                                int(rect.top() + rect.height() * 0.3));
+            QCOMPARE(image.pixelColor(inside).rgb(), palette.color(test.Fill).rgb());
+        }
+        // A loosing of the bond: the heavy line at its bar's start, inside the thin outline
+        // of a bar that is no peak.
+        const std::ptrdiff_t loosed =
+            FirstBarWhere(TBand::Subs, [](const TPeriodMarks& m) { return m.Loosing && !m.Peak; });
+        QVERIFY(loosed >= 0);
+        View().CentreOn(View().Bands().Subs[static_cast<std::size_t>(loosed)].Start);
+        const QImage centred = View().grab().toImage();
+        const QRectF loosedBar = View().BarRect(TBand::Subs, static_cast<std::size_t>(loosed));
+        const QPoint edge(int(loosedBar.left()) + 1, int(loosedBar.center().y()));
+        QCOMPARE(centred.pixelColor(edge).rgb(), palette.color(QPalette::WindowText).rgb());
+        // Now: the dashed line at the clock's moment.
+        View().CentreOn(JulianDayOfDateTime(FixedNow()));
+        const QImage now = View().grab().toImage();
+        const int x = int(View().Scale().XOf(JulianDayOfDateTime(FixedNow())));
+        QVERIFY(x > 0 && x < View().width());
+        int linePixels = 0;
+        for (int y = View().AxisHeight(); y < View().height(); ++y) {
+            linePixels += now.pixelColor(x, y).rgb() == palette.color(QPalette::Link).rgb() ? 1 : 0;
+        }
+        QVERIFY2(linePixels > (View().height() - View().AxisHeight()) / 2,
+                 qPrintable(QString::number(linePixels)));
+    }
+
+    void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
+        QTemporaryDir folder;
+        const QString png = folder.filePath("timeline.png");
+        FakeDesktop().AnswerSaveDialog(png, 0);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QImage image(png);
+        QVERIFY(!image.isNull());
+        const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
+        QCOMPARE(image.size(), View().size() * ratio);
+        // The tenth sign from Cancer is Aries, the tenth major.
+        const std::ptrdiff_t tenth =
+            FirstBarWhere(TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; });
+        QVERIFY(tenth >= 0);
+        const QRectF bar = View().BarRect(TBand::Majors, static_cast<std::size_t>(tenth));
+        const QPointF inside(bar.left() + bar.width() * 0.15, bar.top() + bar.height() * 0.3);
+        QCOMPARE(image.pixelColor((inside * ratio).toPoint()).rgb(),
+                 View().palette().color(QPalette::Highlight).rgb());
+
+        // A chosen width: the days shown stay the view's, spread over more pixels.
+        const QString wide = folder.filePath("wide.png");
+        FakeDesktop().AnswerSaveDialog(wide, 1);
+        FakeDesktop().AnswerNumber(2400);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(FakeDesktop().NumberStart(), View().width());
+        const QImage wideImage(wide);
+        QCOMPARE(wideImage.size(), QSize(2400, View().height()) * ratio);
+        const double stretch = 2400.0 / View().width();
+        const QPointF wideInside(inside.x() * stretch, inside.y());
+        QCOMPARE(wideImage.pixelColor((wideInside * ratio).toPoint()).rgb(),
+                 View().palette().color(QPalette::Highlight).rgb());
+        // Cancelling the width writes nothing.
+        FakeDesktop().AnswerSaveDialog(folder.filePath("cancelled.png"), 1);
+        FakeDesktop().AnswerNumber(std::nullopt);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(!QFile::exists(folder.filePath("cancelled.png")));
+
+        const QString svg = folder.filePath("timeline.svg");
+        FakeDesktop().AnswerSaveDialog(svg, 2);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        // Each bar's label as the view's font fits it: long, short or none.
+        const QFontMetricsF metrics(View().font());
+        int labels = 0;
+        for (const TBand band : {TBand::Majors, TBand::Subs}) {
+            const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
+            for (std::size_t n = 0; n < bars.size(); ++n) {
+                const int32_t sign =
+                    FormZodiac->ListBoxOrvanel->Lines().Entries()[bars[n].Entry].Sign;
+                const QString longName =
+                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Long));
+                const QString shortName =
+                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Short));
+                const TBarLabel label = ChooseBarLabel(
+                    View().BarRect(band, n).width(), metrics.horizontalAdvance(longName),
+                    metrics.horizontalAdvance(shortName), KBarLabelMargin);
+                if (label != TBarLabel::None) {
+                    const QString shown = label == TBarLabel::Long ? longName : shortName;
+                    QVERIFY2(text.contains(">" + shown + "<"), qPrintable(shown));
+                    ++labels;
+                }
+            }
+        }
+        QVERIFY(labels >= 10);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+
+        // A file that cannot be written is told, and nothing is left behind.
+        const QString unwritable = folder.filePath("missing/timeline.png");
+        FakeDesktop().AnswerSaveDialog(unwritable, 0);
+        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(FakeDesktop().Messages().size(), 1);
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
+                 qPrintable(FakeDesktop().LastMessageText()));
+        QVERIFY(!QFile::exists(unwritable));
+    }
+};
+
+ORVANEL_TEST_MAIN(TestTimeline)
+#include "test_timeline.moc"
