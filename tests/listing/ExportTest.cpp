@@ -170,6 +170,25 @@ TEST(Csv, ASavedListingReadsBackAsItsEntries) {
     EXPECT_EQ(rows[13][9], "peak; loosing of the bond");
 }
 
+TEST(Csv, PythonsReaderGetsTheSameRowsAndTheNameBack) {
+    const TSavedListing saved = CancerValens(2451545.0, 1);
+    const std::string csv = ListingCsv(saved.View(KOddName));
+    const std::string file = testing::TempDir() + "listing.csv";
+    std::ofstream(file, std::ios::binary) << csv;
+    const auto lines =
+        OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/listing/read_csv.py " + file);
+    const auto rows = ReadCsv(csv);
+    ASSERT_EQ(lines.size(), rows.size());
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        std::string joined = rows[n].front();
+        for (std::size_t field = 1; field < rows[n].size(); ++field) {
+            joined += "\t" + rows[n][field];
+        }
+        EXPECT_EQ(lines[n], joined) << n;
+    }
+    EXPECT_EQ(Unguarded(Split(lines[1], '\t')[0]), KOddName);
+}
+
 TEST(Csv, DatesBeforeTheReformAreJulianAndNegativeYearsAreGuarded) {
     TDate converter;
     for (const auto& [julianDay, date, calendar] :
