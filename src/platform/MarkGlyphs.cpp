@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRect>
 
 namespace {
@@ -40,6 +42,40 @@ void DrawLoosing(QPainter& painter, const QRectF& box) {
     painter.drawLine(box.bottomLeft(), box.topRight());
 }
 
+// The glyphs of the marks, each drawn once per size, colour and pixel ratio and then
+// copied: a long list draws the same few glyphs on every line it shows.
+enum class TGlyph { Peak, Tenth, Loosing };
+
+QPixmap GlyphPixmap(TGlyph glyph, const QSize& slot, const QColor& ink, qreal penWidth,
+                    qreal pixelRatio) {
+    const QString key = QString("orvanel-mark-%1-%2x%3-%4-%5-%6")
+                            .arg(static_cast<int>(glyph))
+                            .arg(slot.width())
+                            .arg(slot.height())
+                            .arg(ink.rgba())
+                            .arg(penWidth)
+                            .arg(pixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        return pixmap;
+    }
+    pixmap = QPixmap(slot * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, penWidth));
+    const QRectF box = GlyphBox(QRect(QPoint(0, 0), slot), 0, slot.width());
+    if (glyph == TGlyph::Loosing) {
+        DrawLoosing(painter, box);
+    } else {
+        DrawPeak(painter, box, glyph == TGlyph::Tenth, ink);
+    }
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 int MarkColumnWidth(const QFontMetrics& metrics) {
@@ -55,20 +91,22 @@ void DrawMarks(QPainter& painter, const QRect& column, const TPeriodMarks& marks
     const TMarkSizes sizes = SizesFor(style.Metrics.height());
     const bool selected = style.Selected;
     const QColor ink = style.Palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     if (marks.Now) {
         const QColor bar = selected ? ink : style.Palette.color(QPalette::Link);
         painter.fillRect(QRect(column.left(), column.top() + 1, sizes.Bar, column.height() - 2),
                          bar);
     }
-    painter.setPen(QPen(ink, qMax(1.0, style.Metrics.height() / 12.0)));
+    const qreal penWidth = qMax(1.0, style.Metrics.height() / 12.0);
+    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    const QSize slot(sizes.Slot, column.height());
     const int firstSlot = column.left() + sizes.Bar + 1;
     if (marks.Peak) {
-        DrawPeak(painter, GlyphBox(column, firstSlot, sizes.Slot), marks.Tenth, ink);
+        const TGlyph peak = marks.Tenth ? TGlyph::Tenth : TGlyph::Peak;
+        painter.drawPixmap(QPoint(firstSlot, column.top()),
+                           GlyphPixmap(peak, slot, ink, penWidth, pixelRatio));
     }
     if (marks.Loosing) {
-        DrawLoosing(painter, GlyphBox(column, firstSlot + sizes.Slot, sizes.Slot));
+        painter.drawPixmap(QPoint(firstSlot + sizes.Slot, column.top()),
+                           GlyphPixmap(TGlyph::Loosing, slot, ink, penWidth, pixelRatio));
     }
-    painter.restore();
 }

@@ -170,6 +170,25 @@ TEST(Csv, ASavedListingReadsBackAsItsEntries) {
     EXPECT_EQ(rows[13][9], "peak; loosing of the bond");
 }
 
+TEST(Csv, PythonsReaderGetsTheSameRowsAndTheNameBack) {
+    const TSavedListing saved = CancerValens(2451545.0, 1);
+    const std::string csv = ListingCsv(saved.View(KOddName));
+    const std::string file = testing::TempDir() + "listing.csv";
+    std::ofstream(file, std::ios::binary) << csv;
+    const auto lines =
+        OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/listing/read_csv.py " + file);
+    const auto rows = ReadCsv(csv);
+    ASSERT_EQ(lines.size(), rows.size());
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        std::string joined = rows[n].front();
+        for (std::size_t field = 1; field < rows[n].size(); ++field) {
+            joined += "\t" + rows[n][field];
+        }
+        EXPECT_EQ(lines[n], joined) << n;
+    }
+    EXPECT_EQ(Unguarded(Split(lines[1], '\t')[0]), KOddName);
+}
+
 TEST(Csv, DatesBeforeTheReformAreJulianAndNegativeYearsAreGuarded) {
     TDate converter;
     for (const auto& [julianDay, date, calendar] :
@@ -241,14 +260,21 @@ TEST(ICalendar, JulianCalendarDaysKeepTheirDayUnderTheirGregorianDate) {
     }
 }
 
+// The events of a saved listing as Python's icalendar package reads them (see
+// read_ics.py).
+std::vector<std::string> ParsedEvents(const TSavedListing& saved) {
+    // Tests run side by side: each writes a file of its own.
+    const std::string file =
+        testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ics";
+    std::ofstream(file, std::ios::binary)
+        << ListingICalendar(saved.View(KOddName), "20260101T000000Z");
+    return OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/listing/read_ics.py " + file);
+}
+
 TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
     // 1500-01-01 in the Julian calendar, noon; the listing crosses the reform.
     const TSavedListing saved = CancerValens(2268933.0, 4);
-    const std::string file = testing::TempDir() + "listing.ics";
-    std::ofstream(file, std::ios::binary)
-        << ListingICalendar(saved.View(KOddName), "20260101T000000Z");
-    const auto lines =
-        OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/listing/read_ics.py " + file);
+    const auto lines = ParsedEvents(saved);
     std::size_t majors = 0;
     for (const TListingEntry& entry : saved.Entries) {
         majors += entry.Level == 1 ? 1 : 0;
@@ -272,6 +298,31 @@ TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
     EXPECT_EQ(Split(lines[0], '\t')[0], "Cancer major period (L1) \xE2\x80\x94 Time Lords");
     EXPECT_EQ(Split(lines[1], '\t')[0], "Cancer sub period (L2) \xE2\x80\x94 Time Lords");
     EXPECT_EQ(Split(lines[1], '\t')[1], "1500-01-10");
+}
+
+TEST(ICalendar, PythonsParserReadsTheLevel3And4PeriodsAtTheirTimesOfDay) {
+    // The Leo sub period of 1500, in the Julian calendar.
+    const TSavedListing main = CancerValens(2268933.0, 1);
+    TSavedListing saved;
+    TChronocrator chronocrator;
+    TDate converter;
+    const double end =
+        ListSubPeriods(chronocrator, converter, TYearType::Valens, main.Entries[1].JulianDay,
+                       main.Entries[1].Sign, saved.Entries);
+    saved.Ends = PeriodEnds(saved.Entries, end);
+    saved.Marks = ListingMarks(saved.Entries, saved.Ends, {3, 0.0});
+    saved.EndDate = CalendarDateOf(end, converter);
+    const auto lines = ParsedEvents(saved);
+    ASSERT_EQ(lines.size(), saved.Entries.size() + 1);
+    for (std::size_t n = 0; n < saved.Entries.size(); ++n) {
+        const auto fields = Split(lines[n], '\t');
+        ASSERT_EQ(fields.size(), 5u) << lines[n];
+        const TListingEntry& entry = saved.Entries[n];
+        EXPECT_EQ(fields[1], IsoDateText(GregorianDate(entry)) + "T" + IsoTimeText(entry));
+        EXPECT_EQ(fields[4],
+                  std::to_string(static_cast<int64_t>(std::floor(entry.JulianDay + 0.5))));
+        EXPECT_LT(fields[1], fields[2]) << lines[n];
+    }
 }
 
 TEST(ICalendar, EventsKeepDistinctUidsFromSaveToSaveAndEveryLineEndsWithCrLf) {
