@@ -56,7 +56,7 @@ std::string ListingCsv(const TExportListing& listing) {
         const TListingEntry& entry = listing.Entries[n];
         const bool timed = entry.Level >= 3;
         AppendRow(csv, {std::string(listing.Name), std::to_string(entry.Level),
-                        std::string(SignNameText(entry.Sign, TSignNameStyle::Long)),
+                        std::string(FormatSignNames(entry.Sign, TSignNameStyle::Long)),
                         std::to_string(entry.Sign), IsoDateText(EntryCivilDate(entry)),
                         IsJulianCalendarDate(entry) ? "Julian" : "Gregorian",
                         timed ? IsoTimeText(entry) : "", JulianDayText(entry.JulianDay),

@@ -90,9 +90,10 @@ void AddEvent(std::string& ics, const TEvent& event, std::string_view stamp) {
     AddLine(ics, "UID:", Uid(event));
     AddLine(ics, "DTSTAMP:", stamp);
     AddTimes(ics, event);
-    const std::string summary = std::string(SignNameText(event.Entry.Sign, TSignNameStyle::Long)) +
-                                " " + std::string(KLevelNames[event.Level - 1]) + " (L" +
-                                std::to_string(event.Level) + ") \u2014 Time Lords";
+    const std::string summary =
+        std::string(FormatSignNames(event.Entry.Sign, TSignNameStyle::Long)) + " " +
+        std::string(KLevelNames[event.Level - 1]) + " (L" + std::to_string(event.Level) +
+        ") \u2014 Time Lords";
     AddLine(ics, "SUMMARY:", ICalendarText(summary));
     if (event.Marks.Any()) {
         AddLine(ics, "DESCRIPTION:", ICalendarText(MarksText(event.Marks)));

@@ -124,7 +124,7 @@ private:
         if (label == TBarLabel::None) {
             return;
         }
-        const std::string_view name = SignNameText(
+        const std::string_view name = FormatSignNames(
             sign, label == TBarLabel::Long ? TSignNameStyle::Long : TSignNameStyle::Short);
         FPainter.setPen(FPalette.color(marks.Tenth  ? QPalette::HighlightedText
                                        : marks.Peak ? QPalette::Text

@@ -84,7 +84,8 @@ QString TTimelineView::EndTextOf(std::size_t entry) const {
     const TTimelineBar& period = FBands.Of(
         FEntries[entry].Level == 1 ? TBand::Majors : TBand::Subs)[static_cast<std::size_t>(bar)];
     TDate converter;
-    return QString::fromStdString(DateText(CalendarDateOf(period.End, converter), FStyle.Dates));
+    return QString::fromStdString(
+        FormatDateStyle(CalendarDateOf(period.End, converter), FStyle.Dates));
 }
 
 std::ptrdiff_t TTimelineView::SelectedEntry() const {
@@ -189,7 +190,7 @@ void TTimelineView::MeasureSignNames() {
     const QFontMetricsF metrics(font());
     for (int32_t sign = 0; sign < 12; ++sign) {
         const auto width = [&](TSignNameStyle style) {
-            const std::string_view name = SignNameText(sign, style);
+            const std::string_view name = FormatSignNames(sign, style);
             return metrics.horizontalAdvance(
                 QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         };

@@ -373,9 +373,9 @@ private slots:
                 const int32_t sign =
                     FormZodiac->ListBoxOrvanel->Lines().Entries()[bars[n].Entry].Sign;
                 const QString longName =
-                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Long));
+                    QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Long));
                 const QString shortName =
-                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Short));
+                    QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Short));
                 const TBarLabel label = ChooseBarLabel(
                     View().BarRect(band, n).width(), metrics.horizontalAdvance(longName),
                     metrics.horizontalAdvance(shortName), KBarLabelMargin);
