@@ -1,5 +1,6 @@
 #include "forms/TimelineF.h"
 
+#include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
 #include "platform/Desktop.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QWindow>
@@ -59,8 +61,12 @@ TFormTimeline::TFormTimeline() {
     LabelTimelineStatus->setObjectName("LabelTimelineStatus");
     statusBar()->addWidget(LabelTimelineStatus, 1);
     CreateMenu();
+    // Wider than the main window, for the time axis, within the screen.
     const QFontMetrics metrics = fontMetrics();
-    resize(100 * metrics.averageCharWidth(), 16 * metrics.height());
+    const QRect screen = FormZodiac->screen()->availableGeometry();
+    resize(qMin(qMax(FormZodiac->width() * 3 / 2, 100 * metrics.averageCharWidth()),
+                screen.width() * 9 / 10),
+           18 * metrics.height());
     connect(TimelineView, &TTimelineView::SelectionChanged, this, [this] { ShowSelection(); });
     connect(TimelineView, &TTimelineView::Activated, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewActivated(entry); });
@@ -75,7 +81,8 @@ void TFormTimeline::CreateMenu() {
     Timeline2 = menuBar()->addMenu("&Timeline");
     Timeline2->setObjectName("Timeline2");
     SaveTimelineAs1 = AddMenuItem(Timeline2, "SaveTimelineAs1", "Save Timeline &As ...");
-    SaveTimelineAs1->setShortcut(QKeySequence::SaveAs);
+    // Spelled out: desktops without a theme have no standard Save As key.
+    SaveTimelineAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddMenuItem(Timeline2, "N1", "-");
     Close1 = AddMenuItem(Timeline2, "Close1", "&Close");
     Close1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -123,16 +130,21 @@ void TFormTimeline::TimelineViewActivated(std::size_t entry) {
     FormZodiac->ListSubPeriodsOfLine(static_cast<int32_t>(entry) + KHeaderLineCount);
 }
 
+QWidget* TFormTimeline::DialogOwner() {
+    return FormLevel3 != nullptr && FormLevel3->isVisible() ? static_cast<QWidget*>(FormLevel3)
+                                                            : this;
+}
+
 void TFormTimeline::SaveTimelineAs1Click() {
     QString filter = KPngFilter;
-    const QString path = Desktop().SaveFileName(this, "Save Timeline As", "timeline.png",
+    const QString path = Desktop().SaveFileName(DialogOwner(), "Save Timeline As", "timeline.png",
                                                 {KPngFilter, KWidePngFilter, KSvgFilter}, filter);
     if (path.isEmpty()) {
         return;
     }
     int width = TimelineView->width();
     if (filter == KWidePngFilter &&
-        !Desktop().AskNumber(this, "Save Timeline As", "Width in pixels:", width,
+        !Desktop().AskNumber(DialogOwner(), "Save Timeline As", "Width in pixels:", width,
                              TimelineView->minimumWidth(), KMaxImageWidth)) {
         return;
     }
@@ -140,7 +152,7 @@ void TFormTimeline::SaveTimelineAs1Click() {
         const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
         svg ? SaveSvg(path) : SavePng(path, width);
     } catch (const std::runtime_error& failure) {
-        Desktop().MessageBox(this, QMessageBox::Critical, windowTitle(), failure.what());
+        Desktop().MessageBox(DialogOwner(), QMessageBox::Critical, windowTitle(), failure.what());
     }
 }
 

@@ -390,11 +390,20 @@ private slots:
         QVERIFY(labels >= 10);
         QVERIFY(FakeDesktop().Messages().isEmpty());
 
-        // A file that cannot be written is told, and nothing is left behind.
+        QCOMPARE(FakeDesktop().SaveFileOwner(), FormTimeline);
+
+        // A file that cannot be written is told, and nothing is left behind. With the
+        // stay-on-top sub-period window shown, the dialogs are its own, or it would
+        // cover them.
+        QTest::keyClick(&View(), Qt::Key_Home);
+        QTest::keyClick(&View(), Qt::Key_Return);
+        QVERIFY(FormLevel3->isVisible());
         const QString unwritable = folder.filePath("missing/timeline.png");
         FakeDesktop().AnswerSaveFileName(unwritable, "PNG image (*.png)");
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(FakeDesktop().SaveFileOwner(), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
+        QCOMPARE(FakeDesktop().Messages().front().Owner.data(), FormLevel3);
         QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
                  qPrintable(FakeDesktop().LastMessageText()));
         QVERIFY(!QFile::exists(unwritable));

@@ -38,9 +38,10 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return FPrintConfirm;
 }
 
-QString TFakeDesktop::SaveFileName(QWidget*, const QString&, const QString&,
+QString TFakeDesktop::SaveFileName(QWidget* owner, const QString&, const QString&,
                                    const QStringList& filters, QString& chosenFilter) {
     ++FSaveFileNameCalls;
+    FSaveOwner = owner;
     FSaveFileFilters = filters;
     if (!FSaveFilter.isEmpty()) {
         chosenFilter = FSaveFilter;
@@ -82,6 +83,7 @@ void TFakeDesktop::Reset() {
     AnswerSaveFileName(QString());
     FSaveFileFilters.clear();
     FSaveFileNameCalls = 0;
+    FSaveOwner = nullptr;
     AnswerNumber(std::nullopt);
     FNumberStart = 0;
 }

@@ -63,6 +63,8 @@ public:
     // was given).
     void AnswerSaveFileName(const QString& path, const QString& filter = QString());
     int SaveFileNameCalls() const { return FSaveFileNameCalls; }
+    // The window that owned the last save-file dialog.
+    QWidget* SaveFileOwner() const { return FSaveOwner; }
     // The filters the last save-file dialog offered.
     QStringList SaveFileFilters() const { return FSaveFileFilters; }
 
@@ -90,6 +92,7 @@ private:
     QString FSaveFilter;
     QStringList FSaveFileFilters;
     int FSaveFileNameCalls = 0;
+    QPointer<QWidget> FSaveOwner;
     std::optional<int> FNumberAnswer;
     int FNumberStart = 0;
 };
