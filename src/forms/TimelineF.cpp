@@ -112,14 +112,15 @@ void TFormTimeline::Refresh() {
 }
 
 void TFormTimeline::ShowSelection() {
-    const std::ptrdiff_t entry = TimelineView->SelectedEntry();
-    if (entry < 0) {
+    const TTimelineBar* bar = TimelineView->SelectedBar();
+    if (bar == nullptr) {
         LabelTimelineStatus->clear();
         return;
     }
-    const auto n = static_cast<std::size_t>(entry);
-    QString text = TimelineView->LineTextOf(n) + "; ends " + TimelineView->EndTextOf(n);
-    const std::string marks = MarksText(TimelineView->MarksOfEntry(n));
+    // The end of the period selected: a major line's sub period ends before its major.
+    QString text =
+        TimelineView->LineTextOf(bar->Entry) + "; ends " + TimelineView->DateTextOf(bar->End);
+    const std::string marks = MarksText(TimelineView->MarksOfBar(*bar));
     if (!marks.empty()) {
         text += " (" + QString::fromStdString(marks) + ")";
     }

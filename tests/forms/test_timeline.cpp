@@ -225,6 +225,20 @@ private slots:
         const QString nextDate = nextLine.section(' ', -1);
         QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends " + nextDate),
                  qPrintable(FormTimeline->LabelTimelineStatus->text()));
+
+        // The fixed clock's 2024 lies in the first major, Cancer, but not in its first
+        // sub period, which the major line also begins: the major ends where the
+        // second major line begins, the sub period where the second line does.
+        const QStringList lines = DataLines();
+        const QString secondMajor = Containing(lines, " major ").at(1);
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Majors, 0));
+        QCOMPARE(FormTimeline->LabelTimelineStatus->text(),
+                 lines[0] + "; ends " + secondMajor.section(' ', -1) + " (peak; now)");
+        QTest::keyClick(&View(), Qt::Key_Down);
+        QCOMPARE(FormTimeline->LabelTimelineStatus->text(),
+                 lines[0] + "; ends " + lines[1].section(' ', -1) + " (peak)");
+        QTest::keyClick(&View(), Qt::Key_N);
+        QVERIFY(FormTimeline->LabelTimelineStatus->text().endsWith("now)"));
     }
 
     void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {
