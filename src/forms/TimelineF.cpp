@@ -4,6 +4,7 @@
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
 #include "platform/Desktop.h"
+#include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
@@ -52,6 +53,8 @@ void Commit(QSaveFile& file) {
 TFormTimeline::TFormTimeline() {
     setObjectName("FormTimeline");
     setWindowTitle("Timeline");
+    // The program's window font, grown with a larger desktop font.
+    setFont(PixelFont("MS Sans Serif", 11));
     InstallTimelineInterface();
     TimelineView = new TTimelineView(this);
     TimelineView->setObjectName("TimelineView");
