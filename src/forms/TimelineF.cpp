@@ -1,8 +1,10 @@
 #include "forms/TimelineF.h"
 
+#include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
 #include "platform/Desktop.h"
+#include "platform/Fonts.h"
 #include "platform/Handlers.h"
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QWindow>
@@ -50,6 +53,8 @@ void Commit(QSaveFile& file) {
 TFormTimeline::TFormTimeline() {
     setObjectName("FormTimeline");
     setWindowTitle("Timeline");
+    // The program's window font, grown with a larger desktop font.
+    setFont(PixelFont("MS Sans Serif", 11));
     InstallTimelineInterface();
     TimelineView = new TTimelineView(this);
     TimelineView->setObjectName("TimelineView");
@@ -59,8 +64,12 @@ TFormTimeline::TFormTimeline() {
     LabelTimelineStatus->setObjectName("LabelTimelineStatus");
     statusBar()->addWidget(LabelTimelineStatus, 1);
     CreateMenu();
+    // Wider than the main window, for the time axis, within the screen.
     const QFontMetrics metrics = fontMetrics();
-    resize(100 * metrics.averageCharWidth(), 16 * metrics.height());
+    const QRect screen = FormZodiac->screen()->availableGeometry();
+    resize(qMin(qMax(FormZodiac->width() * 3 / 2, 100 * metrics.averageCharWidth()),
+                screen.width() * 9 / 10),
+           18 * metrics.height());
     connect(TimelineView, &TTimelineView::SelectionChanged, this, [this] { ShowSelection(); });
     connect(TimelineView, &TTimelineView::Activated, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewActivated(entry); });
@@ -77,7 +86,8 @@ void TFormTimeline::CreateMenu() {
     Timeline2 = menuBar()->addMenu("&Timeline");
     Timeline2->setObjectName("Timeline2");
     SaveTimelineAs1 = AddMenuItem(Timeline2, "SaveTimelineAs1", "Save Timeline &As ...");
-    SaveTimelineAs1->setShortcut(QKeySequence::SaveAs);
+    // Spelled out: desktops without a theme have no standard Save As key.
+    SaveTimelineAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddMenuItem(Timeline2, "N1", "-");
     Close1 = AddMenuItem(Timeline2, "Close1", "&Close");
     Close1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -104,14 +114,15 @@ void TFormTimeline::Refresh() {
 }
 
 void TFormTimeline::ShowSelection() {
-    const std::ptrdiff_t entry = TimelineView->SelectedEntry();
-    if (entry < 0) {
+    const TTimelineBar* bar = TimelineView->SelectedBar();
+    if (bar == nullptr) {
         LabelTimelineStatus->clear();
         return;
     }
-    const auto n = static_cast<std::size_t>(entry);
-    QString text = TimelineView->LineTextOf(n) + "; ends " + TimelineView->EndTextOf(n);
-    const std::string marks = MarksText(TimelineView->MarksOfEntry(n));
+    // The end of the period selected: a major line's sub period ends before its major.
+    QString text =
+        TimelineView->LineTextOf(bar->Entry) + "; ends " + TimelineView->DateTextOf(bar->End);
+    const std::string marks = MarksText(TimelineView->MarksOfBar(*bar));
     if (!marks.empty()) {
         text += " (" + QString::fromStdString(marks) + ")";
     }

@@ -24,7 +24,6 @@ bool SamePeriods(const std::vector<TListingEntry>& a, const std::vector<TListing
 
 TTimelineView::TTimelineView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 8 * fontMetrics().height());
     MeasureSignNames();
@@ -78,22 +77,22 @@ QString TTimelineView::LineTextOf(std::size_t entry) const {
     return FLines->Line(row).trimmed();
 }
 
-QString TTimelineView::EndTextOf(std::size_t entry) const {
-    const std::ptrdiff_t bar = FEntries[entry].Level == 1 ? BarOfEntry(FBands.Majors, entry)
-                                                          : BarOfEntry(FBands.Subs, entry);
-    const TTimelineBar& period = FBands.Of(
-        FEntries[entry].Level == 1 ? TBand::Majors : TBand::Subs)[static_cast<std::size_t>(bar)];
+QString TTimelineView::DateTextOf(double julianDay) const {
     TDate converter;
     return QString::fromStdString(
-        FormatDateStyle(CalendarDateOf(period.End, converter), FStyle.Dates));
+        FormatDateStyle(CalendarDateOf(julianDay, converter), FStyle.Dates));
+}
+
+const TTimelineBar* TTimelineView::SelectedBar() const {
+    if (FSelection.Bar < 0) {
+        return nullptr;
+    }
+    return &FBands.Of(FSelection.Band)[static_cast<std::size_t>(FSelection.Bar)];
 }
 
 std::ptrdiff_t TTimelineView::SelectedEntry() const {
-    if (FSelection.Bar < 0) {
-        return -1;
-    }
-    return static_cast<std::ptrdiff_t>(
-        FBands.Of(FSelection.Band)[static_cast<std::size_t>(FSelection.Bar)].Entry);
+    const TTimelineBar* bar = SelectedBar();
+    return bar != nullptr ? static_cast<std::ptrdiff_t>(bar->Entry) : -1;
 }
 
 void TTimelineView::Select(TBand band, std::ptrdiff_t bar) {
@@ -102,11 +101,6 @@ void TTimelineView::Select(TBand band, std::ptrdiff_t bar) {
     BringIntoView(FSelection);
     update();
     emit SelectionChanged();
-}
-
-void TTimelineView::SelectEntry(std::size_t entry) {
-    const TBand band = FEntries[entry].Level == 1 ? TBand::Majors : TBand::Subs;
-    Select(band, BarOfEntry(FBands.Of(band), entry));
 }
 
 void TTimelineView::ZoomBy(double factor, double anchorX) {

@@ -49,17 +49,22 @@ public:
     double ListingEnd() const { return FEnd; }
     double NowDay() const { return FBasis.Now; }
     const TPeriodMarks& MarksOfEntry(std::size_t entry) const { return FMarks[entry]; }
+    // The marks of a bar's own period (a major line's sub period holds now only
+    // while it lasts).
+    TPeriodMarks MarksOfBar(const TTimelineBar& bar) const {
+        return MarksOf(FEntries[bar.Entry], bar.End, FBasis);
+    }
     std::size_t EntryCount() const { return FMarks.size(); }
-    // The line text of an entry without its leading blanks, and its period's end date.
+    // The line text of an entry without its leading blanks.
     QString LineTextOf(std::size_t entry) const;
-    QString EndTextOf(std::size_t entry) const;
+    // The date of a moment as the listing writes its dates.
+    QString DateTextOf(double julianDay) const;
 
     const TTimelineSelection& Selection() const { return FSelection; }
-    // The selected bar's entry, -1 when none is.
+    // The selected bar, nullptr when none is; its entry, -1 when none is.
+    const TTimelineBar* SelectedBar() const;
     std::ptrdiff_t SelectedEntry() const;
     void Select(TBand band, std::ptrdiff_t bar);
-    // Selects the bar of an entry in its own band (majors for a major line).
-    void SelectEntry(std::size_t entry);
 
     void ZoomBy(double factor, double anchorX);
     void PanBy(double pixels);

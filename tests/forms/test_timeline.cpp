@@ -225,6 +225,20 @@ private slots:
         const QString nextDate = nextLine.section(' ', -1);
         QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends " + nextDate),
                  qPrintable(FormTimeline->LabelTimelineStatus->text()));
+
+        // The fixed clock's 2024 lies in the first major, Cancer, but not in its first
+        // sub period, which the major line also begins: the major ends where the
+        // second major line begins, the sub period where the second line does.
+        const QStringList lines = DataLines();
+        const QString secondMajor = Containing(lines, " major ").at(1);
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Majors, 0));
+        QCOMPARE(FormTimeline->LabelTimelineStatus->text(),
+                 lines[0] + "; ends " + secondMajor.section(' ', -1) + " (peak; now)");
+        QTest::keyClick(&View(), Qt::Key_Down);
+        QCOMPARE(FormTimeline->LabelTimelineStatus->text(),
+                 lines[0] + "; ends " + lines[1].section(' ', -1) + " (peak)");
+        QTest::keyClick(&View(), Qt::Key_N);
+        QVERIFY(FormTimeline->LabelTimelineStatus->text().endsWith("now)"));
     }
 
     void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {
@@ -389,11 +403,20 @@ private slots:
         QVERIFY(labels >= 10);
         QVERIFY(FakeDesktop().Messages().isEmpty());
 
-        // A file that cannot be written is told, and nothing is left behind.
+        QCOMPARE(FakeDesktop().SaveDialogOwner(), FormTimeline);
+
+        // A file that cannot be written is told, and nothing is left behind. With the
+        // stay-on-top sub-period window shown, the dialogs go to it, or it would cover
+        // them.
+        QTest::keyClick(&View(), Qt::Key_Home);
+        QTest::keyClick(&View(), Qt::Key_Return);
+        QVERIFY(FormLevel3->isVisible());
         const QString unwritable = folder.filePath("missing/timeline.png");
         FakeDesktop().AnswerSaveDialog(unwritable, 0);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(ModalOwnerFor(FakeDesktop().SaveDialogOwner()), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
+        QCOMPARE(ModalOwnerFor(FakeDesktop().Messages().front().Owner.data()), FormLevel3);
         QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
                  qPrintable(FakeDesktop().LastMessageText()));
         QVERIFY(!QFile::exists(unwritable));

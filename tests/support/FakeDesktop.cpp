@@ -54,9 +54,10 @@ void TFakeDesktop::OpenUrl(const QString& target) {
     FOpenedUrls.append(target);
 }
 
-QString TFakeDesktop::GetSaveFileName(QWidget*, const QString&, const QStringList& filters,
+QString TFakeDesktop::GetSaveFileName(QWidget* owner, const QString&, const QStringList& filters,
                                       int& filterIndex, const QString& file) {
     ++FSaveDialogCalls;
+    FSaveOwner = owner;
     FSaveFilters = filters;
     FSaveOffer = file;
     if (!FSaveFile.isEmpty()) {
@@ -84,6 +85,7 @@ void TFakeDesktop::Reset() {
     FSaveDialogCalls = 0;
     FSaveFilters.clear();
     FSaveOffer.clear();
+    FSaveOwner = nullptr;
     AnswerNumber(std::nullopt);
     FNumberStart = 0;
 }

@@ -65,6 +65,8 @@ public:
     int SaveDialogCalls() const { return FSaveDialogCalls; }
     QStringList SaveDialogFilters() const { return FSaveFilters; }
     QString SaveDialogOffer() const { return FSaveOffer; }
+    // The window that owned the last save dialog.
+    QWidget* SaveDialogOwner() const { return FSaveOwner; }
 
     // The number question confirms with answer, or cancels when answer is empty.
     void AnswerNumber(std::optional<int> answer);
@@ -91,6 +93,7 @@ private:
     int FSaveDialogCalls = 0;
     QStringList FSaveFilters;
     QString FSaveOffer;
+    QPointer<QWidget> FSaveOwner;
     std::optional<int> FNumberAnswer;
     int FNumberStart = 0;
 };
