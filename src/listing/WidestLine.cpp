@@ -3,6 +3,8 @@
 #include "periods/Chronocrators.h"
 #include "rtl/SysUtils.h"
 
+#include <iterator>
+
 namespace {
 
 // Years a listing can reach: the window's -4712 .. 10000 and 200 majors beyond.
@@ -13,9 +15,12 @@ constexpr double KMillisecondsPerDay = 86400000.0;
 template <class TText>
 int32_t Widest(int32_t first, int32_t last, const TTextWidth& width, TText text) {
     int32_t widest = first;
+    double widestWidth = width(text(first));
     for (int32_t value = first + 1; value <= last; ++value) {
-        if (width(text(value)) > width(text(widest))) {
+        const double valueWidth = width(text(value));
+        if (valueWidth > widestWidth) {
             widest = value;
+            widestWidth = valueWidth;
         }
     }
     return widest;
@@ -64,16 +69,23 @@ int32_t WidestSign(TSignNameStyle names, const TTextWidth& width) {
 std::string WidestLine(const std::vector<int32_t>& levels, const TTextWidth& width,
                        const TFormatSettings& settings) {
     TListingEntry entry{0, 0, 0.0, WidestDate(width), false};
+    // Each text is measured once: measuring is what this costs, at every start-up.
+    const TSignNameStyle nameStyles[] = {TSignNameStyle::Short, TSignNameStyle::Long};
+    const int32_t widestSigns[] = {WidestSign(nameStyles[0], width),
+                                   WidestSign(nameStyles[1], width)};
     std::string widest;
+    double widestWidth = 0.0;
     for (const int32_t level : levels) {
         entry.Level = level;
-        for (const TSignNameStyle names : {TSignNameStyle::Short, TSignNameStyle::Long}) {
-            entry.Sign = WidestSign(names, width);
+        for (std::size_t style = 0; style < std::size(nameStyles); ++style) {
+            entry.Sign = widestSigns[style];
             for (const TDateStyle dates :
                  {TDateStyle::European, TDateStyle::American, TDateStyle::Scientific}) {
-                const std::string line = LineText(entry, {dates, names}, settings);
-                if (widest.empty() || width(line) > width(widest)) {
+                const std::string line = LineText(entry, {dates, nameStyles[style]}, settings);
+                const double lineWidth = width(line);
+                if (widest.empty() || lineWidth > widestWidth) {
                     widest = line;
+                    widestWidth = lineWidth;
                 }
             }
         }
