@@ -180,7 +180,10 @@ double TTimelineView::ZoomAnchor() const {
 }
 
 void TTimelineView::MeasureSignNames() {
-    const QFontMetricsF metrics(font());
+    // Measured bold, as peaks are labelled, so that no label outgrows its bar.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
     for (int32_t sign = 0; sign < 12; ++sign) {
         const auto width = [&](TSignNameStyle style) {
             const std::string_view name = SignNameText(sign, style);

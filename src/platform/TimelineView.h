@@ -133,7 +133,8 @@ private:
     TTimelineScale FScale;
     TTimelineSelection FSelection;
     TKeptView FKept;
-    // The pixel widths of the long and short name of each sign in the widget's font.
+    // The pixel widths of the long and short name of each sign in the widget's font,
+    // bold.
     std::array<double, 12> FLongWidths{};
     std::array<double, 12> FShortWidths{};
     QPointF FPressPoint;

@@ -379,8 +379,11 @@ private slots:
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        // Each bar's label as the view's font fits it: long, short or none.
-        const QFontMetricsF metrics(View().font());
+        // Each bar's label as the view's font fits it: long, short or none (measured
+        // bold, as peaks are labelled).
+        QFont bold = View().font();
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold);
         int labels = 0;
         for (const TBand band : {TBand::Majors, TBand::Subs}) {
             const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
