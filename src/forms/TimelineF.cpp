@@ -1,6 +1,5 @@
 #include "forms/TimelineF.h"
 
-#include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
 #include "platform/Desktop.h"
@@ -31,11 +30,12 @@ TFormTimeline* FormTimeline = nullptr;
 
 namespace {
 
-const QString KPngFilter = "PNG image (*.png)";
-const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
+// The save dialog's filters, in this order.
+const QStringList KSaveFilters = {"PNG image (*.png)", "PNG image of a chosen width (*.png)",
+                                  "SVG drawing (*.svg)"};
+enum TSaveFilter : int { KPng = 0, KWidePng = 1, KSvg = 2 };
 // The widest image a chosen width may ask for.
 constexpr int KMaxImageWidth = 20000;
-const QString KSvgFilter = "SVG drawing (*.svg)";
 
 [[noreturn]] void FailWriting(const QSaveFile& file) {
     throw std::runtime_error(
@@ -134,29 +134,26 @@ void TFormTimeline::TimelineViewActivated(std::size_t entry) {
     FormZodiac->ListSubPeriodsOfLine(static_cast<int32_t>(entry) + KHeaderLineCount);
 }
 
-QWidget* TFormTimeline::DialogOwner() {
-    return FormLevel3 != nullptr && FormLevel3->isVisible() ? static_cast<QWidget*>(FormLevel3)
-                                                            : this;
-}
-
 void TFormTimeline::SaveTimelineAs1Click() {
-    QString filter = KPngFilter;
-    const QString path = Desktop().SaveFileName(DialogOwner(), "Save Timeline As", "timeline.png",
-                                                {KPngFilter, KWidePngFilter, KSvgFilter}, filter);
+    // Its dialogs belong to the stay-on-top sub-period window where that is shown.
+    QWidget* const owner = ModalOwnerFor(this);
+    int filter = KPng;
+    const QString path =
+        Desktop().GetSaveFileName(owner, "Save Timeline As", KSaveFilters, filter, "timeline.png");
     if (path.isEmpty()) {
         return;
     }
     int width = TimelineView->width();
-    if (filter == KWidePngFilter &&
-        !Desktop().AskNumber(DialogOwner(), "Save Timeline As", "Width in pixels:", width,
+    if (filter == KWidePng &&
+        !Desktop().AskNumber(owner, "Save Timeline As", "Width in pixels:", width,
                              TimelineView->minimumWidth(), KMaxImageWidth)) {
         return;
     }
     try {
-        const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
+        const bool svg = filter == KSvg || QFileInfo(path).suffix().toLower() == "svg";
         svg ? SaveSvg(path) : SavePng(path, width);
     } catch (const std::runtime_error& failure) {
-        Desktop().MessageBox(DialogOwner(), QMessageBox::Critical, windowTitle(), failure.what());
+        Desktop().MessageBox(owner, QMessageBox::Critical, windowTitle(), failure.what());
     }
 }
 

@@ -46,9 +46,6 @@ public:
 private:
     void CreateMenu();
     void ShowSelection();
-    // Modal dialogs belong to the topmost window: the stay-on-top sub-period window,
-    // where it is shown, would cover one that this window owned.
-    QWidget* DialogOwner();
     // The sign the peaks are counted from: the start sign of the main listing.
     static int32_t ReferenceSign();
 

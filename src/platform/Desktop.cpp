@@ -3,8 +3,10 @@
 #include "platform/FontChooser.h"
 #include "rtl/Errors.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -44,10 +46,19 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString TDesktop::SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
-                               const QStringList& filters, QString& chosenFilter) {
-    return QFileDialog::getSaveFileName(owner, caption, fileName, filters.join(";;"),
-                                        &chosenFilter);
+QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
+                                  const QStringList& filters, int& filterIndex,
+                                  const QString& file) {
+    QString chosen = filters.value(filterIndex);
+    QString path = QFileDialog::getSaveFileName(owner, caption, file, filters.join(";;"), &chosen);
+    if (path.isEmpty()) {
+        return {};
+    }
+    filterIndex = static_cast<int>(filters.indexOf(chosen));
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += "." + chosen.section("(*.", 1).section(')', 0, 0);
+    }
+    return path;
 }
 
 bool TDesktop::AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
@@ -63,6 +74,16 @@ bool TDesktop::AskNumber(QWidget* owner, const QString& caption, const QString& 
 
 void TDesktop::OpenUrl(const QString& target) {
     QDesktopServices::openUrl(QUrl(target));
+}
+
+QWidget* ModalOwnerFor(QWidget* owner) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            window->windowType() != Qt::Popup) {
+            return window;
+        }
+    }
+    return owner;
 }
 
 TDesktop& Desktop() {

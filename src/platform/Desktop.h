@@ -24,10 +24,13 @@ public:
     // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
-    // Runs the save-file dialog from fileName with filters; the chosen path (empty on
-    // cancel), and chosenFilter set to the filter chosen.
-    virtual QString SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
-                                 const QStringList& filters, QString& chosenFilter);
+    // Runs the save file dialog with filters ("PNG image (*.png)"), starting at
+    // filterIndex with file filled in; returns the chosen file, empty on cancel, and
+    // sets filterIndex to the chosen filter. A name without an extension takes the
+    // chosen filter's.
+    virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
+                                    const QStringList& filters, int& filterIndex,
+                                    const QString& file);
     // Asks for a whole number from value within [minimum, maximum]; true, and value
     // replaced, when confirmed.
     virtual bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
@@ -35,6 +38,11 @@ public:
     // Hands a target (web address, mail link) to the desktop; does not wait.
     virtual void OpenUrl(const QString& target);
 };
+
+// The window a modal box or dialog for owner belongs to: a shown stay-on-top
+// window of the program when there is one, else owner. A window manager keeps a
+// box above its own window only, so a box of another window would open beneath it.
+QWidget* ModalOwnerFor(QWidget* owner);
 
 // The desktop in use; the real one unless a test installed another.
 TDesktop& Desktop();

@@ -337,8 +337,11 @@ private slots:
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
         QTemporaryDir folder;
         const QString png = folder.filePath("timeline.png");
-        FakeDesktop().AnswerSaveFileName(png, "PNG image (*.png)");
+        FakeDesktop().AnswerSaveDialog(png, 0);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QCOMPARE(FakeDesktop().SaveDialogFilters(),
+                 (QStringList{"PNG image (*.png)", "PNG image of a chosen width (*.png)",
+                              "SVG drawing (*.svg)"}));
         QImage image(png);
         QVERIFY(!image.isNull());
         const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
@@ -354,7 +357,7 @@ private slots:
 
         // A chosen width: the days shown stay the view's, spread over more pixels.
         const QString wide = folder.filePath("wide.png");
-        FakeDesktop().AnswerSaveFileName(wide, "PNG image of a chosen width (*.png)");
+        FakeDesktop().AnswerSaveDialog(wide, 1);
         FakeDesktop().AnswerNumber(2400);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
         QCOMPARE(FakeDesktop().NumberStart(), View().width());
@@ -365,14 +368,13 @@ private slots:
         QCOMPARE(wideImage.pixelColor((wideInside * ratio).toPoint()).rgb(),
                  View().palette().color(QPalette::Highlight).rgb());
         // Cancelling the width writes nothing.
-        FakeDesktop().AnswerSaveFileName(folder.filePath("cancelled.png"),
-                                         "PNG image of a chosen width (*.png)");
+        FakeDesktop().AnswerSaveDialog(folder.filePath("cancelled.png"), 1);
         FakeDesktop().AnswerNumber(std::nullopt);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
         QVERIFY(!QFile::exists(folder.filePath("cancelled.png")));
 
         const QString svg = folder.filePath("timeline.svg");
-        FakeDesktop().AnswerSaveFileName(svg, "SVG drawing (*.svg)");
+        FakeDesktop().AnswerSaveDialog(svg, 2);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
@@ -407,7 +409,7 @@ private slots:
         QVERIFY(labels >= 10);
         QVERIFY(FakeDesktop().Messages().isEmpty());
 
-        QCOMPARE(FakeDesktop().SaveFileOwner(), FormTimeline);
+        QCOMPARE(FakeDesktop().SaveDialogOwner(), FormTimeline);
 
         // A file that cannot be written is told, and nothing is left behind. With the
         // stay-on-top sub-period window shown, the dialogs are its own, or it would
@@ -416,9 +418,9 @@ private slots:
         QTest::keyClick(&View(), Qt::Key_Return);
         QVERIFY(FormLevel3->isVisible());
         const QString unwritable = folder.filePath("missing/timeline.png");
-        FakeDesktop().AnswerSaveFileName(unwritable, "PNG image (*.png)");
+        FakeDesktop().AnswerSaveDialog(unwritable, 0);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QCOMPARE(FakeDesktop().SaveFileOwner(), FormLevel3);
+        QCOMPARE(FakeDesktop().SaveDialogOwner(), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(FakeDesktop().Messages().front().Owner.data(), FormLevel3);
         QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),

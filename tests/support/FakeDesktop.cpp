@@ -38,20 +38,21 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return FPrintConfirm;
 }
 
-QString TFakeDesktop::SaveFileName(QWidget* owner, const QString&, const QString&,
-                                   const QStringList& filters, QString& chosenFilter) {
-    ++FSaveFileNameCalls;
+QString TFakeDesktop::GetSaveFileName(QWidget* owner, const QString&, const QStringList& filters,
+                                      int& filterIndex, const QString& file) {
+    ++FSaveDialogCalls;
+    FSaveFilters = filters;
+    FSaveOffer = file;
     FSaveOwner = owner;
-    FSaveFileFilters = filters;
-    if (!FSaveFilter.isEmpty()) {
-        chosenFilter = FSaveFilter;
+    if (!FSaveFile.isEmpty()) {
+        filterIndex = FSaveFilter;
     }
-    return FSavePath;
+    return FSaveFile;
 }
 
-void TFakeDesktop::AnswerSaveFileName(const QString& path, const QString& filter) {
-    FSavePath = path;
-    FSaveFilter = filter;
+void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
+    FSaveFile = file;
+    FSaveFilter = filterIndex;
 }
 
 bool TFakeDesktop::AskNumber(QWidget*, const QString&, const QString&, int& value, int, int) {
@@ -80,9 +81,10 @@ void TFakeDesktop::Reset() {
     AnswerPrintDialog(false);
     FPrintDialogCalls = 0;
     FOpenedUrls.clear();
-    AnswerSaveFileName(QString());
-    FSaveFileFilters.clear();
-    FSaveFileNameCalls = 0;
+    AnswerSaveDialog(QString());
+    FSaveDialogCalls = 0;
+    FSaveFilters.clear();
+    FSaveOffer.clear();
     FSaveOwner = nullptr;
     AnswerNumber(std::nullopt);
     FNumberStart = 0;

@@ -27,8 +27,8 @@ public:
                     const QString& text) override;
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
-    QString SaveFileName(QWidget* owner, const QString& caption, const QString& fileName,
-                         const QStringList& filters, QString& chosenFilter) override;
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
+                            int& filterIndex, const QString& file) override;
     bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
                    int minimum, int maximum) override;
     void OpenUrl(const QString& target) override;
@@ -59,14 +59,13 @@ public:
     void FailPrintDialog(const QString& message);
     int PrintDialogCalls() const { return FPrintDialogCalls; }
 
-    // The save-file dialog answers path (empty: cancels) with filter (empty: the one it
-    // was given).
-    void AnswerSaveFileName(const QString& path, const QString& filter = QString());
-    int SaveFileNameCalls() const { return FSaveFileNameCalls; }
-    // The window that owned the last save-file dialog.
-    QWidget* SaveFileOwner() const { return FSaveOwner; }
-    // The filters the last save-file dialog offered.
-    QStringList SaveFileFilters() const { return FSaveFileFilters; }
+    // The save dialog chooses file with the filter of filterIndex; an empty file
+    // cancels. The filters, the file it was offered and its owner are kept.
+    void AnswerSaveDialog(const QString& file, int filterIndex = 0);
+    int SaveDialogCalls() const { return FSaveDialogCalls; }
+    QStringList SaveDialogFilters() const { return FSaveFilters; }
+    QString SaveDialogOffer() const { return FSaveOffer; }
+    QWidget* SaveDialogOwner() const { return FSaveOwner; }
 
     // The number question confirms with answer, or cancels when answer is empty.
     void AnswerNumber(std::optional<int> answer);
@@ -88,10 +87,11 @@ private:
     QString FPrintFailure;
     int FPrintDialogCalls = 0;
     QStringList FOpenedUrls;
-    QString FSavePath;
-    QString FSaveFilter;
-    QStringList FSaveFileFilters;
-    int FSaveFileNameCalls = 0;
+    QString FSaveFile;
+    int FSaveFilter = 0;
+    int FSaveDialogCalls = 0;
+    QStringList FSaveFilters;
+    QString FSaveOffer;
     QPointer<QWidget> FSaveOwner;
     std::optional<int> FNumberAnswer;
     int FNumberStart = 0;
