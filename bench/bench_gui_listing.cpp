@@ -7,12 +7,19 @@
 //                (2,511 data lines).
 //   SubListing   the level 3 and 4 listing of the largest period, a Valens Aquarius
 //                sub period (284 data lines).
+//   MainListingMarked  MainListing, its shown lines drawn, with the marks
+//                ("listing_us") against without them ("floor_us"); "ratio" with
+//                over without (target: at most 1.1).
+//   SaveMainListing  MainListing's file in each format (targets: PDF under 500 ms,
+//                CSV and iCalendar under 50 ms).
 // Runs offscreen unless a platform is set.
 
 #include "WindowBenchmarks.h"
 #include "forms/Level3F.h"
+#include "forms/ListSaver.h"
 #include "forms/ZodiacF.h"
 #include "periods/Chronocrators.h"
+#include "platform/ListingModel.h"
 #include "platform/ListingView.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
@@ -135,6 +142,35 @@ void SubListing(benchmark::State& state) {
     state.counters["lines"] = floor.Count();
 }
 BENCHMARK(SubListing)->Unit(benchmark::kMicrosecond);
+
+// The main listing drawn with its marks against the same listing drawn without.
+void MainListingMarked(benchmark::State& state) {
+    EnterLongestListing(9);
+    TListingView& list = *FormZodiac->ListBoxOrvanel;
+    const auto listAndDraw = [&list](bool marked) {
+        list.Lines().ShowMarks(marked);
+        FormZodiac->BtnCalculateOrvanelClick();
+        list.doItemsLayout();
+        benchmark::DoNotOptimize(list.viewport()->grab());
+    };
+    Alternate(
+        state, [&] { listAndDraw(true); }, [&] { listAndDraw(false); });
+    list.Lines().ShowMarks(true);
+}
+BENCHMARK(MainListingMarked)->Unit(benchmark::kMillisecond);
+
+// The main listing saved in each format, the file's contents made (writing them is
+// the disk's business).
+void SaveMainListing(benchmark::State& state) {
+    EnterLongestListing(9);
+    FormZodiac->BtnCalculateOrvanelClick();
+    const auto format = static_cast<TSaveFormat>(state.range(0));
+    for ([[maybe_unused]] auto pass : state) {
+        benchmark::DoNotOptimize(ListingBytes(*FormZodiac->ListBoxOrvanel, format));
+    }
+    state.SetLabel(SaveFilters()[static_cast<int>(state.range(0))].toStdString());
+}
+BENCHMARK(SaveMainListing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "platform/Application.h"
+#include "platform/Fonts.h"
 #include "platform/ProgramIcon.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@ void StartProgram(TApplication& application) {
     application.SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
     // The program's icon, for the task bar and every window that has none of its own.
     QApplication::setWindowIcon(ProgramIcon());
+    // Menus are windows of their own and take no font from the windows they
+    // belong to: they get the windows' font, which the menu bars show.
+    QApplication::setFont(PixelFont("MS Sans Serif", 11), "QMenu");
     // Lets the desktop shell match the windows to their launcher (and its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("zodiacal-orvanel"));
     application.CreateForm(FormZodiac);

@@ -118,6 +118,7 @@ void TFormChart::BtnChartUseClick() {
     start.Day = SpinEditChartDay->Value();
     start.Time = Text(TimeToStr(StrToTime(EditChartTime->text().toStdString())));
     start.StartSign = RGChartLot->ItemIndex() == 1 ? FChart->SpiritSign : FChart->FortuneSign;
+    start.FortuneSign = FChart->FortuneSign;
     hide();
     FormZodiac->StartListingFrom(start);
 }

@@ -1,9 +1,11 @@
 #include "forms/Level3F.h"
 
 #include "forms/ListPrinter.h"
+#include "forms/ListSaver.h"
 #include "platform/FontScale.h"
 #include "platform/Fonts.h"
 #include "platform/Handlers.h"
+#include "platform/Hints.h"
 #include "platform/ListWidth.h"
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
@@ -36,7 +38,9 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
     PrintDialog1->setObjectName("PrintDialog1");
     CreateMenu();
     CreateList();
+    CreateToolsMenu();
     resize(qMax(Scaled(DesignedWidth), ListWidthFor(*ListBoxLevel3)), Scaled(DesignedHeight));
+    new TFrameFit(this);
 }
 
 void TFormLevel3::CreateMenu() {
@@ -49,6 +53,18 @@ void TFormLevel3::CreateMenu() {
     Exit1 = AddMenuItem(Orvanel1, "Exit1", "E&xit");
     ConnectMenuItem(Print1, [this] { Print1Click(); });
     ConnectMenuItem(Exit1, [this] { Exit1Click(); });
+}
+
+void TFormLevel3::CreateToolsMenu() {
+    Tools2 = MainMenu1->addMenu("&Tools");
+    Tools2->setObjectName("Tools2");
+    SaveSubPeriods1 = AddMenuItem(Tools2, "SaveSubPeriods1", "Save Listing &As ...");
+    SaveSubPeriods1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveSubPeriods1->setShortcutContext(Qt::WindowShortcut);
+    SetHint(SaveSubPeriods1, "Saves the level 3 and 4 listing as a PDF document, a text file, a "
+                             "CSV table or an iCalendar file.");
+    ConnectMenuItem(SaveSubPeriods1, [this] { SaveSubPeriods1Click(); });
+    OfferWhileListed(SaveSubPeriods1, *ListBoxLevel3);
 }
 
 void TFormLevel3::CreateList() {
@@ -81,6 +97,10 @@ void TFormLevel3::Exit1Click() {
 
 void TFormLevel3::Print1Click() {
     PrintListBox(*PrintDialog1, this, *ListBoxLevel3);
+}
+
+void TFormLevel3::SaveSubPeriods1Click() {
+    SaveListBox(this, *ListBoxLevel3);
 }
 
 void TFormLevel3::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,7 @@ public:
     void FormClose();
     void Exit1Click();
     void Print1Click();
+    void SaveSubPeriods1Click();
 
     TPrintDialog* PrintDialog1;
     QMenuBar* MainMenu1;
@@ -34,12 +35,16 @@ public:
     TListingView* ListBoxLevel3;
     QAction* N1;
     QAction* Exit1;
+    QMenu* Tools2;
+    QAction* SaveSubPeriods1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenu();
+    // Our own commands, after the designed menu.
+    void CreateToolsMenu();
     void CreateList();
 
     bool FCentred = false;

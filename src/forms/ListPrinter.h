@@ -2,7 +2,10 @@
 // The print command of both windows: every line of a list, header lines
 // included, each preceded by 12 spaces, as one job in the list's font.
 
+#include <QByteArray>
+
 class QAbstractItemView;
+class QPrinter;
 class QWidget;
 class TPrintDialog;
 
@@ -11,3 +14,9 @@ class TPrintDialog;
 // device is closed also when a step fails; the error is then rethrown for the
 // error box. Throws EPrinter when there is no default printer.
 void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QAbstractItemView& list);
+
+// Writes every line of list to printer as the print command does, as one job.
+void PrintListLines(QPrinter& printer, const QAbstractItemView& list);
+
+// The pages the print command would produce on an A4 printer, as a PDF document.
+QByteArray ListPdf(const QAbstractItemView& list);

@@ -1,5 +1,6 @@
 #include "forms/TimelineF.h"
 
+#include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
 #include "platform/Desktop.h"
@@ -30,12 +31,11 @@ TFormTimeline* FormTimeline = nullptr;
 
 namespace {
 
-// The save dialog's filters, in this order.
-const QStringList KSaveFilters = {"PNG image (*.png)", "PNG image of a chosen width (*.png)",
-                                  "SVG drawing (*.svg)"};
-enum TSaveFilter : int { KPng = 0, KWidePng = 1, KSvg = 2 };
+const QString KPngFilter = "PNG image (*.png)";
+const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
 // The widest image a chosen width may ask for.
 constexpr int KMaxImageWidth = 20000;
+const QString KSvgFilter = "SVG drawing (*.svg)";
 
 [[noreturn]] void FailWriting(const QSaveFile& file) {
     throw std::runtime_error(
@@ -76,7 +76,9 @@ TFormTimeline::TFormTimeline() {
     });
     const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
     connect(&lines, &TListingModel::modelReset, this, [this] { Refresh(); });
-    connect(&lines, &TListingModel::rowsInserted, this, [this] { Refresh(); });
+    // A listing's entries are marked right after they are appended: the marks, the
+    // listing's end with them, tell that a listing is complete (and now moves on).
+    connect(&lines, &TListingModel::dataChanged, this, [this] { Refresh(); });
     Refresh();
 }
 
@@ -98,10 +100,6 @@ void TFormTimeline::ShowForm() {
     TimelineView->setFocus(Qt::OtherFocusReason);
 }
 
-int32_t TFormTimeline::ReferenceSign() {
-    return FormZodiac->ListBoxOrvanel->Lines().Entries().front().Sign;
-}
-
 void TFormTimeline::Refresh() {
     const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
     if (lines.Entries().empty()) {
@@ -109,8 +107,9 @@ void TFormTimeline::Refresh() {
         SaveTimelineAs1->setEnabled(false);
         return;
     }
-    const TMarkBasis basis{ReferenceSign(), JulianDayOfDateTime(Now())};
-    TimelineView->SetListing(lines, FormZodiac->MainListingEnd(), basis, FormZodiac->LineStyle());
+    // The marks of the timeline are those of the main list, now taken afresh.
+    const TMarkBasis basis{lines.MarkBasis().ReferenceSign, JulianDayOfDateTime(Now())};
+    TimelineView->SetListing(lines, lines.ListingEnd(), basis, FormZodiac->LineStyle());
     SaveTimelineAs1->setEnabled(true);
 }
 
@@ -135,25 +134,25 @@ void TFormTimeline::TimelineViewActivated(std::size_t entry) {
 }
 
 void TFormTimeline::SaveTimelineAs1Click() {
-    // Its dialogs belong to the stay-on-top sub-period window where that is shown.
-    QWidget* const owner = ModalOwnerFor(this);
-    int filter = KPng;
+    const QStringList filters = {KPngFilter, KWidePngFilter, KSvgFilter};
+    int filterIndex = 0;
     const QString path =
-        Desktop().GetSaveFileName(owner, "Save Timeline As", KSaveFilters, filter, "timeline.png");
+        Desktop().GetSaveFileName(this, "Save Timeline As", filters, filterIndex, "timeline.png");
     if (path.isEmpty()) {
         return;
     }
+    const QString filter = filters.value(filterIndex);
     int width = TimelineView->width();
-    if (filter == KWidePng &&
-        !Desktop().AskNumber(owner, "Save Timeline As", "Width in pixels:", width,
+    if (filter == KWidePngFilter &&
+        !Desktop().AskNumber(this, "Save Timeline As", "Width in pixels:", width,
                              TimelineView->minimumWidth(), KMaxImageWidth)) {
         return;
     }
     try {
-        const bool svg = filter == KSvg || QFileInfo(path).suffix().toLower() == "svg";
+        const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
         svg ? SaveSvg(path) : SavePng(path, width);
     } catch (const std::runtime_error& failure) {
-        Desktop().MessageBox(owner, QMessageBox::Critical, windowTitle(), failure.what());
+        Desktop().MessageBox(this, QMessageBox::Critical, windowTitle(), failure.what());
     }
 }
 

@@ -46,8 +46,6 @@ public:
 private:
     void CreateMenu();
     void ShowSelection();
-    // The sign the peaks are counted from: the start sign of the main listing.
-    static int32_t ReferenceSign();
 
     bool FPlaced = false;
 };

@@ -13,7 +13,6 @@
 #include "rtl/SysUtils.h"
 #include "rtl/Trunc.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -97,9 +96,6 @@ void TFormZodiac::DisableClearListButtons() {
 
 void TFormZodiac::ShowHint() {
     FStatusText->setText(Application->Hint());
-    // The status line is named by its text: a screen reader hears each new hint.
-    QAccessibleEvent renamed(FStatusText, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
 }
 
 void TFormZodiac::BtnShowJulianClick() {
@@ -152,6 +148,7 @@ void TFormZodiac::PlaceWindow() {
     FOuterSize = OuterSize();
     resize(FOuterSize);
     CentreOnScreen(this);
+    new TFrameFit(this);
 }
 
 void TFormZodiac::showEvent(QShowEvent* event) {
@@ -163,4 +160,7 @@ void TFormZodiac::showEvent(QShowEvent* event) {
     }
     FPlaced = true;
     QMainWindow::showEvent(event);
+    // The focused control shows its focus mark from the start, as it does after a
+    // Tab; Qt shows it only once the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }

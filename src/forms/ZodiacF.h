@@ -10,6 +10,8 @@
 // period layers and write the results; an error ends the handler and reaches the
 // application's error box, leaving what the handler had written.
 
+#include "listing/Marks.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -45,6 +47,8 @@ struct TListingStart {
     int32_t Day = 1;
     QString Time;
     int32_t StartSign = 0;
+    // The Lot of Fortune's sign, which the marks count the peaks from; -1 without a chart.
+    int32_t FortuneSign = -1;
 };
 
 class TFormZodiac : public QMainWindow {
@@ -77,8 +81,6 @@ public:
     // Lists the level 3 and 4 periods of a line of the main list (from the first
     // data line on) in the sub-period window; other lines only empty it.
     void ListSubPeriodsOfLine(int32_t line);
-    // Where the main listing ends: the end of its last period.
-    double MainListingEnd() const { return FListingEnd; }
     void ListSubPeriods1Click();
     void ListBoxOrvanelMouseMove();
 
@@ -101,6 +103,17 @@ public:
     void StartFromChart1Click();
     // Sets the name, date, time and start sign, clears a shown listing and lists.
     void StartListingFrom(const TListingStart& start);
+    // Shows or hides the marks of both lists.
+    void MarkPeaks1Click();
+    // Selects and shows the main list's line whose period contains now.
+    void GoToNow1Click();
+    // Saves the main list in the format the file dialog's filter chooses.
+    void SaveListing1Click();
+    // Takes the marks of both lists against the clock's present moment.
+    void RefreshNow();
+    // What the marks of the lists are taken against: the reference sign of the main
+    // listing and the clock's present moment.
+    TMarkBasis MarkBasis() const;
     void Timeline1Click();
 
     QGroupBox* GroupBox1 = nullptr;
@@ -159,6 +172,10 @@ public:
     QAction* Print2 = nullptr;
     QMenu* Tools1 = nullptr;
     QAction* StartFromChart1 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* MarkPeaks1 = nullptr;
+    QAction* GoToNow1 = nullptr;
+    QAction* SaveListing1 = nullptr;
     QAction* Timeline1 = nullptr;
 
 protected:
@@ -213,9 +230,12 @@ private:
     QSize FOuterSize;
     // FormCreate made ShowHint the application's hint handler.
     bool FShowsHints = false;
-    double FListingEnd = 0.0;
     std::unique_ptr<TDate> FDate;
     std::unique_ptr<TChronocrator> FChronocrator;
+    // The sign the peaks count from: the start sign, or the Lot of Fortune's sign of
+    // a chart the listing was started from (FChartFortuneSign while it lists).
+    int32_t FMarkReference = 0;
+    int32_t FChartFortuneSign = -1;
 };
 
 extern TFormZodiac* FormZodiac;

@@ -82,6 +82,8 @@ void TFormZodiac::CreateDateEntry() {
     RelateWithoutAccelerator(Label6, EditJD);
     EditTime = Named(new QLineEdit(GroupBox1), "EditTime");
     Label12 = Named(new QLabel("Time:", GroupBox1), "Label12");
+    // No accelerator in the caption: the buddy relates it for screen readers only.
+    Label12->setBuddy(EditTime);
     Label1->setBuddy(ComboBoxMonth);
     Label2->setBuddy(SpinEditDay);
     Label3->setBuddy(SpinEditYear);
@@ -164,8 +166,8 @@ void TFormZodiac::CreateList() {
 void TFormZodiac::CreateStatusBar() {
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
     FStatusText = Named(new QLabel(StatusBar1), "StatusBar1Text");
-    // Spoken by its text, the current hint (ShowHint tells a screen reader of
-    // each new one).
+    // Spoken by its text, the current hint. Without an accessible name of its own
+    // the label tells a screen reader of each new text (its name changes).
     FStatusText->setAccessibleDescription("Status line");
     StatusBar1->addWidget(FStatusText, 1);
     if (auto* grip = StatusBar1->findChild<QSizeGrip*>(); grip != nullptr) {

@@ -30,19 +30,26 @@ namespace {
 // Appends the entries that make produces to the list in one step, which keeps long
 // listings fast; made is told of them first. On an error the entries made so far
 // are appended before it goes on, so the list shows what appending line by line
-// would have shown.
-template <class TMake, class TMade>
-void AppendListing(TListingView& list, const TLineStyle& style, TMake&& make, TMade&& made) {
+// would have shown. Either way the list is then marked: make returns the listing's
+// end, and cutShort gives the end of a listing that an error cut short after so
+// many entries.
+template <class TMake, class TMade, class TCutShort>
+void AppendListing(TListingView& list, const TLineStyle& style, TMake&& make, TMade&& made,
+                   TCutShort&& cutShort, const TMarkBasis& basis) {
     std::vector<TListingEntry> entries;
-    try {
-        make(entries);
-    } catch (...) {
+    const auto append = [&](double end) {
         made(entries);
         list.Lines().AppendEntries(std::move(entries), style);
+        list.Lines().SetMarks(end, basis);
+    };
+    double end = 0.0;
+    try {
+        end = make(entries);
+    } catch (...) {
+        append(cutShort(entries.size()));
         throw;
     }
-    made(entries);
-    list.Lines().AppendEntries(std::move(entries), style);
+    append(end);
 }
 
 QStringList HeaderTexts(const std::array<std::string, KHeaderLineCount>& lines) {
@@ -90,16 +97,19 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
     // A count typed beyond 200 must not write past the tables: the walk ends
     // when they are full.
     walk.Capacity = LineTableCapacity;
+    FMarkReference = FChartFortuneSign >= 0 ? FChartFortuneSign : walk.StartSign;
     AppendListing(
         *ListBoxOrvanel, LineStyle(),
         [&](std::vector<TListingEntry>& entries) {
             entries.reserve(LineTableCapacity);
-            ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
+            return ListMajorPeriods(*FChronocrator, *FDate, walk, entries);
         },
-        [&](const std::vector<TListingEntry>& entries) {
-            RecordInLineTables(entries);
-            FListingEnd = MajorListingEnd(*FChronocrator, walk, entries.size());
-        });
+        RecordInLineTables,
+        [&walk](std::size_t listed) {
+            TChronocrator scratch;
+            return MajorListingEnd(scratch, walk, listed);
+        },
+        MarkBasis());
     SetListingCommands(true);
 }
 
@@ -162,9 +172,14 @@ void TFormZodiac::ListSubPeriodsOfLine(int32_t line) {
     AppendListing(
         level3List, LineStyle(),
         [&](std::vector<TListingEntry>& entries) {
-            ListSubPeriods(*FChronocrator, *FDate, YearType(), start, sign, entries);
+            return ListSubPeriods(*FChronocrator, *FDate, YearType(), start, sign, entries);
         },
-        [](const std::vector<TListingEntry>&) {});
+        [](const std::vector<TListingEntry>&) {},
+        [&](std::size_t listed) {
+            TChronocrator scratch;
+            return SubListingEnd(scratch, YearType(), start, sign, listed);
+        },
+        MarkBasis());
     FormLevel3->ShowForm();
 }
 

@@ -4,18 +4,31 @@
 #include "forms/ZodiacF.h"
 
 #include "forms/ChartF.h"
+#include "forms/Level3F.h"
+#include "forms/ListSaver.h"
 #include "forms/TimelineF.h"
 #include "platform/Application.h"
+#include "platform/Handlers.h"
 #include "platform/Hints.h"
 #include "platform/ListingModel.h"
 #include "platform/ListingView.h"
 #include "platform/MenuItems.h"
 #include "platform/SpinEdit.h"
 
+#include "rtl/Clock.h"
+
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int KNowRefreshMs = 60 * 1000;
+
+} // namespace
 
 void TFormZodiac::CreateToolsMenu() {
     Tools1 = new QMenu("&Tools", MainMenu1);
@@ -29,14 +42,34 @@ void TFormZodiac::CreateToolsMenu() {
     Timeline1 = AddToolsItem("Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
                              "Draws the listing's periods to scale along a time line.",
                              [this] { Timeline1Click(); });
-    // Enabled while the main list holds a data line.
-    Timeline1->setEnabled(false);
-    const TListingModel& lines = ListBoxOrvanel->Lines();
-    const auto offerTimeline = [this] {
-        Timeline1->setEnabled(!ListBoxOrvanel->Lines().Entries().empty());
-    };
-    connect(&lines, &TListingModel::modelReset, Timeline1, offerTimeline);
-    connect(&lines, &TListingModel::rowsInserted, Timeline1, offerTimeline);
+    OfferWhileListed(Timeline1, *ListBoxOrvanel);
+    N6 = AddMenuItem(Tools1, "N6", "-");
+    MarkPeaks1 = AddToolsItem(
+        "MarkPeaks1", "&Mark Peaks and Now", QKeySequence(),
+        "Marks the peak periods, the loosing of the bond and the periods of today in both lists.",
+        [this] { MarkPeaks1Click(); });
+    SetItemChecked(MarkPeaks1, true);
+    GoToNow1 = AddToolsItem("GoToNow1", "Go to &Now", QKeySequence(Qt::CTRL | Qt::Key_T),
+                            "Selects the line of the listing that holds today.",
+                            [this] { GoToNow1Click(); });
+    SaveListing1 = AddToolsItem(
+        "SaveListing1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
+        "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
+        [this] { SaveListing1Click(); });
+    OfferWhileListed(SaveListing1, *ListBoxOrvanel);
+    // Now moves on while the program runs: its marks follow once a minute.
+    auto* clock = new QTimer(this);
+    clock->setObjectName("NowTimer");
+    ConnectHandler(clock, &QTimer::timeout, this, [this] { RefreshNow(); });
+    clock->start(KNowRefreshMs);
+}
+
+void TFormZodiac::RefreshNow() {
+    const double now = MarkBasis().Now;
+    ListBoxOrvanel->Lines().SetNow(now);
+    if (FormLevel3 != nullptr) {
+        FormLevel3->ListBoxLevel3->Lines().SetNow(now);
+    }
 }
 
 QAction* TFormZodiac::AddToolsItem(const char* name, const QString& caption,
@@ -74,9 +107,47 @@ void TFormZodiac::StartListingFrom(const TListingStart& start) {
     SpinEditDay->SetValue(start.Day);
     EditTime->setText(start.Time);
     ComboBoxStartSign->setCurrentIndex(start.StartSign);
-    BtnClearListClick();
-    BtnCalculateOrvanelClick();
+    FChartFortuneSign = start.FortuneSign;
+    try {
+        BtnClearListClick();
+        BtnCalculateOrvanelClick();
+    } catch (...) {
+        FChartFortuneSign = -1;
+        throw;
+    }
+    FChartFortuneSign = -1;
     show();
     raise();
     activateWindow();
+}
+
+TMarkBasis TFormZodiac::MarkBasis() const {
+    return {FMarkReference, JulianDayOfDateTime(Now())};
+}
+
+void TFormZodiac::MarkPeaks1Click() {
+    const bool shown = !MarkPeaks1->isChecked();
+    SetItemChecked(MarkPeaks1, shown);
+    ListBoxOrvanel->Lines().ShowMarks(shown);
+    FormLevel3->ListBoxLevel3->Lines().ShowMarks(shown);
+}
+
+void TFormZodiac::GoToNow1Click() {
+    RefreshNow();
+    TListingModel& lines = ListBoxOrvanel->Lines();
+    const int line = lines.NowLine();
+    if (line < 0) {
+        return;
+    }
+    const QModelIndex index = lines.index(line);
+    ListBoxOrvanel->setCurrentIndex(index);
+    ListBoxOrvanel->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    ListBoxOrvanel->scrollTo(index);
+    // The keyboard goes on from the line, as after a click on it.
+    ListBoxOrvanel->setFocus(Qt::OtherFocusReason);
+    ListSubPeriods1->setEnabled(true);
+}
+
+void TFormZodiac::SaveListing1Click() {
+    SaveListBox(this, *ListBoxOrvanel);
 }

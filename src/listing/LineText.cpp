@@ -34,7 +34,7 @@ std::array<std::string, KHeaderLineCount> HeaderLines(std::string_view title,
 
 } // namespace
 
-std::string DateText(const TCalendarDate& date, TDateStyle style) {
+std::string FormatDateStyle(const TCalendarDate& date, TDateStyle style) {
     const std::string year = IntToStr(date.Year);
     const std::string month = IntToStr(date.Month);
     const std::string day = IntToStr(Trunc(date.Day));
@@ -48,7 +48,7 @@ std::string DateText(const TCalendarDate& date, TDateStyle style) {
     }
 }
 
-std::string_view SignNameText(int32_t sign, TSignNameStyle style) {
+std::string_view FormatSignNames(int32_t sign, TSignNameStyle style) {
     const int32_t index = SignIndex(sign);
     return style == TSignNameStyle::Short ? KShortSignNames[index] : KLongSignNames[index];
 }
@@ -59,9 +59,9 @@ std::string LineText(const TListingEntry& entry, const TLineStyle& style,
     std::string line;
     line.reserve(64);
     line.append(frame.Indent)
-        .append(SignNameText(entry.Sign, style.SignNames))
+        .append(FormatSignNames(entry.Sign, style.SignNames))
         .append(frame.Verb)
-        .append(DateText(entry.Date, style.Dates));
+        .append(FormatDateStyle(entry.Date, style.Dates));
     if (frame.Timed) {
         line.append(", ").append(FormatDateTime("hh:mm am/pm", entry.Date.Day, settings));
     }

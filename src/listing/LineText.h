@@ -29,9 +29,9 @@ struct TLineStyle {
 
 // day/month/year, month/day/year or year/month/day. Throws EInvalidOp when the day
 // lies outside the 32-bit range.
-std::string DateText(const TCalendarDate& date, TDateStyle style);
+std::string FormatDateStyle(const TCalendarDate& date, TDateStyle style);
 // "Ar" or "Aries" for any sign number.
-std::string_view SignNameText(int32_t sign, TSignNameStyle style);
+std::string_view FormatSignNames(int32_t sign, TSignNameStyle style);
 // The line of the entry at its level.
 std::string LineText(const TListingEntry& entry, const TLineStyle& style,
                      const TFormatSettings& settings = FormatSettings());

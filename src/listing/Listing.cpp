@@ -25,19 +25,49 @@ void ListDated(TWalk&& walk, TDate& converter, std::vector<TListingEntry>& entri
     });
 }
 
-} // namespace
-
-void ListMajorPeriods(TChronocrator& chronocrator, TDate& converter, const TMajorWalk& walk,
-                      std::vector<TListingEntry>& entries) {
-    ListDated([&](const TPeriodSink& sink) { WalkMajorPeriods(chronocrator, walk, sink); },
-              converter, entries);
+double MajorLength(TChronocrator& chronocrator, TYearType yearType, int32_t sign) {
+    chronocrator.CalcPeriod(1, yearType, sign);
+    return chronocrator.GetPeriod();
 }
 
-void ListSubPeriods(TChronocrator& chronocrator, TDate& converter, TYearType yearType, double start,
-                    int32_t sign, std::vector<TListingEntry>& entries) {
+// The end of the last entry of topLevel from entries[first] on: its start plus its
+// length, as the walk sums them; none when there is no such entry.
+template <class TLength>
+double LastTopEnd(const std::vector<TListingEntry>& entries, std::size_t first, int32_t topLevel,
+                  double none, TLength&& length) {
+    for (std::size_t n = entries.size(); n-- > first;) {
+        if (entries[n].Level == topLevel) {
+            return AddDays(entries[n].JulianDay, length(entries[n].Sign));
+        }
+    }
+    return none;
+}
+
+} // namespace
+
+double ListMajorPeriods(TChronocrator& chronocrator, TDate& converter, const TMajorWalk& walk,
+                        std::vector<TListingEntry>& entries) {
+    const std::size_t first = entries.size();
+    ListDated([&](const TPeriodSink& sink) { WalkMajorPeriods(chronocrator, walk, sink); },
+              converter, entries);
+    const std::size_t listed = entries.size() - first;
+    // A walk that filled the capacity may have been cut: only a second walk can tell.
+    if (walk.Capacity <= 0 || listed >= static_cast<std::size_t>(walk.Capacity)) {
+        return MajorListingEnd(chronocrator, walk, listed);
+    }
+    return LastTopEnd(entries, first, 1, walk.Start,
+                      [&](int32_t sign) { return MajorLength(chronocrator, walk.YearType, sign); });
+}
+
+double ListSubPeriods(TChronocrator& chronocrator, TDate& converter, TYearType yearType,
+                      double start, int32_t sign, std::vector<TListingEntry>& entries) {
+    const std::size_t first = entries.size();
     ListDated(
         [&](const TPeriodSink& sink) { WalkSubPeriods(chronocrator, yearType, start, sign, sink); },
         converter, entries);
+    return LastTopEnd(entries, first, 3, start, [&](int32_t topSign) {
+        return chronocrator.Level3Length(yearType, topSign);
+    });
 }
 
 namespace {
@@ -84,10 +114,8 @@ double MajorListingEnd(TChronocrator& chronocrator, const TMajorWalk& walk, std:
     TMajorWalk further = walk;
     further.Capacity = static_cast<int32_t>(std::min<std::size_t>(listed + 1, INT32_MAX));
     WalkMajorPeriods(chronocrator, further, std::ref(watch));
-    return watch.End(walk.Start, [&](int32_t sign) {
-        chronocrator.CalcPeriod(1, walk.YearType, sign);
-        return chronocrator.GetPeriod();
-    });
+    return watch.End(walk.Start,
+                     [&](int32_t sign) { return MajorLength(chronocrator, walk.YearType, sign); });
 }
 
 double SubListingEnd(TChronocrator& chronocrator, TYearType yearType, double start, int32_t sign,

@@ -14,16 +14,19 @@
 #include <vector>
 
 // The major and sub periods of walk (at most walk.Capacity entries). converter dates
-// what the integer path does not cover.
-void ListMajorPeriods(TChronocrator& chronocrator, TDate& converter, const TMajorWalk& walk,
-                      std::vector<TListingEntry>& entries);
+// what the integer path does not cover. Returns: the listing's end, as
+// MajorListingEnd gives it; it walks again only when the capacity was reached.
+double ListMajorPeriods(TChronocrator& chronocrator, TDate& converter, const TMajorWalk& walk,
+                        std::vector<TListingEntry>& entries);
 
 // The level 3 and 4 periods of the level-2 period of sign that begins at start.
-void ListSubPeriods(TChronocrator& chronocrator, TDate& converter, TYearType yearType, double start,
-                    int32_t sign, std::vector<TListingEntry>& entries);
+// Returns: the listing's end, as SubListingEnd gives it, without a second walk.
+double ListSubPeriods(TChronocrator& chronocrator, TDate& converter, TYearType yearType,
+                      double start, int32_t sign, std::vector<TListingEntry>& entries);
 
 // The moment a listing of listed entries ends, so that its last periods have an end
-// (see PeriodEnds in listing/Marks.h). Both walk once more without dating: where
+// (see PeriodEnds in listing/Marks.h), for a listing cut short by an error. Both walk
+// once more without dating: where
 // the walk goes on beyond the listed entries (the capacity was reached, or a date
 // failed), the listing ends where its next period would begin; otherwise it ends
 // with its last top-level period (a major, or a level-3 period), its start plus its

@@ -34,6 +34,15 @@ std::vector<double> PeriodEnds(const std::vector<TListingEntry>& entries, double
     return ends;
 }
 
+double PeriodEnd(const std::vector<TListingEntry>& entries, std::size_t n, double listingEnd) {
+    for (std::size_t next = n + 1; next < entries.size(); ++next) {
+        if (entries[next].Level <= entries[n].Level) {
+            return entries[next].JulianDay;
+        }
+    }
+    return listingEnd;
+}
+
 bool IsAngularTo(int32_t sign, int32_t referenceSign) {
     return SignsPast(sign, referenceSign) % 3 == 0;
 }

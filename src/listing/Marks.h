@@ -11,12 +11,15 @@
 //
 // A period ends where the next period of the same or a higher level begins (a major
 // line's period is the major; a sub period ends at the next sub or major), and the
-// last periods end with the listing (MajorListingEnd, SubListingEnd in
-// listing/Listing.h). Julian Days are compared as the doubles the listing holds.
+// last periods end with the listing: ListMajorPeriods and ListSubPeriods return
+// that end (MajorListingEnd and SubListingEnd in listing/Listing.h find it again for
+// a listing an error cut short). Julian Days are compared as the doubles the
+// listing holds.
 
 #include "listing/ListingEntry.h"
 #include "rtl/Clock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +42,9 @@ struct TMarkBasis {
 
 // Returns: the end Julian Day of each entry, in the entries' order (see above).
 std::vector<double> PeriodEnds(const std::vector<TListingEntry>& entries, double listingEnd);
+// Returns: the end of entries[n] alone, found by looking ahead to the next period of
+// its level or higher (a few lines; a major's sub periods at most).
+double PeriodEnd(const std::vector<TListingEntry>& entries, std::size_t n, double listingEnd);
 
 // Returns: whether sign is the 1st, 4th, 7th or 10th sign from referenceSign, and
 // whether it is the 10th. Both take unreduced sign numbers.

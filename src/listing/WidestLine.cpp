@@ -56,7 +56,7 @@ TCalendarDate WidestDate(const TTextWidth& width) {
 
 int32_t WidestSign(TSignNameStyle names, const TTextWidth& width) {
     return Widest(0, KSignCount - 1, width,
-                  [names](int32_t sign) { return std::string(SignNameText(sign, names)); });
+                  [names](int32_t sign) { return std::string(FormatSignNames(sign, names)); });
 }
 
 } // namespace

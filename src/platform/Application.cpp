@@ -1,8 +1,10 @@
 #include "platform/Application.h"
 
 #include "platform/Desktop.h"
+#include "platform/ErrorText.h"
 #include "platform/HelpViewer.h"
 #include "platform/LocaleSettings.h"
+#include "rtl/Errors.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -53,7 +55,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
     RegisterResources();
     // The program ends by Terminate alone, never because its last window closed.
     FQtApplication->setQuitOnLastWindowClosed(false);
-    FormatSettings() = FormatSettingsFor(QLocale::system());
+    FormatSettings() = SystemFormatSettings();
     SetErrorReporter([this](const QString& message) { ShowErrorMessage(message); });
     FQtApplication->installEventFilter(this);
     connect(FQtApplication, &QApplication::focusChanged, this,
@@ -96,6 +98,8 @@ void TApplication::DestroyForms() {
 
 int TApplication::Run() {
     if (QWidget* main = MainForm(); main != nullptr) {
+        // The task bar names the program by its title, as the caption names the window.
+        main->setWindowIconText(FTitle);
         // show() honours the show state the platform asks for at start-up.
         main->show();
         main->raise();
@@ -173,7 +177,8 @@ void TApplication::ShowErrorMessage(const QString& message) {
     if (owner == nullptr) {
         owner = MainForm();
     }
-    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle, ErrorBoxText(message));
+    Desktop().MessageBox(owner, QMessageBox::Critical, FTitle,
+                         ReadableErrorText(ErrorBoxText(message)));
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {

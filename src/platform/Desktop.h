@@ -1,6 +1,6 @@
 #pragma once
 // The seam to everything that blocks on the user or leaves the program: the
-// message box, the font and print dialogs, and the shell's open action. Tests
+// message box, the font, print and save dialogs, and the shell's open action. Tests
 // install a replacement that answers at once (SetDesktop).
 
 #include <QColor>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -24,10 +25,11 @@ public:
     // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
-    // Runs the save file dialog with filters ("PNG image (*.png)"), starting at
-    // filterIndex with file filled in; returns the chosen file, empty on cancel, and
-    // sets filterIndex to the chosen filter. A name without an extension takes the
-    // chosen filter's.
+    // Runs the save file dialog with filters ("Text files (*.txt)"), starting at
+    // filterIndex with file (a name, or a path) filled in; returns the chosen file,
+    // empty on cancel, and sets filterIndex to the chosen filter. The dialog adds the
+    // filter's extension to a name without one and asks before an existing file is
+    // replaced.
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QStringList& filters, int& filterIndex,
                                     const QString& file);
@@ -41,8 +43,16 @@ public:
 
 // The window a modal box or dialog for owner belongs to: a shown stay-on-top
 // window of the program when there is one, else owner. A window manager keeps a
-// box above its own window only, so a box of another window would open beneath it.
+// box above its own window only, so a box of any other window would open beneath
+// the stay-on-top one and leave every window blocked.
 QWidget* ModalOwnerFor(QWidget* owner);
+
+// Widens a message box to show its whole caption in a window manager's title bar.
+void FitCaption(QMessageBox& box);
+
+// Hides the print dialog's page ranges and odd/even pages for good: every page is
+// printed, and Qt offers them with a CUPS printer although they are switched off.
+void HidePageChoices(QPrintDialog& dialog);
 
 // The desktop in use; the real one unless a test installed another.
 TDesktop& Desktop();

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -93,6 +94,23 @@ TFontChooser::TFontChooser(const QFont& font, const QColor& color, QWidget* pare
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
     FStartShown = FFonts->currentFont();
+    // The family list has the focus at start, under every platform theme.
+    if (auto* families = FFonts->findChild<QListView*>()) {
+        families->setFocus();
+    }
+    // Some platform themes (GTK) open a drop-down list on Return.
+    FColors->installEventFilter(this);
+}
+
+bool TFontChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FColors && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QFont TFontChooser::CurrentFont() const {

@@ -24,6 +24,9 @@ public:
     void SetCurrentColor(const QColor& color);
     QComboBox* ColorBox() const { return FColors; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AddColor(const QString& name, const QColor& color);
 

@@ -1,5 +1,7 @@
 #include "platform/Handlers.h"
 
+#include "rtl/Errors.h"
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -14,13 +16,25 @@ TErrorReporter& Reporter() {
     return reporter;
 }
 
+QString MessageOf(const std::exception* error) {
+    if (error == nullptr) {
+        return UnknownErrorText;
+    }
+    // Our own errors keep their whole message, past a NUL that what() stops at.
+    if (const auto* ours = dynamic_cast<const Exception*>(error)) {
+        const std::string& message = ours->Message();
+        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    }
+    return QString::fromUtf8(error->what());
+}
+
 void ReportError(const std::exception* error) {
-    const char* const message = error != nullptr ? error->what() : UnknownErrorText;
+    const QString message = MessageOf(error);
     if (Reporter()) {
-        Reporter()(QString::fromUtf8(message));
+        Reporter()(message);
         return;
     }
-    std::fprintf(stderr, "%s\n", message);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 // The error box itself must never let an exception out either.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
 #include <utility>
@@ -30,11 +31,16 @@ bool TakesPointer(const QWidget* widget) {
            (holder == nullptr || holder->isEnabled());
 }
 
-// F1 while a menu is open asks for the program's help topic.
-class TMenuHelpKey : public QObject {
+void ShowHint(const TMenuHintTarget& target, const QString& hint);
+
+// F1 while a menu is open asks for the program's help topic. The pointer on
+// something that is no item to choose (a separator, a disabled item, the menu's
+// own title or anywhere else off the items) shows the empty hint: Qt reports only
+// items it highlights.
+class TMenuWatch : public QObject {
 public:
-    TMenuHelpKey(QMenu* menu, std::function<void()> askForHelp)
-        : QObject(menu), FAskForHelp(std::move(askForHelp)) {
+    TMenuWatch(QMenu* menu, const TMenuHintTarget& target)
+        : QObject(menu), FMenu(menu), FTarget(target) {
         menu->installEventFilter(this);
     }
 
@@ -42,14 +48,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            RunHandler(FAskForHelp);
+            RunHandler(FTarget.AskForHelp);
             return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QAction* under = FMenu->actionAt(at);
+            if (under == nullptr || under->isSeparator() || !under->isEnabled()) {
+                ShowHint(FTarget, QString());
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> FAskForHelp;
+    QMenu* FMenu;
+    TMenuHintTarget FTarget;
 };
 
 void ShowHint(const TMenuHintTarget& target, const QString& hint) {
@@ -110,8 +124,10 @@ void InstallMenuHints(QMenu* menu, bool fullText, const TMenuHintTarget& target)
         const QString hint = HintOf(item);
         ShowHint(target, fullText ? hint : LongHint(hint));
     });
+    // Opening, nothing is highlighted yet: the hint before (the list's, say) goes.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [target] { ShowHint(target, QString()); });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [target] { ShowHint(target, QString()); });
-    new TMenuHelpKey(menu, target.AskForHelp);
+    new TMenuWatch(menu, target);
     for (QAction* item : menu->actions()) {
         if (item->menu() != nullptr) {
             InstallMenuHints(item->menu(), fullText, target);

@@ -29,7 +29,8 @@ struct TMenuHintTarget {
 };
 
 // A menu of the main window: a highlighted item shows its hint (the part after "|"
-// when fullText is false), closing the menu shows the empty hint, and F1 while it
+// when fullText is false); opening and closing the menu, and the pointer on a
+// separator, a disabled item or off the items, show the empty hint; F1 while it
 // is open asks for help.
 void InstallMenuHints(QMenu* menu, bool fullText, const TMenuHintTarget& target);
 // The main window's menu bar: a highlighted top-level item shows its hint as

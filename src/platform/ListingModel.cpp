@@ -6,6 +6,7 @@ void TListingModel::Clear() {
     beginResetModel();
     FTexts.clear();
     FEntries.clear();
+    FMarked = false;
     endResetModel();
 }
 
@@ -34,6 +35,51 @@ void TListingModel::AppendEntries(std::vector<TListingEntry> entries, const TLin
     endInsertRows();
 }
 
+void TListingModel::SetMarks(double listingEnd, const TMarkBasis& basis) {
+    FListingEnd = listingEnd;
+    FMarked = true;
+    FMarkBasis = basis;
+    MarksChanged();
+}
+
+void TListingModel::SetNow(double now) {
+    FMarkBasis.Now = now;
+    MarksChanged();
+}
+
+void TListingModel::ShowMarks(bool shown) {
+    FMarksShown = shown;
+    MarksChanged();
+}
+
+void TListingModel::MarksChanged() {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::AccessibleDescriptionRole});
+    }
+}
+
+TPeriodMarks TListingModel::Marks(int row) const {
+    const qsizetype entry = row - FTexts.size();
+    if (!FMarksShown || !FMarked || entry < 0 ||
+        static_cast<std::size_t>(entry) >= FEntries.size()) {
+        return {};
+    }
+    const auto n = static_cast<std::size_t>(entry);
+    return MarksOf(FEntries[n], PeriodEnd(FEntries, n, FListingEnd), FMarkBasis);
+}
+
+int TListingModel::NowLine() const {
+    if (!FMarked) {
+        return -1;
+    }
+    for (std::size_t n = FEntries.size(); n-- > 0;) {
+        if (MarksOf(FEntries[n], PeriodEnd(FEntries, n, FListingEnd), FMarkBasis).Now) {
+            return static_cast<int>(FTexts.size() + static_cast<qsizetype>(n));
+        }
+    }
+    return -1;
+}
+
 QString TListingModel::Line(int row) const {
     if (row < FTexts.size()) {
         return FTexts[row];
@@ -50,9 +96,15 @@ int TListingModel::rowCount(const QModelIndex& parent) const {
 
 QVariant TListingModel::data(const QModelIndex& index, int role) const {
     // Entries were checked while listing: making their texts cannot fail.
-    const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
-    if (!text || !index.isValid() || index.row() >= rowCount()) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return Line(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return Line(index.row());
+    }
+    if (role == Qt::AccessibleDescriptionRole) {
+        const TPeriodMarks marks = Marks(index.row());
+        return marks.Any() ? QVariant(QString::fromStdString(MarksText(marks))) : QVariant();
+    }
+    return {};
 }

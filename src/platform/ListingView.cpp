@@ -2,8 +2,10 @@
 
 #include "listing/WidestLine.h"
 #include "platform/ListingModel.h"
+#include "platform/MarkGlyphs.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -20,7 +22,8 @@ int ItemWidthOf(const QStyleOptionViewItem& option, const QString& text) {
     return style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget).width();
 }
 
-// Sizes every item to the widest line the list can show.
+// Sizes every item to the widest line the list can show, and draws each line's marks
+// in a column of their own at its left, so that the text itself is drawn as without.
 class TListingDelegate : public QStyledItemDelegate {
 public:
     TListingDelegate(std::initializer_list<int32_t> levels, QObject* parent)
@@ -33,7 +36,27 @@ public:
         return size;
     }
 
-    // The widest of the formats' lines and the model's text lines.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int column = MarkColumnWidth(option.fontMetrics);
+        // The row's background (selection, hover) spans the mark column too.
+        const QStyle* style = option.widget != nullptr ? option.widget->style() : nullptr;
+        if (style != nullptr) {
+            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+        }
+        QStyleOptionViewItem text = option;
+        text.rect.setLeft(option.rect.left() + column);
+        QStyledItemDelegate::paint(painter, text, index);
+        const auto* lines = dynamic_cast<const TListingModel*>(index.model());
+        if (lines != nullptr) {
+            const QRect marks(option.rect.left(), option.rect.top(), column, option.rect.height());
+            DrawMarks(*painter, marks, lines->Marks(index.row()),
+                      {option.fontMetrics, option.palette,
+                       option.state.testFlag(QStyle::State_Selected)});
+        }
+    }
+
+    // The widest of the formats' lines and the model's text lines, with the mark column.
     int Width(const QStyleOptionViewItem& option, const TListingModel* lines) const {
         int widest = WidestEntryWidth(option);
         if (lines != nullptr) {
@@ -41,7 +64,7 @@ public:
                 widest = qMax(widest, ItemWidthOf(option, text));
             }
         }
-        return widest;
+        return widest + MarkColumnWidth(option.fontMetrics);
     }
 
 private:

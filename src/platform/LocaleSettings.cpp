@@ -110,14 +110,20 @@ std::string LongTimeFormatFor(const TTimeLayout& layout, bool withDesignator) {
     return format;
 }
 
-} // namespace
-
-TFormatSettings FormatSettingsFor(const QLocale& locale) {
-    TFormatSettings settings;
-    if (locale.language() == QLocale::C) {
-        return settings;
+// The locale a category's variable names (LC_ALL before it, LANG after it, as
+// setlocale reads them); the C locale when none is set.
+QLocale CategoryLocale(const char* category) {
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty()) {
+            // "de_DE.UTF-8@euro" names the locale "de_DE".
+            return QLocale(name.section('.', 0, 0).section('@', 0, 0));
+        }
     }
-    settings.DecimalSeparator = DecimalSeparatorFor(locale);
+    return QLocale::c();
+}
+
+void TakeTimeSettings(const QLocale& locale, TFormatSettings& settings) {
     settings.TimeSeparator = TimeSeparatorFor(locale);
     const QString am = locale.amText();
     const QString pm = locale.pmText();
@@ -128,5 +134,25 @@ TFormatSettings FormatSettingsFor(const QLocale& locale) {
         settings.TimeAMString = am.toStdString();
         settings.TimePMString = pm.toStdString();
     }
+}
+
+} // namespace
+
+TFormatSettings FormatSettingsFor(const QLocale& numbers, const QLocale& times) {
+    TFormatSettings settings;
+    if (numbers.language() != QLocale::C) {
+        settings.DecimalSeparator = DecimalSeparatorFor(numbers);
+    }
+    if (times.language() != QLocale::C) {
+        TakeTimeSettings(times, settings);
+    }
     return settings;
+}
+
+TFormatSettings FormatSettingsFor(const QLocale& locale) {
+    return FormatSettingsFor(locale, locale);
+}
+
+TFormatSettings SystemFormatSettings() {
+    return FormatSettingsFor(CategoryLocale("LC_NUMERIC"), CategoryLocale("LC_TIME"));
 }

@@ -18,3 +18,9 @@
 #include <QLocale>
 
 TFormatSettings FormatSettingsFor(const QLocale& locale);
+// The decimal separator from numbers, the time settings from times.
+TFormatSettings FormatSettingsFor(const QLocale& numbers, const QLocale& times);
+// The settings of the system: each from its own category's locale (LC_NUMERIC
+// for the decimal separator, LC_TIME for the time settings, each overridden by
+// LC_ALL and falling back to LANG).
+TFormatSettings SystemFormatSettings();

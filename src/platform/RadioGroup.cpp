@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +15,10 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int i
     : QGroupBox(caption, parent), FButtons(new QButtonGroup(this)), FItemIndex(-1) {
     NameAfter(this, caption);
     auto* layout = new QVBoxLayout(this);
+    // Items as close as a classic radio group sets them, so the window keeps its
+    // designed height with the style's larger indicators.
+    layout->setSpacing(0);
+    layout->setContentsMargins(8, 2, 8, 2);
     for (qsizetype k = 0; k < items.size(); ++k) {
         auto* button = new QRadioButton(items[k], this);
         FButtons->addButton(button, static_cast<int>(k));
@@ -43,6 +48,11 @@ void TRadioGroup::SetItemIndex(int index) {
     if (FItemIndex != previous && OnClick) {
         OnClick();
     }
+}
+
+void TRadioGroup::initStyleOption(QStyleOptionGroupBox* option) const {
+    QGroupBox::initStyleOption(option);
+    option->state &= ~QStyle::State_HasFocus;
 }
 
 void TRadioGroup::ShowItemIndex(int index) {

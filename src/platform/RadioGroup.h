@@ -25,6 +25,11 @@ public:
 
     std::function<void()> OnClick;
 
+protected:
+    // The group frame never shows the focus: the focused item already does (the
+    // group counts as focused through its focus proxy, which draws a second mark).
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
+
 private:
     // Checks the button of index (clamped to -1..Count()-1) without raising OnClick.
     void ShowItemIndex(int index);

@@ -79,7 +79,8 @@ QString TTimelineView::LineTextOf(std::size_t entry) const {
 
 QString TTimelineView::DateTextOf(double julianDay) const {
     TDate converter;
-    return QString::fromStdString(DateText(CalendarDateOf(julianDay, converter), FStyle.Dates));
+    return QString::fromStdString(
+        FormatDateStyle(CalendarDateOf(julianDay, converter), FStyle.Dates));
 }
 
 const TTimelineBar* TTimelineView::SelectedBar() const {
@@ -186,13 +187,18 @@ void TTimelineView::MeasureSignNames() {
     const QFontMetricsF metrics(bold);
     for (int32_t sign = 0; sign < 12; ++sign) {
         const auto width = [&](TSignNameStyle style) {
-            const std::string_view name = SignNameText(sign, style);
+            const std::string_view name = FormatSignNames(sign, style);
             return metrics.horizontalAdvance(
                 QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         };
         FLongWidths[static_cast<std::size_t>(sign)] = width(TSignNameStyle::Long);
         FShortWidths[static_cast<std::size_t>(sign)] = width(TSignNameStyle::Short);
     }
+}
+
+TBarLabel TTimelineView::LabelFor(int32_t sign, double width) const {
+    const auto index = static_cast<std::size_t>(((sign % 12) + 12) % 12);
+    return ChooseBarLabel(width, FLongWidths[index], FShortWidths[index], KBarLabelMargin);
 }
 
 void TTimelineView::paintEvent(QPaintEvent*) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -116,6 +119,11 @@ struct TSectCase {
     bool Diurnal;
 };
 
+void PrintTo(const TSectCase& sect, std::ostream* out) {
+    *out << sect.Name << ": JD " << std::setprecision(17) << sect.JulianDayUT
+         << (sect.Diurnal ? " is day" : " is night");
+}
+
 class ChartSect : public testing::TestWithParam<TSectCase> {};
 
 TEST_P(ChartSect, TheLotsFollowTheSectOfTheSun) {
@@ -165,6 +173,10 @@ struct TErrorCase {
     TBirthMoment Moment;
     const char* Message;
 };
+
+void PrintTo(const TErrorCase& error, std::ostream* out) {
+    *out << error.Name << ": \"" << error.Message << "\"";
+}
 
 class ChartErrors : public testing::TestWithParam<TErrorCase> {};
 

@@ -122,6 +122,11 @@ class Desktop:
                                            self._environment(environment))
         return self.wait_window(MAIN_TITLE)
 
+    def stop_program(self):
+        if self.program_alive():
+            self.program_process.terminate()
+            self.program_process.wait(10)
+
     def program_alive(self):
         return self.program_process is not None and self.program_process.poll() is None
 
@@ -168,6 +173,9 @@ class Desktop:
     def activate(self, window):
         self.x("xdotool", "windowactivate", "--sync", str(window))
         time.sleep(0.2)
+
+    def active_window(self):
+        return int(self.x("xdotool", "getactivewindow", check=False).strip() or 0)
 
     def geometry(self, window):
         """The client area (x, y, width, height) on the screen."""
@@ -248,6 +256,17 @@ class Screen:
         with open(path, "wb") as png:
             png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                       chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
+
+
+def show_sub_periods(desk, main):
+    """Lists, then opens the sub-period window of a sub period by a double-click
+    on its line; returns that window."""
+    desk.activate(main)
+    desk.key("alt+l")
+    # A line some way below the listing's three heading lines.
+    x, y, width, height = desk.geometry(main)
+    desk.click(main, width * 3 // 4, 130, repeat=2)
+    return desk.wait_window(SUB_PERIOD_TITLE)
 
 
 def _missing_tools():

@@ -134,6 +134,17 @@ inline TListingInput Input(int startSign, TYearType yearType, int majors) {
     return input;
 }
 
+// Lists eight majors from the largest year that converts, read as typed while its
+// field has the focus: the eighth major runs past the last Julian Day that converts
+// back, and the listing fails on the way.
+inline void ListPastTheLastConvertibleDay() {
+    EnterListingInput(Input(0, TYearType::Valens, 8));
+    QTest::mouseClick(FormZodiac->SpinEditYear->Edit(), Qt::LeftButton);
+    FormZodiac->SpinEditYear->Edit()->selectAll();
+    QTest::keyClicks(FormZodiac->SpinEditYear->Edit(), "5874773");
+    QTest::keyClick(FormZodiac, Qt::Key_L, Qt::AltModifier);
+}
+
 // Selects a line with the mouse and double-clicks it, as the user does.
 inline void DoubleClickLine(int row) {
     QAbstractItemView* list = FormZodiac->ListBoxOrvanel;

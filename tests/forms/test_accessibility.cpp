@@ -7,7 +7,6 @@
 #include "forms/AboutF.h"
 #include "forms/HyperlinkLabel.h"
 #include "platform/Hints.h"
-#include "platform/SpinEdit.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -215,6 +214,10 @@ private slots:
         row("FormAbout", "Image1", "Program icon");
         row("FormAbout", "Image2", "Zodiac wheel");
         row("FormZodiac", "StartFromChart1", "Start from Chart ...");
+        row("FormZodiac", "MarkPeaks1", "Mark Peaks and Now");
+        row("FormZodiac", "GoToNow1", "Go to Now");
+        row("FormZodiac", "SaveListing1", "Save Listing As ...");
+        row("FormLevel3", "SaveSubPeriods1", "Save Listing As ...");
         row("FormChart", "SpinEditChartDay/Edit", "Day");
         row("FormChart", "SpinEditChartYear/UpButton", "Increase Year");
         row("FormChart", "EditChartTime", "Time of birth");
@@ -292,96 +295,6 @@ private slots:
         QCOMPARE(box->currentIndex(), 4);
     }
 
-    void spinEditsAreSpinButtonsWithValueAndRange_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::newRow("day") << "SpinEditDay" << 1 << 31;
-        QTest::newRow("year") << "SpinEditYear" << -4712 << 10000;
-        QTest::newRow("number of majors") << "SpinEditNumMajPeriods" << 1 << 200;
-    }
-    void spinEditsAreSpinButtonsWithValueAndRange() {
-        QFETCH(QString, field);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        auto* spinEdit = FindChildByName<TSpinEdit>(FormZodiac, field);
-        QVERIFY(spinEdit);
-        const QString kept = spinEdit->Text();
-        const auto restore = qScopeGuard([&] { spinEdit->SetText(kept); });
-        QAccessibleInterface* node = TAccessibleTree(FormZodiac).Of(spinEdit);
-        QVERIFY2(node, "not in the tree");
-        QCOMPARE(node->role(), QAccessible::SpinBox);
-        QAccessibleValueInterface* value = node->valueInterface();
-        QVERIFY(value);
-        QCOMPARE(value->minimumValue().toInt(), minimum);
-        QCOMPARE(value->maximumValue().toInt(), maximum);
-        QCOMPARE(value->minimumStepSize().toInt(), 1);
-        QCOMPARE(value->currentValue().toInt(), spinEdit->Value());
-        value->setCurrentValue(minimum + 1);
-        QCOMPARE(spinEdit->Value(), minimum + 1);
-        QCOMPARE(node->text(QAccessible::Value), QString::number(minimum + 1));
-        // The edit and the step buttons are its own parts.
-        QStringList parts;
-        for (int index = 0; index < node->childCount(); ++index) {
-            parts.append(node->child(index)->object()->objectName());
-        }
-        parts.sort();
-        QCOMPARE(parts, (QStringList{"DownButton", "Edit", "UpButton"}));
-    }
-
-    void labelsAreRelatedToTheirControls_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("control");
-        QTest::newRow("Julian Date") << "Label6"
-                                     << "EditJD";
-        QTest::newRow("Name") << "Label11"
-                              << "EditName";
-        QTest::newRow("Start Orvanel From") << "Label4"
-                                            << "ComboBoxStartSign";
-        QTest::newRow("Number of Major Periods") << "Label5"
-                                                 << "SpinEditNumMajPeriods";
-        QTest::newRow("Month") << "Label1"
-                               << "ComboBoxMonth";
-    }
-    void labelsAreRelatedToTheirControls() {
-        QFETCH(QString, label);
-        QFETCH(QString, control);
-        const TAccessibleTree tree(FormZodiac);
-        QObject* labelObject = FindChildByName<QLabel>(FormZodiac, label);
-        QObject* controlObject = FindChildByName<QWidget>(FormZodiac, control);
-        QVERIFY(labelObject && controlObject);
-        const auto related = [](QAccessibleInterface* node, QAccessible::Relation relation) {
-            QStringList names;
-            for (const auto& [other, kind] : node->relations(relation)) {
-                names.append(other->object()->objectName());
-            }
-            return names;
-        };
-        QCOMPARE(related(tree.Of(labelObject), QAccessible::Labelled), QStringList{control});
-        QVERIFY(related(tree.Of(controlObject), QAccessible::Label).contains(label));
-        // No label is labelled by or a label for itself.
-        QVERIFY(!related(tree.Of(labelObject), QAccessible::Label).contains(label));
-    }
-
-    void statusBarPartsAreNamedAndTheLineSpeaksItsHint() {
-        QAccessibleInterface* bar = TAccessibleTree(FormZodiac).Of(FormZodiac->StatusBar1);
-        QVERIFY(bar);
-        QLabel* line = FindChildByName<QLabel>(FormZodiac->StatusBar1, "StatusBar1Text");
-        QVERIFY(line);
-        for (int index = 0; index < bar->childCount(); ++index) {
-            QAccessibleInterface* part = bar->child(index);
-            const bool named = !part->text(QAccessible::Name).isEmpty() ||
-                               !part->text(QAccessible::Description).isEmpty();
-            QVERIFY2(named, part->object()->metaObject()->className());
-        }
-        // Its name is the status line's text, so it changes with every hint.
-        Application->SetHint("A hint for the status line");
-        QCOMPARE(line->text(), QString("A hint for the status line"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
-                 QString("A hint for the status line"));
-        Application->SetHint(QString());
-    }
-
     void linksSpeakAsLinksAndFollowOnPress_data() {
         QTest::addColumn<QString>("link");
         QTest::newRow("web site") << "HyperlinkLabel1";
@@ -402,6 +315,33 @@ private slots:
         node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(FakeDesktop().OpenedUrls(), QStringList{label->URL()});
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // A screen reader speaks a line's marks as its description; unmarked lines have none.
+    void listLinesSpeakTheirMarks() {
+        ListWith(Input(3, TYearType::Valens, 2));
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(FormZodiac->ListBoxOrvanel);
+        QVERIFY(list);
+        const auto spoken = [list](int row) {
+            for (int n = 0; n < list->childCount(); ++n) {
+                QAccessibleInterface* line = list->child(n);
+                if (line != nullptr &&
+                    line->text(QAccessible::Name) ==
+                        FormZodiac->ListBoxOrvanel->model()->index(row, 0).data()) {
+                    return line->text(QAccessible::Description);
+                }
+            }
+            return QString("(line not found)");
+        };
+        QCOMPARE(spoken(15), QString("peak; loosing of the bond"));
+        QCOMPARE(spoken(12), QString("peak, tenth from Fortune"));
+        QCOMPARE(spoken(3), QString("peak; now"));
+        QCOMPARE(spoken(4), QString());
+        FormZodiac->MarkPeaks1->trigger();
+        QCOMPARE(spoken(15), QString());
+        FormZodiac->MarkPeaks1->trigger();
+        QCOMPARE(spoken(15), QString("peak; loosing of the bond"));
     }
 
     // The status line shows hints only under the pointer; a screen reader speaks

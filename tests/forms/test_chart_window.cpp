@@ -189,12 +189,18 @@ private slots:
     void useFillsTheMainWindowAndListsFromTheLotsSign_data() {
         QTest::addColumn<int>("lot");
         QTest::addColumn<QString>("sign");
-        QTest::newRow("Fortune") << 0 << "Aquarius";
-        QTest::newRow("Spirit") << 1 << "Gemini";
+        // The peaks count from Fortune's sign, Aquarius, whichever Lot starts the listing;
+        // the 30 years of Aquarius hold the tests' now, the 20 of Gemini do not.
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("Fortune") << 0 << "Aquarius"
+                                 << "peak; now";
+        QTest::newRow("Spirit") << 1 << "Gemini"
+                                << "";
     }
     void useFillsTheMainWindowAndListsFromTheLotsSign() {
         QFETCH(int, lot);
         QFETCH(QString, sign);
+        QFETCH(QString, marks);
         // A listing already shown gives way to the new one.
         ListWith(TListingInput());
         Part<TRadioGroup>("RGChartLot")->Item(lot)->click();
@@ -211,6 +217,9 @@ private slots:
         const QStringList lines = Lines(f.ListBoxOrvanel);
         QCOMPARE(lines.mid(0, 4), QStringList({"Major and Sub Period Releasings For:", "Native",
                                                " ", sign + " major and sub begin 1/1/2000"}));
+        QCOMPARE(
+            f.ListBoxOrvanel->model()->index(3, 0).data(Qt::AccessibleDescriptionRole).toString(),
+            marks);
         QCOMPARE(CommandStates(), Listed);
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }

@@ -69,8 +69,17 @@ private slots:
     }
 
     void MenuReadsPrintSeparatorExit() {
-        QCOMPARE(FForm->MainMenu1->actions().size(), 1);
+        // The designed menu first, then our own Tools menu.
+        QCOMPARE(FForm->MainMenu1->actions().size(), 2);
         QCOMPARE(FForm->MainMenu1->actions().front()->text(), QString("&Orvanel"));
+        QCOMPARE(FForm->MainMenu1->actions()[1]->menu(), FForm->Tools2);
+        QCOMPARE(FForm->Tools2->objectName(), QString("Tools2"));
+        QCOMPARE(FForm->Tools2->title(), QString("&Tools"));
+        QCOMPARE(FForm->Tools2->actions(), QList<QAction*>{FForm->SaveSubPeriods1});
+        QCOMPARE(FForm->SaveSubPeriods1->objectName(), QString("SaveSubPeriods1"));
+        QCOMPARE(FForm->SaveSubPeriods1->text(), QString("Save Listing &As ..."));
+        QCOMPARE(FForm->SaveSubPeriods1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(!FForm->SaveSubPeriods1->isEnabled());
         const QList<QAction*> items = FForm->Orvanel1->actions();
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0], FForm->Print1);

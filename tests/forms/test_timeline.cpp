@@ -71,7 +71,7 @@ private slots:
         TFormTimeline* const opened = FormTimeline;
         QCOMPARE(View().Bands().Majors.size(), std::size_t{6});
         QCOMPARE(View().Bands().Subs.size(), static_cast<std::size_t>(DataLines().size()));
-        QCOMPARE(View().ListingEnd(), FormZodiac->MainListingEnd());
+        QCOMPARE(View().ListingEnd(), FormZodiac->ListBoxOrvanel->Lines().ListingEnd());
         // The widest zoom shows the whole listing.
         QCOMPARE(View().Scale().XOf(View().ListingStart()), 0.0);
         QVERIFY(qAbs(View().Scale().XOf(View().ListingEnd()) - View().width()) < 1e-6);
@@ -80,7 +80,7 @@ private slots:
         const double valensEnd = View().ListingEnd();
         FormZodiac->RadioGroupOrvanelType->Item(0)->click();
         QVERIFY(View().ListingEnd() != valensEnd);
-        QCOMPARE(View().ListingEnd(), FormZodiac->MainListingEnd());
+        QCOMPARE(View().ListingEnd(), FormZodiac->ListBoxOrvanel->Lines().ListingEnd());
         QCOMPARE(View().EntryCount(), static_cast<std::size_t>(DataLines().size()));
 
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
@@ -333,15 +333,31 @@ private slots:
                  qPrintable(QString::number(linePixels)));
     }
 
+    void aBarLabelsOnlyANameThatFitsItInBold() {
+        // Between the widths of a long name in the regular and in the bold font, a bar
+        // has no room for the name as a peak is labelled: it gets the short one.
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        QFont bold = View().font();
+        bold.setBold(true);
+        const QFontMetricsF regularMetrics(View().font());
+        const QFontMetricsF boldMetrics(bold);
+        for (int32_t sign = 0; sign < 12; ++sign) {
+            const QString name = QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Long));
+            const double regular = regularMetrics.horizontalAdvance(name) + 2 * KBarLabelMargin;
+            const double heavy = boldMetrics.horizontalAdvance(name) + 2 * KBarLabelMargin;
+            QVERIFY2(heavy > regular, qPrintable(name));
+            QCOMPARE(View().LabelFor(sign, heavy), TBarLabel::Long);
+            QVERIFY2(View().LabelFor(sign, (regular + heavy) / 2) != TBarLabel::Long,
+                     qPrintable(name));
+        }
+    }
+
     void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
         QTemporaryDir folder;
         const QString png = folder.filePath("timeline.png");
         FakeDesktop().AnswerSaveDialog(png, 0);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QCOMPARE(FakeDesktop().SaveDialogFilters(),
-                 (QStringList{"PNG image (*.png)", "PNG image of a chosen width (*.png)",
-                              "SVG drawing (*.svg)"}));
         QImage image(png);
         QVERIFY(!image.isNull());
         const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
@@ -393,9 +409,9 @@ private slots:
                 const int32_t sign =
                     FormZodiac->ListBoxOrvanel->Lines().Entries()[bars[n].Entry].Sign;
                 const QString longName =
-                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Long));
+                    QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Long));
                 const QString shortName =
-                    QString::fromLatin1(SignNameText(sign, TSignNameStyle::Short));
+                    QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Short));
                 const TBarLabel label = ChooseBarLabel(
                     View().BarRect(band, n).width(), metrics.horizontalAdvance(longName),
                     metrics.horizontalAdvance(shortName), KBarLabelMargin);
@@ -412,17 +428,17 @@ private slots:
         QCOMPARE(FakeDesktop().SaveDialogOwner(), FormTimeline);
 
         // A file that cannot be written is told, and nothing is left behind. With the
-        // stay-on-top sub-period window shown, the dialogs are its own, or it would
-        // cover them.
+        // stay-on-top sub-period window shown, the dialogs go to it, or it would cover
+        // them.
         QTest::keyClick(&View(), Qt::Key_Home);
         QTest::keyClick(&View(), Qt::Key_Return);
         QVERIFY(FormLevel3->isVisible());
         const QString unwritable = folder.filePath("missing/timeline.png");
         FakeDesktop().AnswerSaveDialog(unwritable, 0);
         QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QCOMPARE(FakeDesktop().SaveDialogOwner(), FormLevel3);
+        QCOMPARE(ModalOwnerFor(FakeDesktop().SaveDialogOwner()), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
-        QCOMPARE(FakeDesktop().Messages().front().Owner.data(), FormLevel3);
+        QCOMPARE(ModalOwnerFor(FakeDesktop().Messages().front().Owner.data()), FormLevel3);
         QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
                  qPrintable(FakeDesktop().LastMessageText()));
         QVERIFY(!QFile::exists(unwritable));

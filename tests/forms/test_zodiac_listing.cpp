@@ -205,13 +205,7 @@ private slots:
     }
 
     void aListingThatFailsOnTheWayKeepsTheLinesWrittenBeforeTheError() {
-        // The largest year that converts, read as typed while its field has the
-        // focus: the eighth major runs past the last Julian Day that converts back.
-        EnterListingInput(Input(0, TYearType::Valens, 8));
-        QTest::mouseClick(FormZodiac->SpinEditYear->Edit(), Qt::LeftButton);
-        FormZodiac->SpinEditYear->Edit()->selectAll();
-        QTest::keyClicks(FormZodiac->SpinEditYear->Edit(), "5874773");
-        QTest::keyClick(FormZodiac, Qt::Key_L, Qt::AltModifier);
+        ListPastTheLastConvertibleDay();
         QTRY_COMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(FakeDesktop().LastMessageText(), QString("Invalid floating point operation."));
         const QStringList lines = Lines(FormZodiac->ListBoxOrvanel);

@@ -136,6 +136,11 @@ TEST(Marks, NowMarksOneLevel3AndOneLevel4LineOfTheSubListing) {
     EXPECT_EQ(level4.Level, 4);
     EXPECT_LE(level3.JulianDay, level4.JulianDay);
     EXPECT_LE(ends[lines[1] - KHeaderLineCount], ends[lines[0] - KHeaderLineCount]);
+    // Before the sub period and after it, no line holds now.
+    for (const double outside : {libra.JulianDay - 1.0, ends.back() + 1.0}) {
+        const auto none = ListingMarks(entries, ends, {KCancer, outside});
+        EXPECT_TRUE(LinesWhere(none, [](const TPeriodMarks& m) { return m.Now; }).empty());
+    }
 }
 
 TEST(Marks, PeriodsEndWhereTheNextOfTheirLevelOrHigherBegins) {
@@ -148,6 +153,18 @@ TEST(Marks, PeriodsEndWhereTheNextOfTheirLevelOrHigherBegins) {
     EXPECT_EQ(ends[16], two[17].JulianDay);
     for (std::size_t n = 1; n < 16; ++n) {
         EXPECT_EQ(ends[n], one[n + 1].JulianDay) << "sub " << n;
+    }
+    // One period's end, as the lists find it, is the same as all of them at once.
+    const double end = MainEnd(CancerValens(2), two.size());
+    const std::vector<double> twoEnds = PeriodEnds(two, end);
+    const std::vector<TListingEntry> subs = SubListing(two[20].JulianDay, two[20].Sign);
+    const double subEnd = SubEnd(two[20].JulianDay, two[20].Sign, subs.size());
+    const std::vector<double> subEnds = PeriodEnds(subs, subEnd);
+    for (std::size_t n = 0; n < two.size(); ++n) {
+        EXPECT_EQ(PeriodEnd(two, n, end), twoEnds[n]) << "line " << n;
+    }
+    for (std::size_t n = 0; n < subs.size(); ++n) {
+        EXPECT_EQ(PeriodEnd(subs, n, subEnd), subEnds[n]) << "sub line " << n;
     }
 }
 
@@ -209,4 +226,37 @@ TEST(Marks, DateTimesBecomeJulianDays) {
     EXPECT_EQ(JulianDayOfDateTime(0.0), 2415018.5);
     EXPECT_EQ(JulianDayOfDateTime(EncodeDateTime(2000, 1, 1, 12, 0, 0, 0)), KNoon2000);
     EXPECT_EQ(JulianDayOfDateTime(-1.25), 2415017.75); // 1899-12-29 06:00
+}
+
+TEST(Marks, AListingReturnsTheEndThatASecondWalkFinds) {
+    struct TCase {
+        TMajorWalk Walk;
+        const char* What;
+    };
+    const std::vector<TCase> cases = {
+        {CancerValens(1), "one major"},
+        {CancerValens(13), "thirteen majors, the bond loosed"},
+        {{KNoon2000, 9, TYearType::Modern, 200, false, 2600}, "200 Modern majors, cut"},
+        {{KNoon2000, 0, TYearType::Egyptian, 3, true, 2600}, "Egyptian"},
+        {CancerValens(2, 17), "cut at a major line"},
+        {CancerValens(0), "no majors"},
+    };
+    for (const TCase& c : cases) {
+        TChronocrator chronocrator;
+        TDate converter;
+        std::vector<TListingEntry> entries;
+        const double end = ListMajorPeriods(chronocrator, converter, c.Walk, entries);
+        EXPECT_EQ(end, MainEnd(c.Walk, entries.size())) << c.What;
+        if (!entries.empty()) {
+            const TListingEntry& last = entries.back();
+            TChronocrator subs;
+            std::vector<TListingEntry> subEntries;
+            const double subEnd = ListSubPeriods(subs, converter, c.Walk.YearType, last.JulianDay,
+                                                 last.Sign, subEntries);
+            TChronocrator again;
+            EXPECT_EQ(subEnd, SubListingEnd(again, c.Walk.YearType, last.JulianDay, last.Sign,
+                                            subEntries.size()))
+                << c.What;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "support/GuiTest.h"
 
+#include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("size field, Return") << "size field" << int(Qt::Key_Return) << accepted;
         QTest::newRow("size field, Escape") << "size field" << int(Qt::Key_Escape) << rejected;
         QTest::newRow("family field, Escape") << "family field" << int(Qt::Key_Escape) << rejected;
+        QTest::newRow("colour list, Return") << "colour list" << int(Qt::Key_Return) << accepted;
     }
     void ReturnConfirmsEscapeCancelsFromEveryField() {
         QFETCH(QString, field);
@@ -69,8 +71,10 @@ private slots:
         // Qt's panel creates its fields in this order.
         const QList<QListView*> lists = chooser.findChildren<QListView*>();
         const QList<QLineEdit*> edits = chooser.findChildren<QLineEdit*>();
-        QWidget* const fields[] = {edits.value(0), lists.value(0), lists.value(1), edits.value(2)};
-        const QStringList names = {"family field", "family list", "style list", "size field"};
+        QWidget* const fields[] = {edits.value(0), lists.value(0), lists.value(1), edits.value(2),
+                                   chooser.ColorBox()};
+        const QStringList names = {"family field", "family list", "style list", "size field",
+                                   "colour list"};
         QWidget* target = fields[names.indexOf(field)];
         QVERIFY(target != nullptr);
         target->setFocus();

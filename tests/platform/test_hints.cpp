@@ -235,7 +235,8 @@ private slots:
         menu.setActiveAction(hinted);
         QTest::keyClick(&menu, Qt::Key_F1);
         menu.hide();
-        QCOMPARE(shown, (QStringList{"long", ""}));
+        // Opening empties the hint, the highlighted item shows its own, closing empties it.
+        QCOMPARE(shown, (QStringList{"", "long", ""}));
         QCOMPARE(helpAsked, 1);
         QCOMPARE(Application->Hint(), QString());
         QVERIFY(Application->HelpViewer() == nullptr || !Application->HelpViewer()->isVisible());

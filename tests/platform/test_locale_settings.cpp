@@ -105,6 +105,42 @@ private slots:
         }
     }
 
+    void EachSettingFollowsItsOwnCategory_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<char>("decimalSeparator");
+        QTest::addColumn<QString>("longTimeFormat");
+        QTest::newRow("numbers German, the rest C")
+            << QStringList{"LANG=C.UTF-8", "LC_NUMERIC=de_DE.UTF-8"} << ',' << "h:nn:ss";
+        QTest::newRow("times American, the rest C")
+            << QStringList{"LANG=C.UTF-8", "LC_TIME=en_US.UTF-8"} << '.' << "h:nn:ss ampm";
+        QTest::newRow("times German, numbers American")
+            << QStringList{"LANG=en_US.UTF-8", "LC_TIME=de_DE.UTF-8"} << '.' << "hh:nn:ss";
+        QTest::newRow("LC_ALL overrides the categories")
+            << QStringList{"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"} << ',' << "hh:nn:ss";
+        QTest::newRow("LANG alone") << QStringList{"LANG=de_DE.UTF-8@euro"} << ',' << "hh:nn:ss";
+        QTest::newRow("nothing set") << QStringList{} << '.' << "h:nn:ss";
+    }
+    void EachSettingFollowsItsOwnCategory() {
+        QFETCH(QStringList, environment);
+        QFETCH(char, decimalSeparator);
+        QFETCH(QString, longTimeFormat);
+        const char* const variables[] = {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"};
+        QList<QByteArray> saved;
+        for (const char* variable : variables) {
+            saved << qgetenv(variable);
+            qunsetenv(variable);
+        }
+        for (const QString& setting : environment) {
+            qputenv(setting.section('=', 0, 0).toLatin1(), setting.section('=', 1).toLatin1());
+        }
+        const TFormatSettings settings = SystemFormatSettings();
+        for (qsizetype k = 0; k < saved.size(); ++k) {
+            saved[k].isNull() ? qunsetenv(variables[k]) : qputenv(variables[k], saved[k]);
+        }
+        QCOMPARE(settings.DecimalSeparator, decimalSeparator);
+        QCOMPARE(QString::fromStdString(settings.LongTimeFormat), longTimeFormat);
+    }
+
 private:
     static bool ReadsBack(double time, const TFormatSettings& settings) {
         try {

@@ -8,6 +8,7 @@
 #include "support/GuiTest.h"
 
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <stdexcept>
 
 class TestRadioGroup : public QObject {
@@ -130,6 +131,23 @@ private slots:
         QCOMPARE(PointerHintFor(FGroup->Item(0)),
                  QString("Select the style of date you prefer to see listed in the output."));
         QVERIFY(HintOf(FGroup->Item(0)).isEmpty());
+    }
+
+    void AFocusedItemIsTheOnlyFocusMark() {
+        struct TDrawnGroup : TRadioGroup {
+            using TRadioGroup::TRadioGroup;
+            QStyle::State DrawnState() const {
+                QStyleOptionGroupBox option;
+                initStyleOption(&option);
+                return option.state;
+            }
+        } group("Sign Names:", {"Short", "Long"}, 1);
+        group.show();
+        QApplication::setActiveWindow(&group);
+        group.Item(1)->setFocus();
+        QTRY_VERIFY(group.Item(1)->hasFocus());
+        QVERIFY(!(group.DrawnState() & QStyle::State_HasFocus));
+        QVERIFY(group.DrawnState() & QStyle::State_Enabled);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "rtl/Clock.h"
 #include "rtl/Errors.h"
 
+#include "CasePrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,10 @@ struct TDateCase {
     int Days;
     int Year, Month, Day;
 };
+
+void PrintTo(const TDateCase& c, std::ostream* out) {
+    *out << "day " << c.Days << " is " << c.Year << "-" << c.Month << "-" << c.Day;
+}
 
 class DecodeDateKnown : public testing::TestWithParam<TDateCase> {};
 
@@ -91,6 +97,11 @@ TEST(EncodeDateTimeTest, AddsTheTimeOfDayAwayFromDayZero) {
 struct TEncodeCase {
     int Year, Month, Day, Hour, Minute, Second, Millisecond;
 };
+
+void PrintTo(const TEncodeCase& c, std::ostream* out) {
+    *out << c.Year << "-" << c.Month << "-" << c.Day << " " << c.Hour << ":" << c.Minute << ":"
+         << c.Second << "." << c.Millisecond;
+}
 
 class EncodeDateTimeRejects : public testing::TestWithParam<TEncodeCase> {};
 

@@ -1,6 +1,8 @@
 #include "rtl/FloatText.h"
 #include "rtl/Errors.h"
 
+#include "CasePrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -21,6 +23,10 @@ struct TReadCase {
     char Separator;
     long double Expected;
 };
+
+void PrintTo(const TReadCase& c, std::ostream* out) {
+    *out << Shown(c.Text) << " with '" << c.Separator << "' is " << Shown(c.Expected);
+}
 
 class StrToFloatReads : public testing::TestWithParam<TReadCase> {};
 
@@ -52,6 +58,10 @@ struct TRejectCase {
     char Separator;
 };
 
+void PrintTo(const TRejectCase& c, std::ostream* out) {
+    *out << Shown(c.Text) << " with '" << c.Separator << "'";
+}
+
 class StrToFloatRejects : public testing::TestWithParam<TRejectCase> {};
 
 TEST_P(StrToFloatRejects, WithTheOriginalTextInTheMessage) {
@@ -81,6 +91,10 @@ struct TWriteCase {
     char Separator;
     std::string Expected;
 };
+
+void PrintTo(const TWriteCase& c, std::ostream* out) {
+    *out << Shown(c.Value) << " with '" << c.Separator << "' is " << Shown(c.Expected);
+}
 
 class FloatToStrWrites : public testing::TestWithParam<TWriteCase> {};
 

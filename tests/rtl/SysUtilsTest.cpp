@@ -1,6 +1,8 @@
 #include "rtl/SysUtils.h"
 #include "rtl/Trunc.h"
 
+#include "CasePrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,10 @@ struct TIntCase {
     int32_t Value;
     const char* Expected;
 };
+
+void PrintTo(const TIntCase& c, std::ostream* out) {
+    *out << c.Value << " is " << Shown(std::string(c.Expected));
+}
 
 class IntToStrWrites : public testing::TestWithParam<TIntCase> {};
 
@@ -31,6 +37,10 @@ struct TTruncCase {
     long double Value;
     int32_t Expected;
 };
+
+void PrintTo(const TTruncCase& c, std::ostream* out) {
+    *out << Shown(c.Value) << " is " << c.Expected;
+}
 
 class TruncGives : public testing::TestWithParam<TTruncCase> {};
 

@@ -2,6 +2,7 @@
 #include "rtl/Clock.h"
 #include "rtl/Errors.h"
 
+#include "CasePrinting.h"
 #include "TimeSettings.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ struct TFormatCase {
     const TFormatSettings* Settings;
     std::string Expected;
 };
+
+void PrintTo(const TFormatCase& c, std::ostream* out) {
+    *out << Shown(c.Format) << " of " << Shown(c.Value) << " is " << Shown(c.Expected) << " ("
+         << Shown(*c.Settings) << ")";
+}
 
 class FormatDateTimeWrites : public testing::TestWithParam<TFormatCase> {};
 

@@ -1,6 +1,8 @@
 #include "rtl/TimeFormat.h"
 #include "rtl/TimeText.h"
 
+#include "CasePrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +15,11 @@ struct TRoundTripCase {
     std::string LongTimeFormat;
     std::string AM, PM;
 };
+
+void PrintTo(const TRoundTripCase& c, std::ostream* out) {
+    *out << c.Name << ": '" << c.Separator << "', " << Shown(c.LongTimeFormat) << ", "
+         << Shown(c.AM) << "/" << Shown(c.PM);
+}
 
 class TimeTextRoundTrip : public testing::TestWithParam<TRoundTripCase> {};
 

@@ -3,6 +3,8 @@
 
 #include "TimeSettings.h"
 
+#include "CasePrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,11 @@ struct TTimeCase {
     const TFormatSettings* Settings;
     int Hour, Minute, Second;
 };
+
+void PrintTo(const TTimeCase& c, std::ostream* out) {
+    *out << Shown(c.Text) << " is " << c.Hour << ":" << c.Minute << ":" << c.Second << " ("
+         << Shown(*c.Settings) << ")";
+}
 
 class StrToTimeReads : public testing::TestWithParam<TTimeCase> {};
 
@@ -56,6 +63,10 @@ struct TRejectCase {
     std::string Text;
     const TFormatSettings* Settings;
 };
+
+void PrintTo(const TRejectCase& c, std::ostream* out) {
+    *out << Shown(c.Text) << " (" << Shown(*c.Settings) << ")";
+}
 
 class StrToTimeRejects : public testing::TestWithParam<TRejectCase> {};
 

@@ -38,23 +38,6 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return FPrintConfirm;
 }
 
-QString TFakeDesktop::GetSaveFileName(QWidget* owner, const QString&, const QStringList& filters,
-                                      int& filterIndex, const QString& file) {
-    ++FSaveDialogCalls;
-    FSaveFilters = filters;
-    FSaveOffer = file;
-    FSaveOwner = owner;
-    if (!FSaveFile.isEmpty()) {
-        filterIndex = FSaveFilter;
-    }
-    return FSaveFile;
-}
-
-void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
-    FSaveFile = file;
-    FSaveFilter = filterIndex;
-}
-
 bool TFakeDesktop::AskNumber(QWidget*, const QString&, const QString&, int& value, int, int) {
     FNumberStart = value;
     if (FNumberAnswer) {
@@ -69,6 +52,23 @@ void TFakeDesktop::AnswerNumber(std::optional<int> answer) {
 
 void TFakeDesktop::OpenUrl(const QString& target) {
     FOpenedUrls.append(target);
+}
+
+QString TFakeDesktop::GetSaveFileName(QWidget* owner, const QString&, const QStringList& filters,
+                                      int& filterIndex, const QString& file) {
+    ++FSaveDialogCalls;
+    FSaveOwner = owner;
+    FSaveFilters = filters;
+    FSaveOffer = file;
+    if (!FSaveFile.isEmpty()) {
+        filterIndex = FSaveFilter;
+    }
+    return FSaveFile;
+}
+
+void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
+    FSaveFile = file;
+    FSaveFilter = filterIndex;
 }
 
 void TFakeDesktop::Reset() {

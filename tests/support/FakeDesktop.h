@@ -60,11 +60,12 @@ public:
     int PrintDialogCalls() const { return FPrintDialogCalls; }
 
     // The save dialog chooses file with the filter of filterIndex; an empty file
-    // cancels. The filters, the file it was offered and its owner are kept.
+    // cancels. The filters and the file it was offered are kept.
     void AnswerSaveDialog(const QString& file, int filterIndex = 0);
     int SaveDialogCalls() const { return FSaveDialogCalls; }
     QStringList SaveDialogFilters() const { return FSaveFilters; }
     QString SaveDialogOffer() const { return FSaveOffer; }
+    // The window that owned the last save dialog.
     QWidget* SaveDialogOwner() const { return FSaveOwner; }
 
     // The number question confirms with answer, or cancels when answer is empty.

@@ -1,0 +1,159 @@
+#include "listing/ExportICalendar.h"
+
+#include "listing/LineText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t KLineOctets = 75;
+constexpr std::array<std::string_view, 4> KLevelNames = {"major period", "sub period",
+                                                         "level 3 period", "level 4 period"};
+
+// One period as an event: the entry that begins it at level, and the one that ends it.
+struct TEvent {
+    const TListingEntry& Entry;
+    int32_t Level;
+    TListingEntry End;
+    const TPeriodMarks& Marks;
+};
+
+bool Writable(const TCivilDate& date) {
+    return date.Year >= 1 && date.Year <= 9999;
+}
+
+std::string DateValue(const TCivilDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.Year, date.Month, date.Day);
+    return text;
+}
+
+std::string DateTimeValue(const TListingEntry& entry) {
+    const TClockTime time = EntryClockTime(entry);
+    char text[16];
+    std::snprintf(text, sizeof text, "T%02d%02d%02d", time.Hour, time.Minute, time.Second);
+    return DateValue(GregorianDate(entry)) + text;
+}
+
+// The entry whose start is the end of the n-th entry's period (the next of its level
+// or higher), or the listing's end dated as an entry.
+TListingEntry EndEntry(const TExportListing& listing, std::size_t n, double end) {
+    for (std::size_t next = n + 1; next < listing.Entries.size(); ++next) {
+        if (listing.Entries[next].JulianDay == end) {
+            return listing.Entries[next];
+        }
+    }
+    return {.Level = listing.Entries[n].Level,
+            .Sign = 0,
+            .JulianDay = end,
+            .Date = listing.EndDate,
+            .AfterLoosing = false};
+}
+
+void AddLine(std::string& ics, std::string_view name, std::string_view value) {
+    std::string line(name);
+    line += value;
+    ics += FoldedLine(line);
+}
+
+// The same period of the same listing always gets the same UID; its end tells the
+// periods of listings of other year types apart.
+std::string Uid(const TEvent& event) {
+    char text[128];
+    std::snprintf(text, sizeof text, "L%d-%d-%.6f-%.6f@zodiacal-orvanel", event.Level,
+                  event.Entry.Sign, event.Entry.JulianDay, event.End.JulianDay);
+    return text;
+}
+
+void AddTimes(std::string& ics, const TEvent& event) {
+    if (event.Level <= 2) {
+        const int64_t start = EntryDayNumber(event.Entry);
+        // An all-day event ends the day the next period begins, a day at least.
+        const int64_t end = std::max(EntryDayNumber(event.End), start + 1);
+        AddLine(ics, "DTSTART;VALUE=DATE:", DateValue(GregorianOfDayNumber(start)));
+        AddLine(ics, "DTEND;VALUE=DATE:", DateValue(GregorianOfDayNumber(end)));
+    } else {
+        AddLine(ics, "DTSTART:", DateTimeValue(event.Entry));
+        AddLine(ics, "DTEND:", DateTimeValue(event.End));
+    }
+}
+
+void AddEvent(std::string& ics, const TEvent& event, std::string_view stamp) {
+    if (!Writable(GregorianDate(event.Entry)) ||
+        !Writable(GregorianOfDayNumber(EntryDayNumber(event.End) + 1))) {
+        return;
+    }
+    ics += "BEGIN:VEVENT\r\n";
+    AddLine(ics, "UID:", Uid(event));
+    AddLine(ics, "DTSTAMP:", stamp);
+    AddTimes(ics, event);
+    const std::string summary =
+        std::string(FormatSignNames(event.Entry.Sign, TSignNameStyle::Long)) + " " +
+        std::string(KLevelNames[event.Level - 1]) + " (L" + std::to_string(event.Level) +
+        ") \u2014 Time Lords";
+    AddLine(ics, "SUMMARY:", ICalendarText(summary));
+    if (event.Marks.Any()) {
+        AddLine(ics, "DESCRIPTION:", ICalendarText(MarksText(event.Marks)));
+    }
+    ics += "END:VEVENT\r\n";
+}
+
+} // namespace
+
+std::string ICalendarText(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ',') {
+            escaped += '\\';
+            escaped += c;
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c != '\r') {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string FoldedLine(std::string_view line) {
+    std::string folded;
+    std::size_t used = 0;
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        const auto octet = static_cast<unsigned char>(line[n]);
+        // A UTF-8 lead byte starts a character; continuation bytes stay with it.
+        std::size_t length = 1;
+        if ((octet & 0xC0) == 0xC0) {
+            length = (octet & 0xF0) == 0xF0 ? 4 : (octet & 0xE0) == 0xE0 ? 3 : 2;
+        }
+        if (used + length > KLineOctets) {
+            folded += "\r\n ";
+            used = 1;
+        }
+        folded.append(line.substr(n, length));
+        used += length;
+        n += length - 1;
+    }
+    return folded + "\r\n";
+}
+
+std::string ListingICalendar(const TExportListing& listing, std::string_view stamp) {
+    std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    ics += "PRODID:-//Zodiacal Orvanel//Time Lords listing//EN\r\nCALSCALE:GREGORIAN\r\n";
+    AddLine(ics, "X-WR-CALNAME:", ICalendarText(listing.Name));
+    const std::vector<TListingEntry>& entries = listing.Entries;
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const TEvent event{entries[n], entries[n].Level, EndEntry(listing, n, listing.Ends[n]),
+                           listing.Marks[n]};
+        AddEvent(ics, event, stamp);
+        if (entries[n].Level == 1) {
+            // The first sub period runs to the next line's start.
+            const TEvent sub{entries[n], 2, n + 1 < entries.size() ? entries[n + 1] : event.End,
+                             listing.Marks[n]};
+            AddEvent(ics, sub, stamp);
+        }
+    }
+    return ics + "END:VCALENDAR\r\n";
+}
