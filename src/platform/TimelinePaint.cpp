@@ -116,11 +116,9 @@ private:
 
     void PaintLabel(const QRectF& bar, std::size_t entry, const TPeriodMarks& marks) {
         const int32_t sign = FView.FEntries[entry].Sign;
-        const auto index = static_cast<std::size_t>(((sign % 12) + 12) % 12);
         // Labelled within the part of the bar that shows.
         const QRectF shown = bar.intersected(QRectF(0, 0, FSize.width(), FSize.height()));
-        const TBarLabel label = ChooseBarLabel(shown.width(), FView.FLongWidths[index],
-                                               FView.FShortWidths[index], KBarLabelMargin);
+        const TBarLabel label = FView.LabelFor(sign, shown.width());
         if (label == TBarLabel::None) {
             return;
         }

@@ -181,7 +181,10 @@ double TTimelineView::ZoomAnchor() const {
 }
 
 void TTimelineView::MeasureSignNames() {
-    const QFontMetricsF metrics(font());
+    // Measured bold, as peaks are labelled, so that no label outgrows its bar.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
     for (int32_t sign = 0; sign < 12; ++sign) {
         const auto width = [&](TSignNameStyle style) {
             const std::string_view name = FormatSignNames(sign, style);
@@ -191,6 +194,11 @@ void TTimelineView::MeasureSignNames() {
         FLongWidths[static_cast<std::size_t>(sign)] = width(TSignNameStyle::Long);
         FShortWidths[static_cast<std::size_t>(sign)] = width(TSignNameStyle::Short);
     }
+}
+
+TBarLabel TTimelineView::LabelFor(int32_t sign, double width) const {
+    const auto index = static_cast<std::size_t>(((sign % 12) + 12) % 12);
+    return ChooseBarLabel(width, FLongWidths[index], FShortWidths[index], KBarLabelMargin);
 }
 
 void TTimelineView::paintEvent(QPaintEvent*) {

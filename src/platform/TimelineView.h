@@ -75,6 +75,8 @@ public:
     QRectF BarRect(TBand band, std::size_t bar) const;
     QRectF BandRect(TBand band) const;
     int AxisHeight() const;
+    // The sign name a bar of width pixels has room for, bold or not.
+    TBarLabel LabelFor(int32_t sign, double width) const;
     // Draws the timeline into painter over size (the widget's, an image's).
     void Render(QPainter& painter, const QSize& size) const;
 
@@ -133,7 +135,8 @@ private:
     TTimelineScale FScale;
     TTimelineSelection FSelection;
     TKeptView FKept;
-    // The pixel widths of the long and short name of each sign in the widget's font.
+    // The pixel widths of the long and short name of each sign in the widget's font,
+    // bold.
     std::array<double, 12> FLongWidths{};
     std::array<double, 12> FShortWidths{};
     QPointF FPressPoint;

@@ -333,6 +333,25 @@ private slots:
                  qPrintable(QString::number(linePixels)));
     }
 
+    void aBarLabelsOnlyANameThatFitsItInBold() {
+        // Between the widths of a long name in the regular and in the bold font, a bar
+        // has no room for the name as a peak is labelled: it gets the short one.
+        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        QFont bold = View().font();
+        bold.setBold(true);
+        const QFontMetricsF regularMetrics(View().font());
+        const QFontMetricsF boldMetrics(bold);
+        for (int32_t sign = 0; sign < 12; ++sign) {
+            const QString name = QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Long));
+            const double regular = regularMetrics.horizontalAdvance(name) + 2 * KBarLabelMargin;
+            const double heavy = boldMetrics.horizontalAdvance(name) + 2 * KBarLabelMargin;
+            QVERIFY2(heavy > regular, qPrintable(name));
+            QCOMPARE(View().LabelFor(sign, heavy), TBarLabel::Long);
+            QVERIFY2(View().LabelFor(sign, (regular + heavy) / 2) != TBarLabel::Long,
+                     qPrintable(name));
+        }
+    }
+
     void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
         QTemporaryDir folder;
@@ -378,8 +397,11 @@ private slots:
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        // Each bar's label as the view's font fits it: long, short or none.
-        const QFontMetricsF metrics(View().font());
+        // Each bar's label as the view's font fits it: long, short or none (measured
+        // bold, as peaks are labelled).
+        QFont bold = View().font();
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold);
         int labels = 0;
         for (const TBand band : {TBand::Majors, TBand::Subs}) {
             const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
