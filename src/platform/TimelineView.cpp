@@ -31,6 +31,12 @@ TTimelineView::TTimelineView(QWidget* parent) : QWidget(parent) {
 
 void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
                                const TMarkBasis& basis, const TLineStyle& style) {
+    // The listing shown again (its marks switched, or now moved on) is kept as a
+    // relisting of the same periods is.
+    const bool refresh = FKept.Entries.empty() && !IsEmpty();
+    if (refresh) {
+        FKept = {std::move(FEntries), FEnd, FScale, FSelection};
+    }
     FLines = &lines;
     FStyle = style;
     FEntries = lines.Entries();
@@ -46,7 +52,9 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
              : IsEmpty() ? TTimelineScale{}
                          : FitScale(ListingStart(), FEnd, width());
     FKept = {};
-    emit ListingChanged();
+    if (!(refresh && samePeriods)) {
+        emit ListingChanged();
+    }
     update();
     emit SelectionChanged();
 }

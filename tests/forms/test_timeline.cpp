@@ -110,6 +110,14 @@ private slots:
         QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends "),
                  qPrintable(FormTimeline->LabelTimelineStatus->text()));
 
+        // The clock moving on and the marks switched off and on keep them too.
+        FormZodiac->RefreshNow();
+        QVERIFY(TriggerAction(FormZodiac, "MarkPeaks1"));
+        QVERIFY(TriggerAction(FormZodiac, "MarkPeaks1"));
+        QCOMPARE(View().Scale(), zoomed);
+        QCOMPARE(View().Selection().Bar, selected.Bar);
+        QCOMPARE(View().Selection().Band, selected.Band);
+
         // Another year type: other periods, at the widest zoom with nothing selected.
         FormZodiac->RadioGroupOrvanelType->Item(1)->click();
         QCOMPARE(View().Selection().Bar, std::ptrdiff_t{-1});
