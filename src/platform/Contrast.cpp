@@ -14,13 +14,13 @@ double Luminance(const QColor& color) {
            0.0722 * linear(rgb.blueF());
 }
 
+} // namespace
+
 QColor Mixed(const QColor& from, const QColor& to, double share) {
     const auto mix = [share](float a, float b) { return a + (b - a) * share; };
     return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
                             mix(from.blueF(), to.blueF()));
 }
-
-} // namespace
 
 double ContrastRatio(const QColor& first, const QColor& second) {
     const double a = Luminance(first);

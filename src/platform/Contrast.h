@@ -5,6 +5,9 @@
 
 #include <QColor>
 
+// from, moved toward to by share (0: from, 1: to), channel by channel.
+QColor Mixed(const QColor& from, const QColor& to, double share);
+
 // The contrast ratio of two colours (their opacity ignored).
 double ContrastRatio(const QColor& first, const QColor& second);
 

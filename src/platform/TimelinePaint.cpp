@@ -3,6 +3,7 @@
 // bar narrower than a few pixels is drawn without outline or label, so a frame of the
 // whole 200-major listing stays within a few milliseconds.
 
+#include "platform/Contrast.h"
 #include "platform/TimelineView.h"
 
 #include <QPainter>
@@ -17,12 +18,6 @@ constexpr double KOutlineWidth = 3.0;
 // Ticks lie at least the width of the longest year text and some room apart.
 constexpr const char* KWidestTickText = "-00000";
 constexpr int KTickRoom = 16;
-
-QColor Mixed(const QColor& a, const QColor& b, double part) {
-    return QColor::fromRgbF(static_cast<float>(a.redF() * part + b.redF() * (1 - part)),
-                            static_cast<float>(a.greenF() * part + b.greenF() * (1 - part)),
-                            static_cast<float>(a.blueF() * part + b.blueF() * (1 - part)));
-}
 
 } // namespace
 
@@ -109,7 +104,7 @@ private:
             return FPalette.color(QPalette::Highlight);
         }
         if (marks.Peak) {
-            return Mixed(FPalette.color(QPalette::Highlight), FPalette.color(QPalette::Base), 0.45);
+            return Mixed(FPalette.color(QPalette::Base), FPalette.color(QPalette::Highlight), 0.45);
         }
         return FPalette.color(QPalette::Button);
     }
@@ -127,7 +122,7 @@ private:
         FPainter.setPen(FPalette.color(marks.Tenth  ? QPalette::HighlightedText
                                        : marks.Peak ? QPalette::Text
                                                     : QPalette::ButtonText));
-        QFont font = FPainter.font();
+        QFont font = FView.font();
         font.setBold(marks.Peak);
         FPainter.setFont(font);
         FPainter.drawText(shown.adjusted(KBarLabelMargin, 0, -KBarLabelMargin, 0), Qt::AlignCenter,
@@ -171,6 +166,7 @@ private:
         FPainter.drawLine(line);
         FPainter.setPen(QPen(FPalette.color(QPalette::Link), 2, Qt::DashLine));
         FPainter.drawLine(line);
+        FPainter.setFont(FView.font());
         FPainter.drawText(QPointF(x + 3, FView.AxisHeight() - 2), "now");
     }
 
