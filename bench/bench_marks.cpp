@@ -96,8 +96,9 @@ BENCHMARK(MarkedListing);
 
 template <class TWrite> void Save(benchmark::State& state, TWrite&& write) {
     const TMarked marked = Marked();
-    const TExportListing listing{"Time Lords", marked.Entries, marked.Ends, marked.Marks,
-                                 marked.Entries.back().Date};
+    const TExportListing listing{
+        "Time Lords", marked.Entries, marked.Ends, marked.Marks, marked.Entries.back().Date,
+        KBasis};
     for ([[maybe_unused]] auto pass : state) {
         benchmark::DoNotOptimize(write(listing));
     }

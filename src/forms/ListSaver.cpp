@@ -41,7 +41,8 @@ template <class TWrite> QByteArray Exported(const TListingModel& lines, TWrite&&
     TDate converter;
     const TCalendarDate endDate =
         ends.empty() ? TCalendarDate{0, 0, 0.0} : CalendarDateOf(ends.back(), converter);
-    const std::string bytes = write(TExportListing{name, entries, ends, marks, endDate});
+    const std::string bytes =
+        write(TExportListing{name, entries, ends, marks, endDate, lines.MarkBasis()});
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

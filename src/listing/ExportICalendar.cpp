@@ -18,7 +18,7 @@ struct TEvent {
     const TListingEntry& Entry;
     int32_t Level;
     TListingEntry End;
-    const TPeriodMarks& Marks;
+    TPeriodMarks Marks;
 };
 
 bool Writable(const TCivilDate& date) {
@@ -149,9 +149,11 @@ std::string ListingICalendar(const TExportListing& listing, std::string_view sta
                            listing.Marks[n]};
         AddEvent(ics, event, stamp);
         if (entries[n].Level == 1) {
-            // The first sub period runs to the next line's start.
-            const TEvent sub{entries[n], 2, n + 1 < entries.size() ? entries[n + 1] : event.End,
-                             listing.Marks[n]};
+            // The first sub period runs to the next line's start, and holds now only
+            // within that.
+            const TListingEntry subEnd = n + 1 < entries.size() ? entries[n + 1] : event.End;
+            const TEvent sub{entries[n], 2, subEnd,
+                             MarksOf(entries[n], subEnd.JulianDay, listing.Basis)};
             AddEvent(ics, sub, stamp);
         }
     }

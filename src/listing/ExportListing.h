@@ -18,6 +18,8 @@ struct TExportListing {
     const std::vector<double>& Ends;
     const std::vector<TPeriodMarks>& Marks;
     TCalendarDate EndDate;
+    // What Marks were taken against; a major line's first sub period is marked by it.
+    TMarkBasis Basis;
 };
 
 // A civil date: astronomical year (0 is 1 BC), month 1..12, day 1..31.

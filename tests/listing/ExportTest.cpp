@@ -29,9 +29,10 @@ struct TSavedListing {
     std::vector<double> Ends;
     std::vector<TPeriodMarks> Marks;
     TCalendarDate EndDate;
+    TMarkBasis Basis;
 
     TExportListing View(const std::string& name) const {
-        return {name, Entries, Ends, Marks, EndDate};
+        return {name, Entries, Ends, Marks, EndDate, Basis};
     }
 };
 
@@ -43,7 +44,8 @@ TSavedListing CancerValens(double start, int32_t majors) {
     ListMajorPeriods(chronocrator, converter, walk, saved.Entries);
     const double end = MajorListingEnd(chronocrator, walk, saved.Entries.size());
     saved.Ends = PeriodEnds(saved.Entries, end);
-    saved.Marks = ListingMarks(saved.Entries, saved.Ends, {3, saved.Entries[2].JulianDay});
+    saved.Basis = {3, saved.Entries[2].JulianDay};
+    saved.Marks = ListingMarks(saved.Entries, saved.Ends, saved.Basis);
     saved.EndDate = CalendarDateOf(end, converter);
     return saved;
 }
@@ -204,7 +206,7 @@ TEST(Csv, DatesBeforeTheReformAreJulianAndNegativeYearsAreGuarded) {
         const std::vector<TListingEntry> entries{entry};
         const std::vector<double> ends{julianDay + 1};
         const std::vector<TPeriodMarks> marks(1);
-        const auto rows = ReadCsv(ListingCsv({"x", entries, ends, marks, entry.Date}));
+        const auto rows = ReadCsv(ListingCsv({"x", entries, ends, marks, entry.Date, {0, 0.0}}));
         EXPECT_EQ(rows[1][4], date);
         EXPECT_EQ(rows[1][5], calendar);
         EXPECT_EQ(rows[1][6], "00:00:00");
@@ -349,4 +351,26 @@ TEST(ICalendar, EventsKeepDistinctUidsFromSaveToSaveAndEveryLineEndsWithCrLf) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(first.size(), saved.Entries.size() + 2); // two majors, each with its first sub
+}
+
+TEST(ICalendar, OnlyTheSubPeriodThatHoldsNowIsMarkedNow) {
+    // Now is the start of the first major's third sub period: the major holds it, its
+    // first sub period (an event of its own) does not.
+    const TSavedListing saved = CancerValens(2451545.0, 1);
+    const std::string ics = ListingICalendar(saved.View("Time Lords"), "20260101T000000Z");
+    std::vector<std::string> nowEvents;
+    const std::string begin = "BEGIN:VEVENT";
+    for (std::size_t at = ics.find(begin); at != std::string::npos;) {
+        const std::size_t next = ics.find(begin, at + 1);
+        const std::string event = ics.substr(at, next - at);
+        const std::size_t summary = event.find("SUMMARY:") + 8;
+        if (event.find("DESCRIPTION:") != std::string::npos &&
+            event.find("now", event.find("DESCRIPTION:")) != std::string::npos) {
+            nowEvents.push_back(event.substr(summary, event.find('\r', summary) - summary));
+        }
+        at = next;
+    }
+    const std::vector<std::string> expected = {"Cancer major period (L1) \u2014 Time Lords",
+                                               "Virgo sub period (L2) \u2014 Time Lords"};
+    EXPECT_EQ(nowEvents, expected);
 }
