@@ -233,7 +233,8 @@ private:
     std::unique_ptr<TDate> FDate;
     std::unique_ptr<TChronocrator> FChronocrator;
     // The sign the peaks count from: the start sign, or the Lot of Fortune's sign of
-    // a chart the listing was started from (FChartFortuneSign while it lists).
+    // a chart the listing was started from (FChartFortuneSign until the list is
+    // cleared).
     int32_t FMarkReference = 0;
     int32_t FChartFortuneSign = -1;
 };

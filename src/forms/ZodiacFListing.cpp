@@ -114,6 +114,7 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
 }
 
 void TFormZodiac::BtnClearListClick() {
+    FChartFortuneSign = -1;
     ListBoxOrvanel->Lines().Clear();
     SetListingCommands(false);
 }

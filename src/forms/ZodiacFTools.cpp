@@ -107,15 +107,10 @@ void TFormZodiac::StartListingFrom(const TListingStart& start) {
     SpinEditDay->SetValue(start.Day);
     EditTime->setText(start.Time);
     ComboBoxStartSign->setCurrentIndex(start.StartSign);
+    BtnClearListClick();
+    // Until the user clears the list, its relistings count the peaks from Fortune.
     FChartFortuneSign = start.FortuneSign;
-    try {
-        BtnClearListClick();
-        BtnCalculateOrvanelClick();
-    } catch (...) {
-        FChartFortuneSign = -1;
-        throw;
-    }
-    FChartFortuneSign = -1;
+    BtnCalculateOrvanelClick();
     show();
     raise();
     activateWindow();

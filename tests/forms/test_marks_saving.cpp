@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -82,6 +83,9 @@ private slots:
         // Its first level 3 and level 4 periods are Taurus's too.
         QCOMPARE(Descriptions(FormLevel3->ListBoxLevel3)[3], QString("peak, tenth from Fortune"));
         QCOMPARE(Descriptions(FormLevel3->ListBoxLevel3)[4], QString("peak, tenth from Fortune"));
+        // Relisted in short sign names, it still counts from Fortune.
+        FormZodiac->RGSignNames->Item(0)->click();
+        QCOMPARE(RowsMarked(list, "peak, tenth from Fortune"), QList<int>({13, 19}));
         // Listed again by the user, the peaks count from the start sign.
         RunHandler([] {
             FormZodiac->BtnClearListClick();
