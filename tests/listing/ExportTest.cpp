@@ -290,7 +290,13 @@ TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
         for (std::size_t e = 0; e < events; ++e, ++line) {
             const auto fields = Split(lines[line], '\t');
             ASSERT_EQ(fields.size(), 5u) << lines[line];
-            EXPECT_EQ(fields[3], MarksText(saved.Marks[n])) << lines[line];
+            // A major line's second event is its first sub period, which ends at the
+            // next line.
+            const double subEnd =
+                n + 1 < saved.Entries.size() ? saved.Entries[n + 1].JulianDay : saved.Ends[n];
+            const TPeriodMarks marks =
+                e == 0 ? saved.Marks[n] : MarksOf(entry, subEnd, saved.Basis);
+            EXPECT_EQ(fields[3], MarksText(marks)) << lines[line];
             EXPECT_EQ(fields[4],
                       std::to_string(static_cast<int64_t>(std::floor(entry.JulianDay + 0.5))))
                 << lines[line];
