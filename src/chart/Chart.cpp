@@ -37,7 +37,7 @@ double UniversalDayOf(double julianDayTT) {
 }
 
 // "-3001-02-28": the calendar date of a Julian Day, astronomical year first.
-std::string FormatDateStyle(double julianDay) {
+std::string IsoDayText(double julianDay) {
     TDate date;
     date.JulianToDate(julianDay);
     const auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + IntToStr(value); };
@@ -48,7 +48,7 @@ std::string FormatDateStyle(double julianDay) {
 void CheckMoment(const TBirthMoment& moment) {
     if (!(moment.JulianDayUT >= EphemerisFirstDay() && moment.JulianDayUT <= EphemerisLastDay())) {
         throw EChartError("The moment lies outside the range of the ephemeris, " +
-                          FormatDateStyle(FirstDayTT) + " to " + FormatDateStyle(LastDayTT) +
+                          IsoDayText(FirstDayTT) + " to " + IsoDayText(LastDayTT) +
                           " (astronomical years: -3001 is 3002 BC)");
     }
     if (!(moment.Latitude >= -90.0 && moment.Latitude <= 90.0)) {

@@ -201,5 +201,5 @@ std::string ZodiacPositionText(double longitude) {
     const long double inSign = static_cast<long double>(ReducedDegrees(longitude)) - 30.0L * sign;
     // Below 30 degrees, so below 1,800 minutes once cut.
     const long long minutes = std::min(1799LL, static_cast<long long>(std::floor(inSign * 60.0L)));
-    return DegreesAndMinutes(minutes) + " " + TChronocrator().LongSignName(sign);
+    return DegreesAndMinutes(minutes) + " " + std::string(KLongSignNames[SignIndex(sign)]);
 }

@@ -51,7 +51,8 @@ double TFormChart::LocalJulianDay() const {
     const int32_t month = ComboBoxChartMonth->currentIndex() + 1;
     const int32_t day = SpinEditChartDay->Value();
     if (year < SpinEditChartYear->MinValue() || year > SpinEditChartYear->MaxValue()) {
-        throw EConvertError("The year must lie between -4712 and 10000");
+        throw EConvertError("The year must lie between " + IntToStr(SpinEditChartYear->MinValue()) +
+                            " and " + IntToStr(SpinEditChartYear->MaxValue()));
     }
     TDate date;
     date.DateToJulian(year, month, day);
@@ -63,7 +64,6 @@ double TFormChart::LocalJulianDay() const {
                             ", " + IntToStr(year) + " is not a date of the calendar");
     }
     const double timeOfDay = StrToTime(EditChartTime->text().toStdString());
-    date.DateToJulian(year, month, day);
     return static_cast<double>(MomentJulianDay(date.GetJulianDay(), timeOfDay));
 }
 

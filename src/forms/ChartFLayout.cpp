@@ -74,8 +74,10 @@ void TFormChart::CreateBirthFields() {
     EditChartName = Named(new QLineEdit(this), "EditChartName");
     EditChartName->setMaxLength(50);
     ComboBoxChartMonth = Named(new QComboBox(this), "ComboBoxChartMonth");
-    ComboBoxChartMonth->addItems({"January", "February", "March", "April", "May", "June", "July",
-                                  "August", "September", "October", "November", "December"});
+    // The months of the main window's date, in its calendar.
+    for (int month = 0; month < FormZodiac->ComboBoxMonth->count(); ++month) {
+        ComboBoxChartMonth->addItem(FormZodiac->ComboBoxMonth->itemText(month));
+    }
     ComboBoxChartMonth->setMaxVisibleItems(12);
     SpinEditChartDay = Named(new TSpinEdit(1, 31, 1, this), "SpinEditChartDay");
     SpinEditChartYear = Named(new TSpinEdit(-4712, 10000, 2000, this), "SpinEditChartYear");

@@ -107,9 +107,8 @@ void TFormTimeline::Refresh() {
         SaveTimelineAs1->setEnabled(false);
         return;
     }
-    // The marks of the timeline are those of the main list, now taken afresh.
-    const TMarkBasis basis{lines.MarkBasis().ReferenceSign, JulianDayOfDateTime(Now())};
-    TimelineView->SetListing(lines, lines.ListingEnd(), basis, FormZodiac->LineStyle());
+    TimelineView->SetListing(lines, lines.ListingEnd(), FormZodiac->MarkBasis(),
+                             FormZodiac->LineStyle());
     SaveTimelineAs1->setEnabled(true);
 }
 

@@ -2,13 +2,10 @@
 
 #include "periods/Chronocrators.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
 
-constexpr int32_t KLevels = 4;
 // Julian Day of day 0 of the date-time values, 1899-12-30 00:00.
 constexpr long double KDateTimeEpoch = 2415018.5L;
 
@@ -21,15 +18,8 @@ int32_t SignsPast(int32_t sign, int32_t referenceSign) {
 
 std::vector<double> PeriodEnds(const std::vector<TListingEntry>& entries, double listingEnd) {
     std::vector<double> ends(entries.size());
-    // nextStart[l - 1]: where the next period of level l or higher begins.
-    std::array<double, KLevels> nextStart;
-    nextStart.fill(listingEnd);
-    for (std::size_t n = entries.size(); n-- > 0;) {
-        const int32_t level = std::clamp(entries[n].Level, 1, KLevels);
-        ends[n] = nextStart[level - 1];
-        for (int32_t deeper = level; deeper <= KLevels; ++deeper) {
-            nextStart[deeper - 1] = entries[n].JulianDay;
-        }
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        ends[n] = PeriodEnd(entries, n, listingEnd);
     }
     return ends;
 }
