@@ -1,5 +1,8 @@
 #include "listing/ExportListing.h"
 
+#include "rtl/Clock.h"
+#include "rtl/Trunc.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,45 +12,20 @@
 namespace {
 
 constexpr int64_t KMillisecondsPerDay = 86400000;
-// Julian Day number of 1970-01-01, the day count's origin below.
+// Julian Day number of 1970-01-01, the origin of the civil day count.
 constexpr int64_t KUnixEpochDayNumber = 2440588;
-
-// Division rounding toward minus infinity.
-int64_t FloorDiv(int64_t a, int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
-// Julian Day number of a date in the Julian or the proleptic Gregorian calendar;
-// any year.
-int64_t CivilDayNumber(const TCivilDate& date, bool julianCalendar) {
-    const int64_t a = (14 - date.Month) / 12;                     // 1 for Jan, Feb
-    const int64_t y = static_cast<int64_t>(date.Year) + 4800 - a; // March-based year
-    const int64_t m = date.Month + 12 * a - 3;                    // 0 = March .. 11 = Feb
-    const int64_t days = date.Day + (153 * m + 2) / 5 + 365 * y + FloorDiv(y, 4);
-    if (julianCalendar) {
-        return days - 32083;
-    }
-    return days - FloorDiv(y, 100) + FloorDiv(y, 400) - 32045;
-}
 
 } // namespace
 
 int64_t EntryDayNumber(const TListingEntry& entry) {
-    return CivilDayNumber(EntryCivilDate(entry), IsJulianCalendarDate(entry));
+    // The day number the entry's date was made from, rounded as the calendar rounds it.
+    return Trunc(static_cast<double>(static_cast<long double>(entry.JulianDay) + 0.5L));
 }
 
-// Days counted from 1970 by eras of 400 years.
 TCivilDate GregorianOfDayNumber(int64_t dayNumber) {
-    const int64_t z = dayNumber - KUnixEpochDayNumber + 719468; // days from 0000-03-01
-    const int64_t era = FloorDiv(z, 146097);                    // 400-year eras
-    const int64_t doe = z - era * 146097;                       // [0, 146096]
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
-    const int64_t mp = (5 * doy + 2) / 153;           // 0 = March .. 11 = Feb
-    const int64_t day = doy - (153 * mp + 2) / 5 + 1; // [1, 31]
-    const int64_t month = mp < 10 ? mp + 3 : mp - 9;  // [1, 12]
-    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    return {static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day)};
+    TCivilDate date{};
+    CivilFromDays(dayNumber - KUnixEpochDayNumber, date.Year, date.Month, date.Day);
+    return date;
 }
 
 TCivilDate EntryCivilDate(const TListingEntry& entry) {

@@ -87,8 +87,12 @@ void SetNowSource(std::function<TDateTime()> source) {
 }
 
 void DecodeDate(TDateTime value, int& year, int& month, int& day) {
+    CivilFromDays(Trunc(value) + KEpochDays, year, month, day);
+}
+
+void CivilFromDays(int64_t days, int& year, int& month, int& day) {
     // Days since 0000-03-01, so that each year of the count ends with the leap day.
-    const int64_t z = Trunc(value) + KEpochDays + KMarchOfYearZero;
+    const int64_t z = days + KMarchOfYearZero;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097; // [0, 146096]
     const int64_t yearOfEra =

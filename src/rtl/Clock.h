@@ -6,6 +6,7 @@
 // the days back, and the fraction of the absolute value is the time of day
 // (-1.25 is 1899-12-29 06:00). Dates are proleptic Gregorian, astronomical years.
 
+#include <cstdint>
 #include <functional>
 
 using TDateTime = double;
@@ -20,6 +21,10 @@ TDateTime Time();
 // Replaces the clock that Now() reads; an empty function restores the system's
 // local clock. Tests use it to fix "now".
 void SetNowSource(std::function<TDateTime()> source);
+
+// Returns the proleptic Gregorian date of a count of days since 1970-01-01, for any
+// count of the 64-bit range a calendar can reach.
+void CivilFromDays(int64_t days, int& year, int& month, int& day);
 
 // Returns the calendar date of the value's whole days (truncated toward zero).
 // Throws EInvalidOp when those days lie outside the signed 32-bit range (or NaN).
