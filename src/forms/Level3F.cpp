@@ -46,8 +46,7 @@ TFormLevel3::TFormLevel3(QWidget* parent) : QMainWindow(parent) {
 void TFormLevel3::CreateMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    Orvanel1 = MainMenu1->addMenu("&Orvanel");
-    Orvanel1->setObjectName("Orvanel1");
+    Orvanel1 = AddMenu(MainMenu1, "Orvanel1", "&Orvanel");
     Print1 = AddMenuItem(Orvanel1, "Print1", "&Print ...");
     N1 = AddMenuItem(Orvanel1, "N1", "-");
     Exit1 = AddMenuItem(Orvanel1, "Exit1", "E&xit");
@@ -56,14 +55,12 @@ void TFormLevel3::CreateMenu() {
 }
 
 void TFormLevel3::CreateToolsMenu() {
-    Tools2 = MainMenu1->addMenu("&Tools");
-    Tools2->setObjectName("Tools2");
-    SaveSubPeriods1 = AddMenuItem(Tools2, "SaveSubPeriods1", "Save Listing &As ...");
-    SaveSubPeriods1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveSubPeriods1->setShortcutContext(Qt::WindowShortcut);
-    SetHint(SaveSubPeriods1, "Saves the level 3 and 4 listing as a PDF document, a text file, a "
-                             "CSV table or an iCalendar file.");
-    ConnectMenuItem(SaveSubPeriods1, [this] { SaveSubPeriods1Click(); });
+    Tools2 = AddMenu(MainMenu1, "Tools2", "&Tools");
+    SaveSubPeriods1 = AddCommand(
+        Tools2, "SaveSubPeriods1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
+        "Saves the level 3 and 4 listing as a PDF document, a text file, a CSV table or an "
+        "iCalendar file.",
+        [this] { SaveSubPeriods1Click(); });
     OfferWhileListed(SaveSubPeriods1, *ListBoxLevel3);
 }
 

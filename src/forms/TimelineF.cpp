@@ -83,8 +83,7 @@ TFormTimeline::TFormTimeline() {
 }
 
 void TFormTimeline::CreateMenu() {
-    Timeline2 = menuBar()->addMenu("&Timeline");
-    Timeline2->setObjectName("Timeline2");
+    Timeline2 = AddMenu(menuBar(), "Timeline2", "&Timeline");
     SaveTimelineAs1 = AddMenuItem(Timeline2, "SaveTimelineAs1", "Save Timeline &As ...");
     // Spelled out: desktops without a theme have no standard Save As key.
     SaveTimelineAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));

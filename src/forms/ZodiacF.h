@@ -195,9 +195,6 @@ private:
     void CreateEditAndViewMenus();
     void CreatePopupMenu();
     void CreateToolsMenu();
-    // Adds a command to the Tools menu: its name, caption, shortcut, hint and handler.
-    QAction* AddToolsItem(const char* name, const QString& caption, const QKeySequence& shortcut,
-                          const QString& hint, std::function<void()> handler);
     void CreateDialogs();
     void SetControlHints();
     // Accessible names after the labels, which keep their buddies as designed.

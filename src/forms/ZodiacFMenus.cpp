@@ -19,13 +19,6 @@
 
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
-    auto* menu = new QMenu(caption, bar);
-    menu->setObjectName(name);
-    bar->addMenu(menu);
-    return menu;
-}
-
 QAction* AddRadioItem(QMenu* menu, const char* name, const QString& caption, int groupIndex,
                       bool checked) {
     QAction* item = AddMenuItem(menu, name, caption);

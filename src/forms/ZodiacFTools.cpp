@@ -31,29 +31,27 @@ constexpr int KNowRefreshMs = 60 * 1000;
 } // namespace
 
 void TFormZodiac::CreateToolsMenu() {
-    Tools1 = new QMenu("&Tools", MainMenu1);
-    Tools1->setObjectName("Tools1");
-    MainMenu1->addMenu(Tools1);
-    StartFromChart1 = AddToolsItem(
-        "StartFromChart1", "Start from &Chart ...", QKeySequence(Qt::CTRL | Qt::Key_K),
+    Tools1 = AddMenu(MainMenu1, "Tools1", "&Tools");
+    StartFromChart1 = AddCommand(
+        Tools1, "StartFromChart1", "Start from &Chart ...", QKeySequence(Qt::CTRL | Qt::Key_K),
         "Computes the Lots of Fortune and Spirit of a birth chart and starts the listing from "
         "the sign of one of them.",
         [this] { StartFromChart1Click(); });
-    Timeline1 = AddToolsItem("Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
-                             "Draws the listing's periods to scale along a time line.",
-                             [this] { Timeline1Click(); });
+    Timeline1 = AddCommand(Tools1, "Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
+                           "Draws the listing's periods to scale along a time line.",
+                           [this] { Timeline1Click(); });
     OfferWhileListed(Timeline1, *ListBoxOrvanel);
     N6 = AddMenuItem(Tools1, "N6", "-");
-    MarkPeaks1 = AddToolsItem(
-        "MarkPeaks1", "&Mark Peaks and Now", QKeySequence(),
+    MarkPeaks1 = AddCommand(
+        Tools1, "MarkPeaks1", "&Mark Peaks and Now", QKeySequence(),
         "Marks the peak periods, the loosing of the bond and the periods of today in both lists.",
         [this] { MarkPeaks1Click(); });
     SetItemChecked(MarkPeaks1, true);
-    GoToNow1 = AddToolsItem("GoToNow1", "Go to &Now", QKeySequence(Qt::CTRL | Qt::Key_T),
-                            "Selects the line of the listing that holds today.",
-                            [this] { GoToNow1Click(); });
-    SaveListing1 = AddToolsItem(
-        "SaveListing1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
+    GoToNow1 = AddCommand(Tools1, "GoToNow1", "Go to &Now", QKeySequence(Qt::CTRL | Qt::Key_T),
+                          "Selects the line of the listing that holds today.",
+                          [this] { GoToNow1Click(); });
+    SaveListing1 = AddCommand(
+        Tools1, "SaveListing1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
         "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
         [this] { SaveListing1Click(); });
     OfferWhileListed(SaveListing1, *ListBoxOrvanel);
@@ -70,18 +68,6 @@ void TFormZodiac::RefreshNow() {
     if (FormLevel3 != nullptr) {
         FormLevel3->ListBoxLevel3->Lines().SetNow(now);
     }
-}
-
-QAction* TFormZodiac::AddToolsItem(const char* name, const QString& caption,
-                                   const QKeySequence& shortcut, const QString& hint,
-                                   std::function<void()> handler) {
-    QAction* item = AddMenuItem(Tools1, name, caption);
-    item->setShortcut(shortcut);
-    // The shortcut works while the main window has the focus, not from other windows.
-    item->setShortcutContext(Qt::WindowShortcut);
-    SetHint(item, hint);
-    ConnectMenuItem(item, std::move(handler));
-    return item;
 }
 
 void TFormZodiac::StartFromChart1Click() {

@@ -1,10 +1,13 @@
 #include "platform/MenuItems.h"
 
 #include "platform/Handlers.h"
+#include "platform/Hints.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QVariant>
 
 namespace {
@@ -72,4 +75,22 @@ void SetItemChecked(QAction* item, bool checked) {
     if (checked && IsRadioItem(item)) {
         ClearRadioSiblings(item);
     }
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    auto* menu = new QMenu(caption, bar);
+    menu->setObjectName(name);
+    bar->addMenu(menu);
+    return menu;
+}
+
+QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                    const QKeySequence& shortcut, const QString& hint,
+                    std::function<void()> handler) {
+    QAction* item = AddMenuItem(menu, name, caption);
+    item->setShortcut(shortcut);
+    item->setShortcutContext(Qt::WindowShortcut);
+    SetHint(item, hint);
+    ConnectMenuItem(item, std::move(handler));
+    return item;
 }
