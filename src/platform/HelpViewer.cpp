@@ -1,5 +1,7 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/ScreenCentre.h"
+
 #include "platform/Desktop.h"
 #include "platform/FontScale.h"
 #include "platform/Handlers.h"
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -109,10 +110,7 @@ void THelpViewer::ShowContext(const QString& helpFile, int context) {
         FBrowser->setHtml(tr("<p>The help topic %1 was not found.</p>").arg(context));
     }
     ShowTitle();
-    PlaceOverOwner();
-    show();
-    raise();
-    activateWindow();
+    ShowOverOnce(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr, FPlaced);
 }
 
 void THelpViewer::Back() {
@@ -139,25 +137,6 @@ void THelpViewer::FollowLink(const QUrl& link) {
 void THelpViewer::ShowTitle() {
     const QString title = FBrowser->documentTitle();
     setWindowTitle(title.isEmpty() ? FHelpFileName : title);
-}
-
-void THelpViewer::PlaceOverOwner() {
-    if (FPlaced || parentWidget() == nullptr) {
-        return;
-    }
-    FPlaced = true;
-    const QWidget* owner = parentWidget()->window();
-    QRect place(QPoint(), frameGeometry().size());
-    place.moveCenter(owner->frameGeometry().center());
-    // Kept on the owner's screen, title bar included.
-    if (const QScreen* screen = owner->screen(); screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        place.moveLeft(
-            qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())));
-        place.moveTop(
-            qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height())));
-    }
-    move(place.topLeft());
 }
 
 void THelpViewer::SetReturnFocus(QWidget* control) {

@@ -50,7 +50,6 @@ private:
     void CreateShortcuts();
     void FollowLink(const QUrl& link);
     void ShowTitle();
-    void PlaceOverOwner();
     void ReturnFocus();
 
     QTextBrowser* FBrowser;

@@ -48,9 +48,18 @@ bool TFrameFit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {
-    if (!placed) {
-        window->move(owner->frameGeometry().center() -
-                     QPoint(window->width() / 2, window->height() / 2));
+    if (!placed && owner != nullptr) {
+        QRect place(QPoint(), window->frameGeometry().size());
+        place.moveCenter(owner->frameGeometry().center());
+        // Kept on the owner's screen, title bar included.
+        if (const QScreen* screen = owner->screen(); screen != nullptr) {
+            const QRect area = screen->availableGeometry();
+            place.moveLeft(
+                qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())));
+            place.moveTop(
+                qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height())));
+        }
+        window->move(place.topLeft());
         placed = true;
     }
     window->show();

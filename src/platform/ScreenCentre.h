@@ -25,6 +25,7 @@ private:
     QWidget* FWindow;
 };
 
-// Shows window, over the centre of owner the first time (placed false; it becomes
-// true) and from then on where the user left it, and brings it to the front.
+// Shows window, over the centre of owner (if any) and on its screen the first time
+// (placed false; it becomes true) and from then on where the user left it, and
+// brings it to the front.
 void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed);
