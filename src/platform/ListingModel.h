@@ -33,7 +33,6 @@ public:
     void SetNow(double now);
     // Shows or hides every mark; shown at first. Clear leaves the choice as it is.
     void ShowMarks(bool shown);
-    bool MarksShown() const { return FMarksShown; }
     // The marks of a line: none for a text line, before SetMarks, or while hidden.
     TPeriodMarks Marks(int row) const;
     // The listing's end as SetMarks took it; the periods' ends follow from it
