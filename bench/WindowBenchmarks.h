@@ -5,8 +5,8 @@
 // none).
 
 #include "app/Startup.h"
+#include "desktop/Application.h"
 #include "forms/ZodiacF.h"
-#include "platform/Application.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -15,14 +15,14 @@
 // Runs offscreen unless a platform is set.
 
 #include "WindowBenchmarks.h"
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
 #include "forms/ZodiacF.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 #include "periods/Chronocrators.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

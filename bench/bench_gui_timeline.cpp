@@ -7,10 +7,10 @@
 //   OpenWindow   the hidden window taking that listing and shown
 
 #include "WindowBenchmarks.h"
+#include "controls/SpinEdit.h"
 #include "forms/TimelineF.h"
 #include "forms/ZodiacF.h"
-#include "platform/SpinEdit.h"
-#include "platform/TimelineView.h"
+#include "timeline/TimelineView.h"
 
 #include <QApplication>
 #include <QComboBox>

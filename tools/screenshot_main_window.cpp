@@ -6,8 +6,8 @@
 
 #include "app/Startup.h"
 #include "forms/ZodiacF.h"
-#include "platform/Application.h"
-#include "platform/SpinEdit.h"
+#include "desktop/Application.h"
+#include "controls/SpinEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

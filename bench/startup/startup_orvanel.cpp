@@ -3,7 +3,7 @@
 
 #include "StartupProbe.h"
 #include "app/Startup.h"
-#include "platform/Application.h"
+#include "desktop/Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

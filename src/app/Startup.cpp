@@ -1,11 +1,11 @@
 #include "app/Startup.h"
 
+#include "desktop/Application.h"
+#include "desktop/Fonts.h"
+#include "desktop/ProgramIcon.h"
 #include "forms/AboutF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "platform/ProgramIcon.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "platform/Application.h"
+#include "desktop/Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

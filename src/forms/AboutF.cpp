@@ -1,13 +1,13 @@
 #include "forms/AboutF.h"
 
-#include "forms/HyperlinkLabel.h"
-#include "platform/Application.h"
-#include "platform/FontScale.h"
-#include "platform/Fonts.h"
-#include "platform/Handlers.h"
-#include "platform/Pictures.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ScreenCentre.h"
+#include "controls/HyperlinkLabel.h"
+#include "desktop/Application.h"
+#include "desktop/FontScale.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+#include "desktop/Pictures.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/ScreenCentre.h"
 
 #include <QKeyEvent>
 #include <QLabel>

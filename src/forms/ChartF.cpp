@@ -2,15 +2,15 @@
 
 #include "calendar/DateTime.h"
 #include "chart/Coordinates.h"
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
 #include "forms/ZodiacF.h"
 #include "periods/Releasing.h"
-#include "platform/BirthZone.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
 #include "rtl/Errors.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TimeFormat.h"
 #include "rtl/TimeText.h"
+#include "zones/BirthZone.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

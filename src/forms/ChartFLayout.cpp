@@ -2,14 +2,14 @@
 
 #include "forms/ChartF.h"
 
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
+#include "desktop/Accessibility.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+#include "desktop/ScreenCentre.h"
 #include "forms/ZodiacF.h"
-#include "platform/Accessibility.h"
-#include "platform/BirthZone.h"
-#include "platform/Fonts.h"
-#include "platform/Handlers.h"
-#include "platform/RadioGroup.h"
-#include "platform/ScreenCentre.h"
-#include "platform/SpinEdit.h"
+#include "zones/BirthZone.h"
 
 #include <QComboBox>
 #include <QGridLayout>

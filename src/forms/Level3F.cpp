@@ -1,17 +1,17 @@
 #include "forms/Level3F.h"
 
+#include "controls/MenuItems.h"
+#include "desktop/FontScale.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+#include "desktop/Hints.h"
+#include "desktop/PrintDialog.h"
+#include "desktop/ScreenCentre.h"
 #include "forms/ListPrinter.h"
 #include "forms/ListSaver.h"
-#include "platform/FontScale.h"
-#include "platform/Fonts.h"
-#include "platform/Handlers.h"
-#include "platform/Hints.h"
-#include "platform/ListWidth.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/MenuItems.h"
-#include "platform/PrintDialog.h"
-#include "platform/ScreenCentre.h"
+#include "listviews/ListWidth.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #include "forms/ListPrinter.h"
 
-#include "platform/PrintDialog.h"
-#include "platform/Printer.h"
-#include "platform/TextDevice.h"
+#include "desktop/PrintDialog.h"
+#include "desktop/Printer.h"
+#include "desktop/TextDevice.h"
 
 #include "rtl/Errors.h"
 

@@ -1,14 +1,14 @@
 #include "forms/ListSaver.h"
 
 #include "calendar/DateTime.h"
+#include "desktop/Desktop.h"
+#include "desktop/SaveFile.h"
 #include "forms/ListPrinter.h"
 #include "listing/EntryDate.h"
 #include "listing/ExportCsv.h"
 #include "listing/ExportICalendar.h"
-#include "platform/Desktop.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/SaveFile.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -1,18 +1,18 @@
 #include "forms/TimelineF.h"
 
+#include "controls/MenuItems.h"
+#include "desktop/Desktop.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+#include "desktop/ScreenCentre.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
-#include "platform/Desktop.h"
-#include "platform/Fonts.h"
-#include "platform/Handlers.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/MenuItems.h"
-#include "platform/ScreenCentre.h"
-#include "platform/TimelineAccessible.h"
-#include "platform/TimelineView.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 #include "rtl/Clock.h"
+#include "timeline/TimelineAccessible.h"
+#include "timeline/TimelineView.h"
 
 #include <QFileInfo>
 #include <QImage>

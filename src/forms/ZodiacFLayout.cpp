@@ -2,15 +2,15 @@
 
 #include "forms/ZodiacF.h"
 
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
+#include "desktop/Accessibility.h"
+#include "desktop/FontScale.h"
+#include "desktop/Fonts.h"
+#include "desktop/Hints.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 #include "periods/Chronocrators.h"
-#include "platform/Accessibility.h"
-#include "platform/FontScale.h"
-#include "platform/Fonts.h"
-#include "platform/Hints.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -4,16 +4,16 @@
 #include "forms/ZodiacF.h"
 
 #include "calendar/DateTime.h"
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
+#include "desktop/Handlers.h"
 #include "forms/Level3F.h"
 #include "forms/LineTables.h"
 #include "listing/LineText.h"
 #include "listing/Listing.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 #include "periods/Chronocrators.h"
-#include "platform/Handlers.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
 #include "rtl/SysUtils.h"
 
 #include <QComboBox>

@@ -2,16 +2,16 @@
 
 #include "forms/ZodiacF.h"
 
-#include "platform/Application.h"
-#include "platform/FontDialog.h"
-#include "platform/Fonts.h"
-#include "platform/Handlers.h"
-#include "platform/Hints.h"
-#include "platform/ListingView.h"
-#include "platform/MenuItems.h"
-#include "platform/PrintDialog.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
+#include "controls/MenuHints.h"
+#include "controls/MenuItems.h"
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
+#include "desktop/Application.h"
+#include "desktop/FontDialog.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+#include "desktop/PrintDialog.h"
+#include "listviews/ListingView.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -3,14 +3,14 @@
 
 #include "forms/ZodiacF.h"
 
+#include "controls/MenuItems.h"
+#include "controls/RadioGroup.h"
+#include "desktop/Application.h"
+#include "desktop/FontDialog.h"
 #include "forms/AboutF.h"
 #include "forms/Level3F.h"
 #include "forms/ListPrinter.h"
-#include "platform/Application.h"
-#include "platform/FontDialog.h"
-#include "platform/ListingView.h"
-#include "platform/MenuItems.h"
-#include "platform/RadioGroup.h"
+#include "listviews/ListingView.h"
 
 #include "periods/Chronocrators.h"
 

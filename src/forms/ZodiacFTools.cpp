@@ -3,17 +3,17 @@
 
 #include "forms/ZodiacF.h"
 
+#include "controls/MenuItems.h"
+#include "controls/SpinEdit.h"
+#include "desktop/Application.h"
+#include "desktop/Handlers.h"
+#include "desktop/Hints.h"
 #include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
 #include "forms/TimelineF.h"
-#include "platform/Application.h"
-#include "platform/Handlers.h"
-#include "platform/Hints.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/MenuItems.h"
-#include "platform/SpinEdit.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 
 #include "rtl/Clock.h"
 

@@ -3,9 +3,9 @@
 
 #include "ZodiacTesting.h"
 
+#include "controls/HyperlinkLabel.h"
+#include "desktop/ProgramIcon.h"
 #include "forms/AboutF.h"
-#include "forms/HyperlinkLabel.h"
-#include "platform/ProgramIcon.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,9 +4,9 @@
 
 #include "ZodiacTesting.h"
 
+#include "controls/HyperlinkLabel.h"
+#include "desktop/Hints.h"
 #include "forms/AboutF.h"
-#include "forms/HyperlinkLabel.h"
-#include "platform/Hints.h"
 
 #include <QAccessible>
 #include <QHash>

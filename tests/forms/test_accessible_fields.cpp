@@ -4,7 +4,7 @@
 
 #include "ZodiacTesting.h"
 
-#include "platform/SpinEdit.h"
+#include "controls/SpinEdit.h"
 
 #include <QAccessible>
 #include <QScopeGuard>

@@ -4,8 +4,8 @@
 
 #include "ZodiacTesting.h"
 
+#include "desktop/FontScale.h"
 #include "forms/AboutF.h"
-#include "platform/FontScale.h"
 #include "support/ListText.h"
 
 #include <QAbstractButton>

@@ -2,12 +2,12 @@
 // the list and only hides), centring on the first showing only, and its print
 // command.
 
+#include "desktop/Application.h"
+#include "desktop/PrintDialog.h"
+#include "desktop/ProgramIcon.h"
 #include "forms/Level3F.h"
-#include "platform/Application.h"
-#include "platform/ListingModel.h"
-#include "platform/ListingView.h"
-#include "platform/PrintDialog.h"
-#include "platform/ProgramIcon.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 #include "support/FindWidgets.h"
 #include "support/GuiTest.h"
 #include "support/ListText.h"

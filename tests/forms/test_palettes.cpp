@@ -4,9 +4,9 @@
 
 #include "ZodiacTesting.h"
 
+#include "controls/HyperlinkLabel.h"
+#include "desktop/Contrast.h"
 #include "forms/AboutF.h"
-#include "forms/HyperlinkLabel.h"
-#include "platform/Contrast.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

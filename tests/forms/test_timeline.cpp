@@ -7,7 +7,7 @@
 #include "ZodiacTesting.h"
 
 #include "forms/TimelineF.h"
-#include "platform/TimelineView.h"
+#include "timeline/TimelineView.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -4,8 +4,8 @@
 
 #include "ZodiacTesting.h"
 
+#include "desktop/HelpViewer.h"
 #include "forms/AboutF.h"
-#include "platform/HelpViewer.h"
 #include "support/PdfText.h"
 
 #include <QCursor>

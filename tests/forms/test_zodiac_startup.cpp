@@ -5,12 +5,12 @@
 
 #include "ZodiacTesting.h"
 
+#include "controls/MenuItems.h"
+#include "desktop/FontDialog.h"
+#include "desktop/Hints.h"
+#include "desktop/PrintDialog.h"
 #include "forms/ChartF.h"
 #include "forms/TimelineF.h"
-#include "platform/FontDialog.h"
-#include "platform/Hints.h"
-#include "platform/MenuItems.h"
-#include "platform/PrintDialog.h"
 #include "support/ListText.h"
 
 #include <QAbstractItemView>

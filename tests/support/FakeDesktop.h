@@ -3,7 +3,7 @@
 // boxes are recorded; the font and print dialogs give the answers set
 // beforehand (they stay until changed or Reset); opened addresses are recorded.
 
-#include "platform/Desktop.h"
+#include "desktop/Desktop.h"
 
 #include <QColor>
 #include <QFont>

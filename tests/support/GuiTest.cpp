@@ -1,6 +1,6 @@
 #include "support/GuiTest.h"
 
-#include "platform/Application.h"
+#include "desktop/Application.h"
 
 #include <QApplication>
 #include <QDialog>

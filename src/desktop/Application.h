@@ -1,0 +1,116 @@
+#pragma once
+// The application object: title, help file, the windows in their creation order
+// (the first is the main window), the message loop with its idle step (the hint
+// update), terminate, help requests by context and the error box.
+
+#include "desktop/Handlers.h"
+#include "desktop/Hints.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QApplication;
+class THelpViewer;
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    // Constructs the underlying QApplication; sets the global Application and
+    // fills the run-time library's format settings from the system locale.
+    TApplication(int& argc, char** argv);
+    // Destroys the windows it created, the last created first.
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void SetTitle(const QString& title);
+    QString Title() const { return FTitle; }
+    void SetHelpFile(const QString& path);
+    QString HelpFile() const { return FHelpFile; }
+
+    // Creates a window hidden, fills reference, then runs its FormCreate (if it
+    // has one) through the error box. The first window created is the main window.
+    template <class TForm> void CreateForm(TForm*& reference) {
+        TForm* form = new TForm();
+        reference = form;
+        AddForm(form);
+        if constexpr (requires { form->FormCreate(); }) {
+            RunHandler([form] { form->FormCreate(); });
+        }
+    }
+    QWidget* MainForm() const { return FForms.empty() ? nullptr : FForms.front(); }
+    // The windows in creation order.
+    const std::vector<QWidget*>& Forms() const { return FForms; }
+    // Destroys the windows, the last created first (the destructor does this).
+    void DestroyForms();
+
+    // Shows the main window in the start-up show state, activates it and runs the
+    // message loop until Terminate; returns the exit code 0.
+    int Run();
+    // Ends the message loop once the current message is handled (also when asked
+    // before Run: Run then returns at once). Closing the main window asks for it.
+    void Terminate();
+    // True from a Terminate until the Run it ends returns.
+    bool Terminated() const { return FTerminated; }
+
+    // Asks the help viewer for a context of the help file, the main window as owner.
+    void HelpContext(int context);
+    // The last request: its context (-1 before any), help file and owner.
+    int LastHelpContext() const { return FLastHelpContext; }
+    QString LastHelpFile() const { return FLastHelpFile; }
+    QWidget* LastHelpOwner() const { return FLastHelpOwner; }
+    // The viewer window, created by the first request; nullptr before, and after
+    // its owner is destroyed.
+    THelpViewer* HelpViewer() const;
+
+    // The hint text; OnHint runs each time it changes.
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& hint);
+    std::function<void()> OnHint;
+    // Takes the hint of what is under the mouse pointer (the idle step; outside
+    // the program's windows the hint is empty).
+    void UpdateHintFromPointer();
+
+    // Where the menus' hints and their F1 go: SetHint and HelpContext(0).
+    TMenuHintTarget MenuHintTarget();
+
+    // The error box through Desktop(): the message with its full stop rule, the
+    // title as caption, the stop icon and OK, owned by the active window (else the
+    // main window). It is the error reporter of the handlers while the object lives.
+    void ShowErrorMessage(const QString& message);
+
+private:
+    void AddForm(QWidget* form);
+    // Runs each time the event loop is about to wait: the hint update, unless a
+    // popup menu is open.
+    void IdleStep();
+    // Records the control of the main window that has the focus, for the help
+    // viewer to give it back.
+    void KeepMainFormFocus(QWidget* now);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QApplication* FQtApplication;
+    QString FTitle;
+    QString FHelpFile;
+    QString FHint;
+    int FLastHelpContext = -1;
+    QString FLastHelpFile;
+    QPointer<QWidget> FLastHelpOwner;
+    QPointer<QWidget> FMainFormFocus;
+    // Owned by the main window, so it goes when that window goes.
+    QPointer<THelpViewer> FHelpViewer;
+    std::vector<QWidget*> FForms;
+    bool FTerminated = false;
+    QMetaObject::Connection FIdleConnection;
+};
+
+// The one application object, valid while it lives.
+extern TApplication* Application;
+
+// The error box's text: the message, with "." appended when its last character
+// sorts after ".".
+QString ErrorBoxText(const QString& message);

@@ -1,0 +1,188 @@
+#include "desktop/Desktop.h"
+
+#include "desktop/FontChooser.h"
+#include "rtl/Errors.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QUrl>
+
+namespace {
+
+TDesktop* InstalledDesktop = nullptr;
+
+// The window active before a modal box becomes active again after it, even when
+// the box belonged to another window (which the window manager would activate).
+class TActiveAgain {
+public:
+    TActiveAgain() : FWindow(QApplication::activeWindow()) {}
+    ~TActiveAgain() {
+        if (FWindow != nullptr && FWindow->isVisible()) {
+            FWindow->activateWindow();
+        }
+    }
+    TActiveAgain(const TActiveAgain&) = delete;
+    TActiveAgain& operator=(const TActiveAgain&) = delete;
+
+private:
+    QPointer<QWidget> FWindow;
+};
+
+} // namespace
+
+QWidget* ModalOwnerFor(QWidget* owner) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            !window->isModal() && window->windowType() != Qt::Popup) {
+            return window;
+        }
+    }
+    return owner;
+}
+
+void FitCaption(QMessageBox& box) {
+    // Room for the caption in a bold title font, beside the window manager's
+    // icon and buttons; Qt leaves only a little room beyond the caption itself.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid != nullptr) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+void TDesktop::MessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                          const QString& text) {
+    const TActiveAgain activeAgain;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, ModalOwnerFor(owner));
+    // A typed text is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    FitCaption(box);
+    box.exec();
+}
+
+bool TDesktop::ExecFontDialog(QWidget* owner, QFont& font, QColor& color) {
+    const TActiveAgain activeAgain;
+    TFontChooser chooser(font, color, ModalOwnerFor(owner));
+    if (chooser.exec() != QDialog::Accepted) {
+        return false;
+    }
+    font = chooser.CurrentFont();
+    color = chooser.CurrentColor();
+    return true;
+}
+
+namespace {
+
+// Keeps a page-range control of the print dialog hidden: with a CUPS printer Qt
+// shows its page ranges and odd/even pages whatever the dialog's options say.
+class TKeptHidden : public QObject {
+public:
+    explicit TKeptHidden(QWidget* control) : QObject(control) {
+        control->hide();
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void HidePageChoices(QPrintDialog& dialog) {
+    // The names of Qt's own print dialog's controls.
+    for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
+        if (auto* control = dialog.findChild<QWidget*>(name)) {
+            new TKeptHidden(control);
+        }
+    }
+}
+
+bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        throw EPrinter("There is no default printer currently selected");
+    }
+    const TActiveAgain activeAgain;
+    QPrintDialog dialog(&printer, ModalOwnerFor(owner));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    HidePageChoices(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
+                                  const QStringList& filters, int& filterIndex,
+                                  const QString& file) {
+    const TActiveAgain activeAgain;
+    QFileDialog dialog(ModalOwnerFor(owner), caption);
+    dialog.selectFile(file);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    const auto suffixOf = [](const QString& filter) {
+        return filter.section("(*.", 1).section(')', 0, 0);
+    };
+    const QString first = filters.value(filterIndex);
+    dialog.selectNameFilter(first);
+    dialog.setDefaultSuffix(suffixOf(first));
+    QStringList offeredSuffixes;
+    for (const QString& filter : filters) {
+        offeredSuffixes.append(suffixOf(filter));
+    }
+    // A name that carries one of the offered extensions takes the new filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QString suffix = suffixOf(filter);
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo named(dialog.selectedFiles().value(0));
+        if (offeredSuffixes.contains(named.suffix(), Qt::CaseInsensitive)) {
+            dialog.selectFile(named.completeBaseName() + "." + suffix);
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return dialog.selectedFiles().first();
+}
+
+bool TDesktop::AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
+                         int minimum, int maximum) {
+    const TActiveAgain activeAgain;
+    bool confirmed = false;
+    const int answer = QInputDialog::getInt(ModalOwnerFor(owner), caption, label, value, minimum,
+                                            maximum, 1, &confirmed);
+    if (confirmed) {
+        value = answer;
+    }
+    return confirmed;
+}
+
+void TDesktop::OpenUrl(const QString& target) {
+    QDesktopServices::openUrl(QUrl(target));
+}
+
+TDesktop& Desktop() {
+    static TDesktop realDesktop;
+    return InstalledDesktop != nullptr ? *InstalledDesktop : realDesktop;
+}
+
+void SetDesktop(TDesktop* desktop) {
+    InstalledDesktop = desktop;
+}

@@ -1,0 +1,9 @@
+#include "desktop/Fonts.h"
+
+#include "desktop/FontScale.h"
+
+QFont PixelFont(const QString& family, int pixelHeight) {
+    QFont font(family);
+    font.setPixelSize(Scaled(pixelHeight));
+    return font;
+}

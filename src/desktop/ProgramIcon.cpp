@@ -1,0 +1,56 @@
+#include "desktop/ProgramIcon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <array>
+
+namespace {
+
+// The sizes drawn at build time (16 and 32 hand-tuned): desktops pick the nearest.
+constexpr std::array IconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+// Reads the images only when a picture of the icon is first asked for: even
+// opening an image file to learn its format loads Qt's image-format plugins,
+// which start-up has no need of.
+class TProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Images().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Images().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Images().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : IconSizes) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new TProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TProgramIconEngine"); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& Images() {
+        if (FImages.isNull()) {
+            for (const int size : IconSizes) {
+                FImages.addFile(QStringLiteral(":/icons/orvanel-%1.png").arg(size),
+                                QSize(size, size));
+            }
+        }
+        return FImages;
+    }
+
+    QIcon FImages;
+};
+
+} // namespace
+
+QIcon ProgramIcon() {
+    return QIcon(new TProgramIconEngine());
+}

@@ -1,0 +1,68 @@
+#include "desktop/ScreenCentre.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+int CentredStart(int screenExtent, int windowExtent) {
+    return qMax((screenExtent - windowExtent) / 2, 0);
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.left() + CentredStart(area.width(), outer.width()),
+                 area.top() + CentredStart(area.height(), outer.height()));
+}
+
+TFrameFit::TFrameFit(QWidget* window) : QObject(window), FWindow(window) {
+    window->installEventFilter(this);
+}
+
+bool TFrameFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FWindow) {
+        return false;
+    }
+    const QSize frame = FWindow->frameGeometry().size() - FWindow->size();
+    if (event->type() == QEvent::Show && !frame.isNull()) {
+        // The platform knew the frame in advance: the window was placed with it.
+        FWindow->removeEventFilter(this);
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               FWindow->isVisible() && !frame.isNull()) {
+        FWindow->removeEventFilter(this);
+        if (FWindow->windowState() == Qt::WindowNoState) {
+            FWindow->resize(FWindow->size() - frame);
+            CentreOnScreen(FWindow);
+        }
+    }
+    return false;
+}
+
+void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {
+    if (!placed && owner != nullptr) {
+        QRect place(QPoint(), window->frameGeometry().size());
+        place.moveCenter(owner->frameGeometry().center());
+        // Kept on the owner's screen, title bar included.
+        if (const QScreen* screen = owner->screen(); screen != nullptr) {
+            const QRect area = screen->availableGeometry();
+            place.moveLeft(
+                qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())));
+            place.moveTop(
+                qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height())));
+        }
+        window->move(place.topLeft());
+        placed = true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

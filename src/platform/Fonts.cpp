@@ -1,9 +1,0 @@
-#include "platform/Fonts.h"
-
-#include "platform/FontScale.h"
-
-QFont PixelFont(const QString& family, int pixelHeight) {
-    QFont font(family);
-    font.setPixelSize(Scaled(pixelHeight));
-    return font;
-}

@@ -1,0 +1,284 @@
+// The printer's text device on a PDF printer: font size carried in whole points,
+// line heights, page breaks, over-long lines, and the job's beginning and end.
+
+#include "desktop/Fonts.h"
+#include "desktop/TextDevice.h"
+#include "rtl/Errors.h"
+#include "support/GuiTest.h"
+#include "support/PdfText.h"
+
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& file, int dpi) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(dpi);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+// Lines drawn on each page, pages counted from 1.
+QList<int> LinesPerPage(const std::vector<TPrintedLine>& lines) {
+    QList<int> counts;
+    for (const TPrintedLine& line : lines) {
+        while (counts.size() < line.Page) {
+            counts.append(0);
+        }
+        ++counts[line.Page - 1];
+    }
+    return counts;
+}
+
+} // namespace
+
+class TestTextDevice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(FDir.isValid()); }
+
+    void MulDivRoundsHalvesAwayFromZero_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("13 px at 96 dpi is 9.75 pt") << 13 << 72 << 96 << 10;
+        QTest::newRow("10 pt at 600 dpi is 83.3 px") << 10 << 600 << 72 << 83;
+        QTest::newRow("exact half rounds up") << 14 << 72 << 96 << 11;
+        QTest::newRow("just below a half rounds down") << 1 << 49 << 100 << 0;
+        QTest::newRow("negative half rounds down") << -14 << 72 << 96 << -11;
+        QTest::newRow("product beyond 32 bits") << 10000000 << 600 << 72 << 83333333;
+    }
+    void MulDivRoundsHalvesAwayFromZero() {
+        QFETCH(int, value);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, expected);
+        QCOMPARE(MulDivRounded(value, numerator, denominator), expected);
+    }
+
+    void FontSizeIsCarriedInWholePoints_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("screenDpi");
+        QTest::addColumn<int>("printerDpi");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("printerPixels");
+        const QFont list = PixelFont("MS Sans Serif", 13);
+        QTest::newRow("list font, 600 dpi") << list << 96 << 600 << 10 << 83;
+        QTest::newRow("list font, 300 dpi") << list << 96 << 300 << 10 << 42;
+        QTest::newRow("list font, 1200 dpi") << list << 96 << 1200 << 10 << 167;
+        QTest::newRow("window font 11 px")
+            << PixelFont("MS Sans Serif", 11) << 96 << 600 << 8 << 67;
+        QTest::newRow("14 px is 10.5 pt, rounded up")
+            << PixelFont("DejaVu Sans", 14) << 96 << 600 << 11 << 92;
+        QTest::newRow("13 px on a 120 dpi screen") << list << 120 << 600 << 8 << 67;
+        QTest::newRow("12 pt font") << QFont("DejaVu Serif", 12) << 96 << 600 << 12 << 100;
+        QTest::newRow("10 pt font is 13 px") << QFont("DejaVu Sans", 10) << 96 << 600 << 10 << 83;
+    }
+    void FontSizeIsCarriedInWholePoints() {
+        QFETCH(QFont, font);
+        QFETCH(int, screenDpi);
+        QFETCH(int, printerDpi);
+        QFETCH(int, points);
+        QFETCH(int, printerPixels);
+        auto printer = PdfPrinter(FDir.filePath("size.pdf"), printerDpi);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(font, Qt::black, screenDpi);
+        device.WriteLine("Aries major and sub begin 1/1/2000");
+        device.Close();
+
+        QCOMPARE(device.PointSize(), points);
+        QCOMPARE(device.PixelHeight(), printerPixels);
+        QFont printed(font);
+        printed.setPixelSize(printerPixels);
+        QCOMPARE(device.Lines().at(0).Height, QFontMetrics(printed, printer.get()).height() + 2);
+    }
+
+    void HalfPointFontRoundsFromItsScreenPixels() {
+        // 10.5 pt at 96 dpi is 14 screen pixels, which give 10.5 pt again: 11 whole points.
+        QFont font("DejaVu Sans");
+        font.setPointSizeF(10.5);
+        auto printer = PdfPrinter(FDir.filePath("half.pdf"), 600);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(font, Qt::black, 96);
+        device.Close();
+        QCOMPARE(device.PointSize(), 11);
+        QCOMPARE(device.PixelHeight(), 92);
+    }
+
+    void PageHoldsFloorOfHeightOverLineHeightMinusOne_data() {
+        QTest::addColumn<int>("screenPixels");
+        QTest::addColumn<int>("printerDpi");
+        QTest::newRow("list font, 600 dpi") << 13 << 600;
+        QTest::newRow("list font, 300 dpi") << 13 << 300;
+        QTest::newRow("large font") << 48 << 600;
+        QTest::newRow("very large font") << 160 << 300;
+    }
+    void PageHoldsFloorOfHeightOverLineHeightMinusOne() {
+        QFETCH(int, screenPixels);
+        QFETCH(int, printerDpi);
+        const QString file = FDir.filePath("pages.pdf");
+        auto printer = PdfPrinter(file, printerDpi);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("DejaVu Sans", screenPixels), Qt::black, 96);
+        int written = 0;
+        while (device.Lines().empty() || device.Lines().back().Page < 3) {
+            device.WriteLine(QString("line %1").arg(++written));
+        }
+        device.Close();
+
+        const int height = device.Lines().front().Height;
+        const int perPage = device.PageHeight() / height - 1;
+        QCOMPARE(LinesPerPage(device.Lines()), QList<int>({perPage, perPage, 1}));
+        for (int index = 0; index < written; ++index) {
+            const TPrintedLine& line = device.Lines().at(index);
+            QCOMPARE(line.Y, (index % perPage) * height);
+            QCOMPARE(line.Height, height);
+            QCOMPARE(line.Text, QString("line %1").arg(index + 1));
+        }
+        QCOMPARE(PdfPageCount(file), 3);
+    }
+
+    void FullPageStartsNoEmptyPage() {
+        const QString file = FDir.filePath("full.pdf");
+        auto printer = PdfPrinter(file, 600);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("DejaVu Sans", 40), Qt::black, 96);
+        device.WriteLine("first");
+        const int perPage = device.PageHeight() / device.Lines().front().Height - 1;
+        for (int index = 1; index < perPage; ++index) {
+            device.WriteLine("more");
+        }
+        device.Close();
+        QCOMPARE(LinesPerPage(device.Lines()), QList<int>({perPage}));
+        QCOMPARE(PdfPageCount(file), 1);
+    }
+
+    void OverlongLineIsCutAfterTheLastCharacterThatFits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words")
+            << QString("            ") +
+                   QString("Sagittarius major and sub begin 12/31/2022 ").repeated(3);
+        QTest::newRow("no spaces at all") << QString("W").repeated(60);
+        QTest::newRow("three pages wide") << QString("Time Lords of Valens ").repeated(6);
+    }
+    void OverlongLineIsCutAfterTheLastCharacterThatFits() {
+        QFETCH(QString, text);
+        auto printer = PdfPrinter(FDir.filePath("long.pdf"), 300);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("DejaVu Sans", 40), Qt::black, 96);
+        device.WriteLine(text);
+        device.WriteLine("next");
+        device.Close();
+
+        const QFontMetrics metrics(device.Font(), printer.get());
+        const std::vector<TPrintedLine>& pieces = device.Lines();
+        QVERIFY(pieces.size() > 2);
+        QString joined;
+        for (size_t index = 0; index + 1 < pieces.size(); ++index) {
+            const QString& piece = pieces[index].Text;
+            joined += piece;
+            QVERIFY(metrics.horizontalAdvance(piece) <= device.PageWidth());
+            QCOMPARE(pieces[index].Y, static_cast<int>(index) * pieces[0].Height);
+            if (index + 2 < pieces.size()) {
+                const QChar nextCharacter = text.at(joined.size());
+                QVERIFY2(metrics.horizontalAdvance(piece + nextCharacter) > device.PageWidth(),
+                         qPrintable("cut too early: " + piece));
+            }
+        }
+        QCOMPARE(joined, text);
+        QCOMPARE(pieces.back().Text, QString("next"));
+        QCOMPARE(pieces.back().Y, static_cast<int>(pieces.size() - 1) * pieces[0].Height);
+    }
+
+    void ContinuedLineCountsForThePageBreak() {
+        auto printer = PdfPrinter(FDir.filePath("continued.pdf"), 300);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("DejaVu Sans", 40), Qt::black, 96);
+        device.WriteLine("first");
+        const int perPage = device.PageHeight() / device.Lines().front().Height - 1;
+        for (int index = 2; index < perPage; ++index) {
+            device.WriteLine("more");
+        }
+        device.WriteLine(QString("X").repeated(80));
+        device.Close();
+
+        // The long line's first piece ends page 1; its continuation begins page 2.
+        const TPrintedLine& continuation = device.Lines().at(perPage);
+        QCOMPARE(LinesPerPage(device.Lines()).front(), perPage);
+        QCOMPARE(continuation.Page, 2);
+        QCOMPARE(continuation.Y, 0);
+    }
+
+    void EmptyJobHoldsOneEmptyPage() {
+        const QString file = FDir.filePath("empty.pdf");
+        auto printer = PdfPrinter(file, 600);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("MS Sans Serif", 13), Qt::black, 96);
+        device.Close();
+        QVERIFY(device.Lines().empty());
+        QCOMPARE(PdfPageCount(file), 1);
+        QVERIFY(PdfWords(file).isEmpty());
+    }
+
+    void OpenBeginsAtTheTopLeftWithAnEmptyDocumentName() {
+        auto printer = PdfPrinter(FDir.filePath("name.pdf"), 600);
+        printer->setDocName("left over");
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("MS Sans Serif", 13), Qt::black, 96);
+        device.WriteLine("top");
+        QCOMPARE(printer->docName(), QString());
+        QCOMPARE(device.Lines().front().Y, 0);
+        QCOMPARE(device.Lines().front().Page, 1);
+        QCOMPARE(device.PageWidth(), printer->width());
+        QCOMPARE(device.PageHeight(), printer->height());
+    }
+
+    void PrinterThatCannotBeginFailsWithPrinterError() {
+        auto printer = PdfPrinter(FDir.filePath("missing/folder/out.pdf"), 600);
+        TTextDevice device(*printer);
+        try {
+            device.Open();
+            QFAIL("Open did not fail");
+        } catch (const EPrinter& error) {
+            QCOMPARE(QString(error.what()), QString("Printer selected is not valid"));
+        }
+        device.Close();
+    }
+
+    void JobIsClosedWhenTheDeviceGoesAway() {
+        const QString file = FDir.filePath("unwound.pdf");
+        auto printer = PdfPrinter(file, 600);
+        try {
+            TTextDevice device(*printer);
+            device.Open();
+            device.SetFont(PixelFont("MS Sans Serif", 13), Qt::black, 96);
+            device.WriteLine("drawn before the error");
+            throw EPrinter("failed");
+        } catch (const EPrinter&) {
+        }
+        QCOMPARE(PdfPageCount(file), 1);
+        QCOMPARE(PdfLayoutLines(file).join(' ').simplified(), QString("drawn before the error"));
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+ORVANEL_TEST_MAIN(TestTextDevice)
+#include "test_text_device.moc"

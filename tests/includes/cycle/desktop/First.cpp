@@ -1,0 +1,3 @@
+#include "desktop/First.h"
+
+#include "desktop/Second.h"

@@ -1,3 +1,0 @@
-#include "platform/First.h"
-
-#include "platform/Second.h"
