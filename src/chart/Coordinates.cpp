@@ -173,6 +173,13 @@ std::string CoordinateText(double value, char positive, char negative) {
     return DegreesAndMinutes(minutes) + hemisphere;
 }
 
+// Degrees, minutes and seconds, rounded to the nearest second: "53°24'38\"N".
+std::string CoordinateSecondsText(double value, char positive, char negative) {
+    const long long seconds = std::llround(std::fabs(value) * 3600.0);
+    const char hemisphere = value < 0.0 && seconds > 0 ? negative : positive;
+    return DegreesAndMinutes(seconds / 60) + TwoDigits(seconds % 60) + "\"" + hemisphere;
+}
+
 } // namespace
 
 double ReadLatitude(const std::string& text) {
@@ -189,6 +196,14 @@ std::string LatitudeText(double latitude) {
 
 std::string LongitudeText(double longitude) {
     return CoordinateText(longitude, 'E', 'W');
+}
+
+std::string LatitudeSecondsText(double latitude) {
+    return CoordinateSecondsText(latitude, 'N', 'S');
+}
+
+std::string LongitudeSecondsText(double longitude) {
+    return CoordinateSecondsText(longitude, 'E', 'W');
 }
 
 std::string ArcText(double degrees) {

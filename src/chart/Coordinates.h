@@ -25,6 +25,11 @@ double ReadLongitude(const std::string& text);
 std::string LatitudeText(double latitude);
 std::string LongitudeText(double longitude);
 
+// Degrees, minutes and seconds, rounded to the nearest second, as the readers
+// read them back: "53°24'38\"N", "2°58'41\"W".
+std::string LatitudeSecondsText(double latitude);
+std::string LongitudeSecondsText(double longitude);
+
 // An arc in degrees and minutes, rounded to the nearest minute: "24°44'".
 std::string ArcText(double degrees);
 

@@ -77,7 +77,7 @@ TBirthMoment TFormChart::ReadMoment() {
     const double longitude = ReadLongitude(EditChartLongitude->text().toStdString());
     LabelChartLongitude->setText(Text(LongitudeText(longitude)));
     const TZoneReading zone =
-        ReadBirthZone(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
+        ReadBirthZoneAtPlace(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
     LabelChartOffset->setText(zone.OffsetText);
     LabelChartZoneNote->setText(zone.Note);
     return TBirthMoment{zone.JulianDayUT, latitude, longitude,

@@ -21,8 +21,11 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QGridLayout;
+class QListView;
 class QListWidget;
 class QPushButton;
+class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
 
@@ -38,6 +41,10 @@ public:
     void RefreshChart();
     void BtnChartUseClick();
     void BtnChartCloseClick();
+    // The atlas (ChartFPlace.cpp): a match chosen fills the coordinates and the
+    // zone; the nearest place's zone taken.
+    void ChoosePlace(int row);
+    void BtnChartNearestZoneClick();
 
     // The chart of the last refresh; empty when the fields cannot give one.
     const std::optional<TChart>& Chart() const { return FChart; }
@@ -50,10 +57,14 @@ public:
     QComboBox* ComboBoxChartZone = nullptr;
     QLabel* LabelChartOffset = nullptr;
     QLabel* LabelChartZoneNote = nullptr;
+    QLineEdit* EditChartPlace = nullptr;
+    QListView* ListBoxChartPlaces = nullptr;
     QLineEdit* EditChartLatitude = nullptr;
     QLabel* LabelChartLatitude = nullptr;
     QLineEdit* EditChartLongitude = nullptr;
     QLabel* LabelChartLongitude = nullptr;
+    QLabel* LabelChartNearest = nullptr;
+    QPushButton* BtnChartNearestZone = nullptr;
     TRadioGroup* RGChartZodiac = nullptr;
     TRadioGroup* RGChartLot = nullptr;
     QListWidget* ListBoxChart = nullptr;
@@ -63,6 +74,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building the window (ChartFLayout.cpp).
@@ -74,6 +86,14 @@ private:
     void NameControls();
     void ConnectRefresh();
     void TakeMainWindowFields();
+    // The atlas's controls (ChartFPlace.cpp), read on first use only.
+    void CreateAtlasFields();
+    void AddPlaceRows(QGridLayout* fields);
+    void AddNearestRow(QGridLayout* fields);
+    void ConnectAtlas();
+    void SearchPlace();
+    void ShowNearest();
+    bool PlaceListKey(const QKeyEvent& key);
 
     // The steps of a refresh: each throws the message of what it cannot read.
     double LocalJulianDay() const;
@@ -83,6 +103,8 @@ private:
 
     std::optional<TChart> FChart;
     bool FPlaced = false;
+    TPlaceListModel* FPlaceModel = nullptr;
+    QString FNearestZone;
 };
 
 extern TFormChart* FormChart;

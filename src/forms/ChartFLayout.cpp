@@ -66,6 +66,7 @@ TFormChart::TFormChart() {
     NameControls();
     TakeMainWindowFields();
     ConnectRefresh();
+    ConnectAtlas();
     RefreshChart();
 }
 
@@ -91,6 +92,7 @@ void TFormChart::CreateBirthFields() {
 }
 
 void TFormChart::CreatePlaceFields() {
+    CreateAtlasFields();
     EditChartLatitude = Named(new QLineEdit("51\u00B029'N", this), "EditChartLatitude");
     LabelChartLatitude = Named(new QLabel(this), "LabelChartLatitude");
     EditChartLongitude = Named(new QLineEdit("0\u00B000'W", this), "EditChartLongitude");
@@ -128,8 +130,10 @@ void TFormChart::ArrangeControls() {
     AddRow(fields, "Time &zone:", ComboBoxChartZone);
     fields->addWidget(LabelChartOffset, fields->rowCount(), 1);
     fields->addWidget(LabelChartZoneNote, fields->rowCount(), 1, 1, 2);
+    AddPlaceRows(fields);
     AddRow(fields, "&Latitude:", EditChartLatitude, LabelChartLatitude);
     AddRow(fields, "L&ongitude:", EditChartLongitude, LabelChartLongitude);
+    AddNearestRow(fields);
     auto* choices = new QHBoxLayout;
     choices->addWidget(RGChartZodiac);
     choices->addWidget(RGChartLot);
@@ -148,7 +152,7 @@ void TFormChart::ArrangeControls() {
     auto* window = new QHBoxLayout(this);
     window->addLayout(inputs);
     window->addLayout(results, 1);
-    resize(640, 360);
+    resize(720, 460);
 }
 
 void TFormChart::NameControls() {
