@@ -93,8 +93,10 @@ void TAtlas::ReadTables(TReader& reader, uint32_t folds, uint32_t zones, uint32_
         if (country == FCountries.size()) {
             FCountries.push_back({code, code, FFolding.Fold(code).value_or("")});
         }
-        TAtlasRegion region{static_cast<uint16_t>(country), std::string(reader.Short("regions")),
-                            std::string(reader.Short("regions")), {}};
+        TAtlasRegion region{static_cast<uint16_t>(country),
+                            std::string(reader.Short("regions")),
+                            std::string(reader.Short("regions")),
+                            {}};
         region.Key = FFolding.Fold(region.Name).value_or("");
         FRegions.push_back(std::move(region));
     }
@@ -181,7 +183,8 @@ std::string_view TAtlas::Keys(uint32_t place) const {
 }
 
 std::string_view TAtlas::EntryText(uint32_t entry) const {
-    const char* start = FKeys.data() + FKeyStart[entry >> AtlasOffsetBits] + (entry & AtlasOffsetMask);
+    const char* start =
+        FKeys.data() + FKeyStart[entry >> AtlasOffsetBits] + (entry & AtlasOffsetMask);
     return std::string_view(start, std::strlen(start));
 }
 

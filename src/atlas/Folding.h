@@ -20,7 +20,7 @@ public:
     size_t Size() const { return FTable.size(); }
 
     // The folded text; empty when the text is not UTF-8 or holds a control
-    // character other than a tab or a line break.
+    // character other than a tab or a line break, or U+FFFD (a text damaged before).
     std::optional<std::string> Fold(std::string_view utf8) const;
 
 private:

@@ -39,8 +39,8 @@ TNearestPlaces::TNearestPlaces(const std::vector<TAtlasPlace>& places) {
     FPoints.reserve(places.size());
     for (uint32_t place = 0; place < places.size(); ++place) {
         const TVector v = UnitVector(places[place].Latitude * 1e-5, places[place].Longitude * 1e-5);
-        FPoints.push_back({static_cast<float>(v.X), static_cast<float>(v.Y),
-                           static_cast<float>(v.Z), place});
+        FPoints.push_back(
+            {static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z), place});
     }
     Build(0, FPoints.size(), 0);
 }
@@ -51,12 +51,11 @@ void TNearestPlaces::Build(size_t from, size_t to, int axis) {
     }
     const size_t middle = from + (to - from) / 2;
     const auto begin = FPoints.begin();
-    std::nth_element(begin + static_cast<std::ptrdiff_t>(from),
-                     begin + static_cast<std::ptrdiff_t>(middle),
-                     begin + static_cast<std::ptrdiff_t>(to),
-                     [axis](const TPoint& a, const TPoint& b) {
-                         return Coordinate(a, axis) < Coordinate(b, axis);
-                     });
+    std::nth_element(
+        begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(middle),
+        begin + static_cast<std::ptrdiff_t>(to), [axis](const TPoint& a, const TPoint& b) {
+            return Coordinate(a, axis) < Coordinate(b, axis);
+        });
     Build(from, middle, (axis + 1) % 3);
     Build(middle + 1, to, (axis + 1) % 3);
 }
@@ -66,7 +65,8 @@ std::optional<TNearest> TNearestPlaces::Nearest(double latitude, double longitud
         return std::nullopt;
     }
     const TVector v = UnitVector(latitude, longitude);
-    const TPoint target{static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z), 0};
+    const TPoint target{static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z),
+                        0};
     size_t best = 0;
     double bestSquare = INFINITY;
     // Depth first, the target's side of each split before the other, which is

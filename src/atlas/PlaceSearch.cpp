@@ -47,7 +47,8 @@ bool Narrows(const TAtlas& atlas, const TAtlasRegion& region, std::string_view w
 }
 
 // Which regions every narrowing word fits.
-std::vector<bool> RegionsNarrowedTo(const TAtlas& atlas, const std::vector<std::string_view>& words) {
+std::vector<bool> RegionsNarrowedTo(const TAtlas& atlas,
+                                    const std::vector<std::string_view>& words) {
     std::vector<bool> fits(atlas.Regions().size(), true);
     for (size_t region = 0; region < fits.size(); ++region) {
         for (const std::string_view word : words) {
@@ -71,8 +72,9 @@ public:
             return;
         }
         const uint64_t place = rank & PlaceMask;
-        const auto same = std::find_if(FHeap.begin(), FHeap.end(),
-                                       [place](uint64_t held) { return (held & PlaceMask) == place; });
+        const auto same = std::find_if(FHeap.begin(), FHeap.end(), [place](uint64_t held) {
+            return (held & PlaceMask) == place;
+        });
         if (same != FHeap.end()) {
             *same = std::max(*same, rank);
             std::make_heap(FHeap.begin(), FHeap.end(), std::greater<>());
@@ -152,7 +154,8 @@ std::vector<uint32_t> SearchPlaces(const TAtlas& atlas, std::string_view text, s
     }
     const size_t comma = text.find(',');
     const auto name = atlas.Folding().Fold(text.substr(0, comma));
-    const auto rest = atlas.Folding().Fold(comma == std::string_view::npos ? "" : text.substr(comma + 1));
+    const auto rest =
+        atlas.Folding().Fold(comma == std::string_view::npos ? "" : text.substr(comma + 1));
     if (!name || !rest) {
         return {};
     }
@@ -167,8 +170,8 @@ std::vector<uint32_t> SearchPlaces(const TAtlas& atlas, std::string_view text, s
     for (size_t count = nameWords.size(); count > 0; --count) {
         std::vector<uint32_t> found =
             Matches(atlas, Joined(nameWords, count),
-                    std::vector<std::string_view>(nameWords.begin() + static_cast<std::ptrdiff_t>(count),
-                                                  nameWords.end()),
+                    std::vector<std::string_view>(
+                        nameWords.begin() + static_cast<std::ptrdiff_t>(count), nameWords.end()),
                     limit);
         if (!found.empty()) {
             return found;

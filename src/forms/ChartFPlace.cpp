@@ -5,7 +5,6 @@
 #include "forms/ChartF.h"
 
 #include "atlas/Atlas.h"
-#include "atlas/PlaceSearch.h"
 #include "chart/Coordinates.h"
 #include "desktop/Accessibility.h"
 #include "desktop/Handlers.h"
@@ -68,6 +67,7 @@ void TFormChart::AddNearestRow(QGridLayout* fields) {
     const int row = fields->rowCount();
     fields->addWidget(LabelChartNearest, row, 1);
     fields->addWidget(BtnChartNearestZone, row, 2);
+    setTabOrder(EditChartLongitude, BtnChartNearestZone);
     NameAfter(LabelChartNearest, "Nearest place");
     NameAfter(BtnChartNearestZone, "Take its zone");
 }
@@ -98,7 +98,7 @@ void TFormChart::SearchPlace() {
         ListBoxChartPlaces->hide();
         return;
     }
-    FPlaceModel->SetPlaces(*atlas, SearchPlaces(*atlas, text.toUtf8().toStdString()));
+    FPlaceModel->SetPlaces(*atlas, SearchTypedPlace(*atlas, text));
     ListBoxChartPlaces->setCurrentIndex(FPlaceModel->index(0));
     ListBoxChartPlaces->show();
 }
@@ -110,7 +110,8 @@ void TFormChart::ChoosePlace(int row) {
         return;
     }
     EditChartPlace->setText(QString::fromStdString(atlas->FullName(*place)));
-    EditChartLatitude->setText(QString::fromStdString(LatitudeSecondsText(atlas->Latitude(*place))));
+    EditChartLatitude->setText(
+        QString::fromStdString(LatitudeSecondsText(atlas->Latitude(*place))));
     EditChartLongitude->setText(
         QString::fromStdString(LongitudeSecondsText(atlas->Longitude(*place))));
     const int zone = ComboBoxChartZone->findText(
@@ -151,8 +152,8 @@ void TFormChart::ShowNearest() {
                                    .arg(QString::fromStdString(atlas->FullName(nearest->Place)))
                                    .arg(qRound(nearest->DistanceKm))
                                    .arg(FNearestZone));
-    BtnChartNearestZone->setEnabled(ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone)) >=
-                                    0);
+    BtnChartNearestZone->setEnabled(
+        ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone)) >= 0);
 }
 
 void TFormChart::BtnChartNearestZoneClick() {
@@ -170,8 +171,8 @@ bool TFormChart::PlaceListKey(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Down:
     case Qt::Key_Up: {
-        const int next = qBound(0, row + (key.key() == Qt::Key_Down ? 1 : -1),
-                                FPlaceModel->rowCount() - 1);
+        const int next =
+            qBound(0, row + (key.key() == Qt::Key_Down ? 1 : -1), FPlaceModel->rowCount() - 1);
         ListBoxChartPlaces->setCurrentIndex(FPlaceModel->index(next));
         return true;
     }

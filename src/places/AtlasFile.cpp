@@ -26,8 +26,7 @@ TAtlasState& State() {
 }
 
 QString InstalledPath() {
-    const QString besideProgram =
-        QCoreApplication::applicationDirPath() + "/../share/" + AtlasName;
+    const QString besideProgram = QCoreApplication::applicationDirPath() + "/../share/" + AtlasName;
     if (QFileInfo::exists(besideProgram)) {
         return QFileInfo(besideProgram).canonicalFilePath();
     }
@@ -58,7 +57,8 @@ void ReadAtlas(TAtlasState& state) {
         return;
     }
     try {
-        state.Atlas = TAtlas::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        state.Atlas =
+            TAtlas::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         NameCountries(*state.Atlas);
     } catch (const EAtlasError& error) {
         state.Error = file.fileName() + ": " + QString::fromStdString(error.Message());

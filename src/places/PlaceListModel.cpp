@@ -1,12 +1,20 @@
 #include "places/PlaceListModel.h"
 
 #include "atlas/Atlas.h"
+#include "atlas/PlaceSearch.h"
 #include "chart/Coordinates.h"
 
 QString PlaceLine(const TAtlas& atlas, uint32_t place) {
     return QString::fromStdString(atlas.FullName(place) + " \u2014 " +
                                   LatitudeText(atlas.Latitude(place)) + " " +
                                   LongitudeText(atlas.Longitude(place)) + ", " + atlas.Zone(place));
+}
+
+std::vector<uint32_t> SearchTypedPlace(const TAtlas& atlas, const QString& text) {
+    if (!QStringView(text).isValidUtf16()) {
+        return {};
+    }
+    return SearchPlaces(atlas, text.toUtf8().toStdString());
 }
 
 void TPlaceListModel::SetPlaces(const TAtlas& atlas, std::vector<uint32_t> places) {

@@ -14,6 +14,10 @@ class TAtlas;
 // A place's line of the list.
 QString PlaceLine(const TAtlas& atlas, uint32_t place);
 
+// The atlas's search of a typed text; nothing for a text with a lone surrogate,
+// which UTF-8 cannot carry.
+std::vector<uint32_t> SearchTypedPlace(const TAtlas& atlas, const QString& text);
+
 class TPlaceListModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -140,8 +140,9 @@ TZoneReading ReadBirthZoneAtPlace(double localJulianDay, const QString& zone, do
         return database;
     }
     TZoneReading reading = FixedOffset(localJulianDay, longitude * 240.0, "LMT");
-    reading.OffsetText = "LMT of the birth place, " +
-                         reading.OffsetText.left(reading.OffsetText.indexOf(' ')).replace('-', u'\u2212');
+    reading.OffsetText =
+        "LMT of the birth place, " +
+        reading.OffsetText.left(reading.OffsetText.indexOf(' ')).replace('-', u'\u2212');
     reading.Note = "Before the zone's first rule: the local mean time of the birth place, from its "
                    "longitude, not of the zone's city.";
     reading.BeforeFirstRule = true;

@@ -32,8 +32,8 @@ TEST(AtlasFile, CountriesAreNamedByTheirCodesUntilNamed) {
 
 struct TDamage {
     const char* What;
-    size_t At;    // where the bytes are changed or cut,
-    bool FromEnd; // counted from the file's end
+    size_t At;         // where the bytes are changed or cut,
+    bool FromEnd;      // counted from the file's end
     std::string Bytes; // what replaces them; empty: the file is cut there
     const char* Reason;
 };
@@ -69,10 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TDamage{"empty", 0, false, "", "it is not an atlas file"},
         TDamage{"another file", 0, false, "PK\x03\x04", "it is not an atlas file"},
-        TDamage{"a later format", 8, false, std::string("\x02\0\0\0", 4), "its format 2 is not known"},
-        TDamage{"too many places", 24, false, std::string("\0\0\0\x7F", 4), "its header is damaged"},
+        TDamage{"a later format", 8, false, std::string("\x02\0\0\0", 4),
+                "its format 2 is not known"},
+        TDamage{"too many places", 24, false, std::string("\0\0\0\x7F", 4),
+                "its header is damaged"},
         TDamage{"cut in the header", 20, false, "", "the file ends early, in its header"},
-        TDamage{"cut in the folding table", 200, false, "", "the file ends early, in its folding table"},
+        TDamage{"cut in the folding table", 200, false, "",
+                "the file ends early, in its folding table"},
         TDamage{"cut in the index", 3, true, "", "the file ends early, in its index"},
         TDamage{"bytes after the index", 0, true, "x", "it goes on past its index"},
         TDamage{"an entry beyond the places", 4, true, std::string("\xFF\xFF\xFF\xFF", 4),

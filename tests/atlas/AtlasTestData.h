@@ -18,8 +18,10 @@ inline std::string AtlasFileBytes() {
 inline const TAtlas& RealAtlas() {
     static const TAtlas atlas = [] {
         TAtlas read = TAtlas::Read(AtlasFileBytes());
-        for (const auto& [code, name] : {std::pair{"GB", "United Kingdom"}, {"CA", "Canada"},
-                                         {"US", "United States"}, {"AU", "Australia"}}) {
+        for (const auto& [code, name] : {std::pair{"GB", "United Kingdom"},
+                                         {"CA", "Canada"},
+                                         {"US", "United States"},
+                                         {"AU", "Australia"}}) {
             read.SetCountryName(code, name);
         }
         return read;

@@ -37,8 +37,9 @@ TEST(NearestPlace, AgreesWithAScanOfEveryPlaceAnywhereOnEarth) {
         ASSERT_TRUE(tree);
         // The tree's float vectors may pick a place a metre nearer or farther.
         EXPECT_NEAR(tree->DistanceKm, scan.DistanceKm, 0.005) << lat << ", " << lon;
-        EXPECT_NEAR(GreatCircleKm(lat, lon, atlas.Latitude(tree->Place), atlas.Longitude(tree->Place)),
-                    tree->DistanceKm, 0.005);
+        EXPECT_NEAR(
+            GreatCircleKm(lat, lon, atlas.Latitude(tree->Place), atlas.Longitude(tree->Place)),
+            tree->DistanceKm, 0.005);
     }
 }
 
@@ -59,17 +60,20 @@ class NearestTo : public testing::TestWithParam<TNearestCase> {};
 TEST_P(NearestTo, IsTheExpectedPlaceAtItsDistance) {
     const TNearestCase& expected = GetParam();
     const TAtlas& atlas = RealAtlas();
-    const std::optional<TNearest> found = atlas.Nearest().Nearest(expected.Latitude, expected.Longitude);
+    const std::optional<TNearest> found =
+        atlas.Nearest().Nearest(expected.Latitude, expected.Longitude);
     ASSERT_TRUE(found);
     EXPECT_EQ(atlas.Name(found->Place), expected.Name);
     EXPECT_EQ(atlas.Zone(found->Place), expected.Zone);
     EXPECT_NEAR(found->DistanceKm, expected.Km, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, NearestTo, testing::Values(
-    TNearestCase{53.0 + 25.0 / 60, -(2.0 + 59.0 / 60), "Liverpool", "Europe/London", 0.77},
-    TNearestCase{-33.86785, 151.20732, "Sydney", "Australia/Sydney", 0.0},
-    TNearestCase{50.0 + 56.0 / 60, 6.0 + 57.0 / 60, "Köln", "Europe/Berlin", 0.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Places, NearestTo,
+    testing::Values(TNearestCase{53.0 + 25.0 / 60, -(2.0 + 59.0 / 60), "Liverpool", "Europe/London",
+                                 0.77},
+                    TNearestCase{-33.86785, 151.20732, "Sydney", "Australia/Sydney", 0.0},
+                    TNearestCase{50.0 + 56.0 / 60, 6.0 + 57.0 / 60, "Köln", "Europe/Berlin", 0.0}));
 
 TEST(NearestPlace, NoneInAnEmptyAtlas) {
     EXPECT_FALSE(TNearestPlaces(std::vector<TAtlasPlace>()).Nearest(0.0, 0.0));

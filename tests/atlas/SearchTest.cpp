@@ -6,8 +6,8 @@
 #include "atlas/PlaceSearch.h"
 
 #include <algorithm>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -144,7 +144,8 @@ std::vector<uint32_t> ScanForWordStart(std::string_view word) {
         bool starts = false;
         for (const std::string_view key : KeysOf(place)) {
             exact = exact || key == word;
-            for (size_t at = key.find(word); at != std::string_view::npos; at = key.find(word, at + 1)) {
+            for (size_t at = key.find(word); at != std::string_view::npos;
+                 at = key.find(word, at + 1)) {
                 starts = starts || at == 0 || key[at - 1] == ' ';
             }
         }
@@ -199,10 +200,11 @@ TEST(PlaceSearch, HostileTextFindsNothing) {
         "London\x01",
         "Lon\x1b[2Jdon",
         std::string("Lon\0don", 7),
-        "\xED\xA0\x80London",         // a lone high surrogate in UTF-8's form
-        "London\xED\xBF\xBF",         // a lone low surrogate
-        "\xC0\xAFLondon",             // an overlong slash
-        "Lond\xF0\x9F",               // cut short
+        "\xED\xA0\x80London",          // a lone high surrogate in UTF-8's form
+        "London\xED\xBF\xBF",          // a lone low surrogate
+        "\xC0\xAFLondon",              // an overlong slash
+        "Lond\xF0\x9F",                // cut short
+        "\xEF\xBF\xBDLondon",          // the replacement character of a text damaged before
         "a b c d e f g h i j k l m n", // more words than any name and its narrowing
     };
     for (const std::string& text : hostile) {

@@ -148,10 +148,12 @@ private slots:
                                            << "1:30"
                                            << "UTC+01:00 (BST)"
                                            << "This local time occurs twice: the clocks went back.";
+        // Before the zone's first rule: the birth place's own mean time (0°07'W), not
+        // London's.
         QTest::newRow("before 1900") << "1840-6-1"
                                      << "12:00"
-                                     << "UTC-00:01:15 (LMT)"
-                                     << "its local mean time";
+                                     << "LMT of the birth place, UTC\u221200:00:28"
+                                     << "the local mean time of the birth place";
     }
     void theZoneGivesTheOffsetAndItsNotes() {
         QFETCH(QString, date);
@@ -276,11 +278,12 @@ private slots:
     }
 
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
-        const QStringList order = {"EditChartName",     "ComboBoxChartMonth", "SpinEditChartDay",
-                                   "SpinEditChartYear", "EditChartTime",      "ComboBoxChartZone",
-                                   "EditChartLatitude", "EditChartLongitude", "RGChartZodiac",
-                                   "RGChartLot",        "ListBoxChart",       "BtnChartUse",
-                                   "BtnChartClose"};
+        // The typed coordinates' nearest place offers its zone after the longitude.
+        const QStringList order = {
+            "EditChartName",      "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
+            "EditChartTime",      "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
+            "EditChartLongitude", "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
+            "ListBoxChart",       "BtnChartUse",         "BtnChartClose"};
         Part<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }
