@@ -72,7 +72,9 @@ TAtlas TAtlas::Read(std::string_view bytes) {
     if (!reader.AtEnd()) {
         throw EAtlasError("it goes on past its index");
     }
-    atlas.FNearest = TNearestPlaces(atlas.FPlaces);
+    for (const TAtlasPlace& place : atlas.FPlaces) {
+        atlas.FNearest.Add(place.Latitude * 1e-5, place.Longitude * 1e-5);
+    }
     return atlas;
 }
 
@@ -157,15 +159,16 @@ void TAtlas::ReadKeys(TReader& reader, uint32_t extraPlaces) {
 
 void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
     FEntries.resize(count);
-    std::string_view previous;
+    const char* previous = "";
     for (uint32_t& entry : FEntries) {
         entry = reader.U32("index");
         const uint32_t place = entry >> AtlasOffsetBits;
         if (place >= FPlaces.size() || (entry & AtlasOffsetMask) >= Keys(place).size()) {
             throw EAtlasError("its index names a place that is not there");
         }
-        const std::string_view text = EntryText(entry);
-        if (text < previous) {
+        // Each text ends at its key's NUL, so C's comparison of strings is the order.
+        const char* text = FKeys.data() + FKeyStart[place] + (entry & AtlasOffsetMask);
+        if (std::strcmp(previous, text) > 0) {
             throw EAtlasError("its index is out of order");
         }
         previous = text;

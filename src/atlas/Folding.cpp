@@ -13,15 +13,18 @@ public:
 
     void Put(std::string_view folded) {
         for (const char c : folded) {
-            if (c == ' ') {
-                FBlank = !FKey.empty();
-            } else if (c != '\'') {
-                if (FBlank) {
-                    FKey += ' ';
-                    FBlank = false;
-                }
-                FKey += c;
+            Put(c);
+        }
+    }
+    void Put(char c) {
+        if (c == ' ') {
+            FBlank = !FKey.empty();
+        } else if (c != '\'') {
+            if (FBlank) {
+                FKey += ' ';
+                FBlank = false;
             }
+            FKey += c;
         }
     }
 
@@ -30,17 +33,18 @@ private:
     bool FBlank = false;
 };
 
-std::string AsciiFolded(char c) {
+// What an ASCII character folds to: itself in lower case, "'" or a blank.
+char AsciiFolded(char c) {
     if (c == '\'' || c == '`') {
-        return "'";
+        return '\'';
     }
     if (c >= 'A' && c <= 'Z') {
-        return std::string(1, static_cast<char>(c - 'A' + 'a'));
+        return static_cast<char>(c - 'A' + 'a');
     }
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-        return std::string(1, c);
+        return c;
     }
-    return " ";
+    return ' ';
 }
 
 // Control characters, and the replacement character that stands where a text was
@@ -88,6 +92,13 @@ std::optional<std::string> TFolding::Fold(std::string_view utf8) const {
     TKeyWriter writer(key);
     size_t at = 0;
     while (at < utf8.size()) {
+        const char c = utf8[at];
+        // ASCII letters and blanks are most of every name: no look-up for them.
+        if (static_cast<unsigned char>(c) < 0x80 && c >= ' ' && c != 0x7F) {
+            writer.Put(AsciiFolded(c));
+            ++at;
+            continue;
+        }
         const size_t start = at;
         const std::optional<uint32_t> codePoint = NextCodePoint(utf8, at);
         if (!codePoint) {
@@ -97,8 +108,6 @@ std::optional<std::string> TFolding::Fold(std::string_view utf8) const {
             writer.Put(" ");
         } else if (IsControl(*codePoint)) {
             return std::nullopt;
-        } else if (*codePoint < 0x80) {
-            writer.Put(AsciiFolded(utf8[start]));
         } else if (const auto found = FTable.find(*codePoint); found != FTable.end()) {
             writer.Put(found->second);
         } else {

@@ -1,7 +1,5 @@
 #include "atlas/NearestPlaces.h"
 
-#include "atlas/Atlas.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,17 +33,27 @@ double GreatCircleKm(double latitude1, double longitude1, double latitude2, doub
     return 2.0 * EarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-TNearestPlaces::TNearestPlaces(const std::vector<TAtlasPlace>& places) {
-    FPoints.reserve(places.size());
-    for (uint32_t place = 0; place < places.size(); ++place) {
-        const TVector v = UnitVector(places[place].Latitude * 1e-5, places[place].Longitude * 1e-5);
-        FPoints.push_back(
-            {static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z), place});
-    }
-    Build(0, FPoints.size(), 0);
+void TNearestPlaces::Add(double latitude, double longitude) {
+    FAdded.emplace_back(latitude, longitude);
+    FBuilt = false;
 }
 
-void TNearestPlaces::Build(size_t from, size_t to, int axis) {
+void TNearestPlaces::Build() const {
+    if (FBuilt) {
+        return;
+    }
+    FPoints.clear();
+    FPoints.reserve(FAdded.size());
+    for (const auto& [latitude, longitude] : FAdded) {
+        const TVector v = UnitVector(latitude, longitude);
+        FPoints.push_back({static_cast<float>(v.X), static_cast<float>(v.Y),
+                           static_cast<float>(v.Z), static_cast<uint32_t>(FPoints.size())});
+    }
+    Build(0, FPoints.size(), 0);
+    FBuilt = true;
+}
+
+void TNearestPlaces::Build(size_t from, size_t to, int axis) const {
     if (to - from < 2) {
         return;
     }
@@ -61,6 +69,7 @@ void TNearestPlaces::Build(size_t from, size_t to, int axis) {
 }
 
 std::optional<TNearest> TNearestPlaces::Nearest(double latitude, double longitude) const {
+    Build();
     if (FPoints.empty()) {
         return std::nullopt;
     }

@@ -6,9 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
-
-struct TAtlasPlace;
 
 // The mean radius of the Earth (IUGG), km.
 constexpr double EarthRadiusKm = 6371.0088;
@@ -24,8 +23,11 @@ struct TNearest {
 
 class TNearestPlaces {
 public:
-    TNearestPlaces() = default;
-    explicit TNearestPlaces(const std::vector<TAtlasPlace>& places);
+    // The places, numbered from 0 in the order added.
+    void Add(double latitude, double longitude);
+    // Builds the tree now; the first look-up builds it otherwise (some 30 ms for
+    // the whole atlas, which a user who never types coordinates never waits for).
+    void Build() const;
 
     // The place nearest to the point (degrees); empty without places.
     std::optional<TNearest> Nearest(double latitude, double longitude) const;
@@ -37,9 +39,12 @@ private:
         float Z = 0.0F;
         uint32_t Place = 0;
     };
-    void Build(size_t from, size_t to, int axis);
+    void Build(size_t from, size_t to, int axis) const;
+    // The places as added, in degrees; the points are made of them when built.
+    std::vector<std::pair<float, float>> FAdded;
+    mutable bool FBuilt = false;
 
     // The tree laid out in place: each range's middle point splits the range's
     // other points by the coordinate of its depth (x, y, z in turn).
-    std::vector<TPoint> FPoints;
+    mutable std::vector<TPoint> FPoints;
 };

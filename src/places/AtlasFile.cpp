@@ -75,6 +75,10 @@ const TAtlas* ProgramAtlas() {
     return state.Atlas ? &*state.Atlas : nullptr;
 }
 
+bool AtlasTried() {
+    return State().Tried;
+}
+
 QString AtlasError() {
     return State().Error;
 }

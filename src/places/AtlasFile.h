@@ -16,6 +16,9 @@ const TAtlas* ProgramAtlas();
 // Why the atlas could not be read, for "The atlas could not be read: <reason>.";
 // empty while it can be or has not been tried.
 QString AtlasError();
+// Whether ProgramAtlas has tried to read the file since the program started or
+// the path was set.
+bool AtlasTried();
 // The file ProgramAtlas reads next; setting it forgets the atlas read before.
 QString AtlasFilePath();
 void SetAtlasFilePath(const QString& path);

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TNearestCase{50.0 + 56.0 / 60, 6.0 + 57.0 / 60, "Köln", "Europe/Berlin", 0.0}));
 
 TEST(NearestPlace, NoneInAnEmptyAtlas) {
-    EXPECT_FALSE(TNearestPlaces(std::vector<TAtlasPlace>()).Nearest(0.0, 0.0));
+    EXPECT_FALSE(TNearestPlaces().Nearest(0.0, 0.0));
 }
 
 TEST(GreatCircle, KnownDistances) {

@@ -59,7 +59,17 @@ class TestChartAtlas : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(StartProgramOnce()); }
+    void initTestCase() {
+        QVERIFY(StartProgramOnce());
+        // Neither start-up nor opening the chart window reads the atlas.
+        QVERIFY(!AtlasTried());
+        QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY(FormChart != nullptr && FormChart->isVisible());
+        QVERIFY(!AtlasTried());
+        Retype(PlaceField(), "L");
+        QVERIFY(AtlasTried());
+        QVERIFY(ProgramAtlas() != nullptr);
+    }
     void init() {
         SetAtlasFilePath(QStringLiteral(ORVANEL_SOURCE_ATLAS_FOR_TESTS));
         QVERIFY(ResetMainWindow());
