@@ -179,6 +179,7 @@ private slots:
         // Plymouth, 4°08'W, in 1840: London's mean time is 1 m 15 s behind Greenwich,
         // Plymouth's 16 m 32 s.
         auto* year = Part<TSpinEdit>("SpinEditChartYear");
+        Part<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(0);
         Retype(year->Edit(), "1840");
         Retype(Part<QLineEdit>("EditChartLatitude"), "50 22 N");
         Retype(Part<QLineEdit>("EditChartLongitude"), "4 08 W");
