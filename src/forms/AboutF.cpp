@@ -35,7 +35,8 @@ const char* const InformationText =
     ". The help pages (Help, Contents) explain every control and how the periods are "
     "counted.\n\n"
     "Free software under the GNU Affero General Public License, version 3 or later "
-    "(AGPL-3.0-or-later); the chart uses the Swiss Ephemeris.";
+    "(AGPL-3.0-or-later); the chart uses the Swiss Ephemeris.\n"
+    "The atlas of birth places is GeoNames' (geonames.org), under CC BY 4.0.";
 
 constexpr int DesignedWidth = 499;
 constexpr int DesignedHeight = 389;
