@@ -152,7 +152,7 @@ void TFormChart::ArrangeControls() {
     auto* window = new QHBoxLayout(this);
     window->addLayout(inputs);
     window->addLayout(results, 1);
-    resize(720, 460);
+    resize(860, 460);
 }
 
 void TFormChart::NameControls() {

@@ -58,7 +58,8 @@ void TFormChart::AddPlaceRows(QGridLayout* fields) {
     label->setBuddy(EditChartPlace);
     fields->addWidget(label, row, 0);
     fields->addWidget(EditChartPlace, row, 1, 1, 2);
-    fields->addWidget(ListBoxChartPlaces, row + 1, 1, 1, 2);
+    // Under the field and its caption both: the lines are long.
+    fields->addWidget(ListBoxChartPlaces, row + 1, 0, 1, 3);
     NameAfter(EditChartPlace, "Birth place");
     NameAfter(ListBoxChartPlaces, "Places found");
 }
