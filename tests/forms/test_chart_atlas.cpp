@@ -7,6 +7,7 @@
 #include "ZodiacTesting.h"
 
 #include "places/AtlasFile.h"
+#include "support/AtlasFiles.h"
 
 #include <QListView>
 #include <QListWidget>
@@ -207,13 +208,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QTemporaryDir folder;
-        const QString path = folder.filePath("atlas.bin");
-        if (!bytes.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
-        SetAtlasFilePath(path);
+        const QString path = UseAtlasFileOf(folder, bytes);
+        QVERIFY(!path.isEmpty());
         const QString message = "The atlas could not be read: " + path + ": " + reason + ".";
         Retype(PlaceField(), "Liverp");
         QVERIFY(!PlaceList()->isVisible());

@@ -7,6 +7,7 @@
 #include "atlas/PlaceSearch.h"
 #include "places/AtlasFile.h"
 #include "places/PlaceListModel.h"
+#include "support/AtlasFiles.h"
 #include "support/GuiTest.h"
 #include "zones/BirthZone.h"
 
@@ -114,13 +115,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QTemporaryDir folder;
-        const QString path = folder.filePath("atlas.bin");
-        if (!bytes.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
-        SetAtlasFilePath(path);
+        const QString path = UseAtlasFileOf(folder, bytes);
+        QVERIFY(!path.isEmpty());
         QVERIFY(ProgramAtlas() == nullptr);
         QCOMPARE(AtlasError(), path + ": " + reason);
     }
