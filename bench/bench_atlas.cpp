@@ -44,7 +44,11 @@ void ReadAtlasOnFirstUse(benchmark::State& state) {
     for (auto _ : state) {
         const double before = ResidentMegabytes();
         TAtlas atlas = TAtlas::Read(FileBytes());
+        // The memory counts the nearest places' tree too, built outside the time.
+        state.PauseTiming();
+        atlas.Nearest().Build();
         grown = ResidentMegabytes() - before;
+        state.ResumeTiming();
         benchmark::DoNotOptimize(atlas);
     }
     state.counters["rss_mb"] = grown;

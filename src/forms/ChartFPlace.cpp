@@ -165,7 +165,15 @@ void TFormChart::BtnChartNearestZoneClick() {
 }
 
 bool TFormChart::PlaceListKey(const QKeyEvent& key) {
-    if (!ListBoxChartPlaces->isVisible() || key.modifiers() != Qt::NoModifier) {
+    if (key.modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    if (!ListBoxChartPlaces->isVisible()) {
+        // Down opens the list again after Escape closed it.
+        if (key.key() == Qt::Key_Down && !EditChartPlace->text().trimmed().isEmpty()) {
+            RunHandler([this] { SearchPlace(); });
+            return true;
+        }
         return false;
     }
     const int row = ListBoxChartPlaces->currentIndex().row();
@@ -179,7 +187,7 @@ bool TFormChart::PlaceListKey(const QKeyEvent& key) {
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        ChoosePlace(row);
+        RunHandler([this, row] { ChoosePlace(row); });
         return true;
     case Qt::Key_Escape:
         ListBoxChartPlaces->hide();

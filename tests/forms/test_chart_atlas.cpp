@@ -146,6 +146,13 @@ private slots:
         QVERIFY(!PlaceList()->isVisible());
         QVERIFY(FormChart->isVisible());
         QCOMPARE(Zone(), QString("Universal Time"));
+        // Down opens it again; a second Escape with the list closed hides the window.
+        QTest::keyClick(PlaceField(), Qt::Key_Down);
+        QVERIFY(PlaceList()->isVisible());
+        QVERIFY(Row(0).startsWith("K\u00F6ln"));
+        QTest::keyClick(PlaceField(), Qt::Key_Escape);
+        QTest::keyClick(PlaceField(), Qt::Key_Escape);
+        QVERIFY(!FormChart->isVisible());
     }
 
     void nothingFoundSaysSoAndReturnChoosesNothing() {
