@@ -24,12 +24,29 @@ int32_t SignOf(double longitude) {
     return static_cast<int32_t>(std::floor(reduced / SignWidth));
 }
 
+double LotFromTo(double ascendant, double from, double to, bool diurnal) {
+    const long double arc = static_cast<long double>(to) - from;
+    return ReducedDegrees(ascendant + (diurnal ? arc : -arc));
+}
+
 double LotOfFortune(double ascendant, double sun, double moon, bool diurnal) {
-    const long double arc =
-        diurnal ? static_cast<long double>(moon) - sun : static_cast<long double>(sun) - moon;
-    return ReducedDegrees(ascendant + arc);
+    return LotFromTo(ascendant, sun, moon, diurnal);
 }
 
 double LotOfSpirit(double ascendant, double sun, double moon, bool diurnal) {
-    return LotOfFortune(ascendant, sun, moon, !diurnal);
+    return LotFromTo(ascendant, moon, sun, diurnal);
+}
+
+std::array<double, KLotCount> HermeticLots(const TLotTerms& terms) {
+    const double asc = terms.Ascendant;
+    const bool day = terms.Diurnal;
+    const double fortune = LotOfFortune(asc, terms.Sun, terms.Moon, day);
+    const double spirit = LotOfSpirit(asc, terms.Sun, terms.Moon, day);
+    return {fortune,
+            spirit,
+            LotFromTo(asc, spirit, terms.Venus, day),
+            LotFromTo(asc, terms.Mercury, fortune, day),
+            LotFromTo(asc, terms.Mars, fortune, day),
+            LotFromTo(asc, spirit, terms.Jupiter, day),
+            LotFromTo(asc, terms.Saturn, fortune, day)};
 }

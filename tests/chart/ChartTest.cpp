@@ -1,6 +1,7 @@
-// The chart against published values: the Sun and the Moon of Meeus' worked
-// examples, the Ascendant from the sidereal time of another, the sidereal modes at
-// J2000, the sect and both Lots, and the errors with their texts.
+// The chart against published values: the Sun, the Moon and Venus of Meeus' worked
+// examples, the other planets at published conjunctions and an opposition, the
+// Ascendant from the sidereal time of another, the sidereal modes at J2000, the
+// sect and the seven Lots, and the errors with their texts.
 
 #include "chart/Chart.h"
 
@@ -53,6 +54,60 @@ TEST(ChartAgainstMeeus, TheMoonsApparentLongitudeOfExample47a) {
     // theory is good to about 10"; the Moshier Moon to a few arc seconds: 5".
     const TChart chart = CastChart(MomentAt(2448724.5 - DeltaT1992));
     EXPECT_NEAR(Separation(chart.Moon, 133.162655 + 0.004610), 0.0, 5.0 * ArcSecond);
+}
+
+TEST(ChartAgainstMeeus, VenussApparentLongitudeOfExample33a) {
+    // Meeus, example 33.a (the full VSOP87 theory): 1992 December 20.0 TD, JDE
+    // 2448976.5, apparent geocentric longitude 313.08102 degrees. The Moshier
+    // ephemeris promises about 1" for the planets: 2".
+    const TChart chart = CastChart(MomentAt(2448976.5 - DeltaT1992));
+    EXPECT_NEAR(Separation(chart.Venus, 313.08102), 0.0, 2.0 * ArcSecond);
+}
+
+struct TPlanetEvent {
+    const char* Name;
+    double JulianDayUT;
+    double TChart::*First;
+    double TChart::*Second;
+    double Elongation; // of the first from the second, degrees
+    double Tolerance;  // degrees: the published minute, at the pair's relative motion
+};
+
+void PrintTo(const TPlanetEvent& event, std::ostream* out) {
+    *out << event.Name;
+}
+
+class PlanetEvents : public testing::TestWithParam<TPlanetEvent> {};
+
+TEST_P(PlanetEvents, EachPlanetStandsWhereThePublishedEventPutsIt) {
+    const TPlanetEvent& event = GetParam();
+    const TChart chart = CastChart(MomentAt(event.JulianDayUT));
+    EXPECT_NEAR(Separation(chart.*event.First - chart.*event.Second, event.Elongation), 0.0,
+                event.Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, PlanetEvents,
+    testing::Values(
+        // The transit of Mercury of 2019 November 11: inferior conjunction in
+        // longitude at 15:22 UT; Mercury gains 1.5 degrees a day on the Sun there.
+        TPlanetEvent{"MercuryTransit2019", 2458798.5 + (15.0 + 22.0 / 60.0) / 24.0,
+                     &TChart::Mercury, &TChart::Sun, 0.0, 0.05},
+        // The transit of Venus of 2012 June 6: inferior conjunction at 01:10 UT.
+        TPlanetEvent{"VenusTransit2012", 2456084.5 + (1.0 + 10.0 / 60.0) / 24.0, &TChart::Venus,
+                     &TChart::Sun, 0.0, 0.05},
+        // Mars at opposition on 2003 August 28, 17:56 UT.
+        TPlanetEvent{"MarsOpposition2003", 2452879.5 + (17.0 + 56.0 / 60.0) / 24.0, &TChart::Mars,
+                     &TChart::Sun, 180.0, 0.1},
+        // The great conjunction of Jupiter and Saturn, 2020 December 21, 18:20 UT.
+        TPlanetEvent{"GreatConjunction2020", 2459204.5 + (18.0 + 20.0 / 60.0) / 24.0,
+                     &TChart::Jupiter, &TChart::Saturn, 0.0, 0.02}),
+    [](const testing::TestParamInfo<TPlanetEvent>& test) { return std::string(test.param.Name); });
+
+TEST(ChartAgainstPublished, TheGreatConjunctionOf2020FellAt0Aquarius29) {
+    const TChart chart = CastChart(MomentAt(2459204.5 + (18.0 + 20.0 / 60.0) / 24.0));
+    EXPECT_EQ(ZodiacPositionText(chart.Jupiter), "0\u00B029' Aquarius");
+    EXPECT_EQ(ZodiacPositionText(chart.Saturn), "0\u00B029' Aquarius");
 }
 
 // The Ascendant of a place from its apparent local sidereal time, the true
@@ -126,17 +181,31 @@ void PrintTo(const TSectCase& sect, std::ostream* out) {
 
 class ChartSect : public testing::TestWithParam<TSectCase> {};
 
-TEST_P(ChartSect, TheLotsFollowTheSectOfTheSun) {
+// A Lot as the arc from one point to another cast from the Ascendant, by the sect.
+double Cast(const TChart& chart, double from, double to) {
+    return chart.Ascendant + (chart.Diurnal ? to - from : from - to);
+}
+
+TEST_P(ChartSect, TheSevenLotsFollowTheSectOfTheSun) {
     const TSectCase& sect = GetParam();
     // London, 51°30'N 0°07'W.
     const TChart chart = CastChart(MomentAt(sect.JulianDayUT, 51.5, -7.0 / 60.0));
     EXPECT_EQ(chart.Diurnal, sect.Diurnal);
-    const double moonMinusSun = chart.Moon - chart.Sun;
-    const double fortune = chart.Ascendant + (sect.Diurnal ? moonMinusSun : -moonMinusSun);
-    EXPECT_NEAR(Separation(chart.Fortune, fortune), 0.0, 1e-9);
-    EXPECT_NEAR(Separation(chart.Spirit, 2.0 * chart.Ascendant - fortune), 0.0, 1e-9);
-    EXPECT_EQ(chart.FortuneSign, SignOf(chart.Fortune));
-    EXPECT_EQ(chart.SpiritSign, SignOf(chart.Spirit));
+    const double fortune = Cast(chart, chart.Sun, chart.Moon);
+    const double spirit = Cast(chart, chart.Moon, chart.Sun);
+    const double expected[KLotCount] = {fortune,
+                                        spirit,
+                                        Cast(chart, spirit, chart.Venus),
+                                        Cast(chart, chart.Mercury, fortune),
+                                        Cast(chart, chart.Mars, fortune),
+                                        Cast(chart, spirit, chart.Jupiter),
+                                        Cast(chart, chart.Saturn, fortune)};
+    for (int32_t lot = 0; lot < KLotCount; ++lot) {
+        EXPECT_NEAR(Separation(chart.Lots[lot], expected[lot]), 0.0, 1e-9) << KLotNames[lot];
+        EXPECT_EQ(chart.LotSigns[lot], SignOf(chart.Lots[lot])) << KLotNames[lot];
+    }
+    // By day and by night alike Spirit mirrors Fortune in the Ascendant.
+    EXPECT_NEAR(Separation(chart.Lot(TLot::Spirit), 2.0 * chart.Ascendant - fortune), 0.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,9 +231,9 @@ TEST(ChartLots, ALotWithinADegreeOfASignBoundaryKeepsItsSign) {
     for (const auto& [seconds, sign, text] : sides) {
         const TChart chart = CastChart(MomentAt(2451545.0 + seconds / 86400.0, 51.5, -7.0 / 60.0));
         EXPECT_TRUE(chart.Diurnal);
-        EXPECT_NEAR(Separation(chart.Fortune, 330.0), 0.0, 0.2);
-        EXPECT_EQ(chart.FortuneSign, sign);
-        EXPECT_EQ(ZodiacPositionText(chart.Fortune), text);
+        EXPECT_NEAR(Separation(chart.Lot(TLot::Fortune), 330.0), 0.0, 0.2);
+        EXPECT_EQ(chart.LotSign(TLot::Fortune), sign);
+        EXPECT_EQ(ZodiacPositionText(chart.Lot(TLot::Fortune)), text);
     }
 }
 
