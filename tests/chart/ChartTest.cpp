@@ -13,6 +13,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -218,6 +219,48 @@ INSTANTIATE_TEST_SUITE_P(
         TSectCase{"HalfAnHourAfterSunsetIsNight", 2451545.0 + 4.5 / 24.0, false},
         TSectCase{"HalfAnHourAfterSunriseIsDay", 2451544.5 + 8.6 / 24.0, true}),
     [](const testing::TestParamInfo<TSectCase>& test) { return std::string(test.param.Name); });
+
+TEST(ChartLots, TheSevenLotsOfLondonOnTheFirstDayOf2000ByDayAndByNight) {
+    // The positions as the chart gives them (its Sun, Moon and Venus checked against
+    // Meeus and its planets against the published events above), and the Lots
+    // worked from them by hand to the minute.
+    //   12:05:20 UT, day: Asc 26°55' Aries (26.92), Sun 280.37, Moon 223.37, Mercury
+    //   271.88, Venus 241.57, Mars 327.95, Jupiter 25.25, Saturn 40.38.
+    //     Fortune 26.92 + 223.37 - 280.37 = 329.92     Spirit 26.92 + 280.37 - 223.37 = 83.92
+    //     Eros 26.92 + 241.57 - 83.92 = 184.57         Necessity 26.92 + 329.92 - 271.88 = 84.96
+    //     Courage 26.92 + 329.92 - 327.95 = 28.89      Victory 26.92 + 25.25 - 83.92 = 328.25
+    //     Nemesis 26.92 + 329.92 - 40.38 = 316.46
+    //   00:00 UT, night: Asc 6°56' Libra (186.93), Sun 279.85, Moon 217.28, Mercury
+    //   271.10, Venus 240.95, Mars 327.57, Jupiter 25.22, Saturn 40.40.
+    //     Fortune 186.93 + 279.85 - 217.28 = 249.50    Spirit 186.93 + 217.28 - 279.85 = 124.36
+    //     Eros 186.93 + 124.36 - 240.95 = 70.34        Necessity 186.93 + 271.10 - 249.50 = 208.53
+    //     Courage 186.93 + 327.57 - 249.50 = 265.00    Victory 186.93 + 124.36 - 25.22 = 286.07
+    //     Nemesis 186.93 + 40.40 - 249.50 = 337.83
+    const struct {
+        double JulianDayUT;
+        bool Diurnal;
+        const char* Ascendant;
+        std::array<const char*, KLotCount> Lots;
+    } charts[] = {
+        {2451545.0 + 320.0 / 86400.0,
+         true,
+         "26\u00B055' Aries",
+         {"29\u00B055' Aquarius", "23\u00B055' Gemini", "4\u00B033' Libra", "24\u00B057' Gemini",
+          "28\u00B053' Aries", "28\u00B014' Aquarius", "16\u00B027' Aquarius"}},
+        {2451544.5,
+         false,
+         "6\u00B056' Libra",
+         {"9\u00B030' Sagittarius", "4\u00B022' Leo", "10\u00B021' Gemini", "28\u00B032' Libra",
+          "25\u00B000' Sagittarius", "16\u00B005' Capricorn", "7\u00B050' Pisces"}}};
+    for (const auto& [julianDay, diurnal, ascendant, lots] : charts) {
+        const TChart chart = CastChart(MomentAt(julianDay, 51.5, -7.0 / 60.0));
+        EXPECT_EQ(chart.Diurnal, diurnal);
+        EXPECT_EQ(ZodiacPositionText(chart.Ascendant), ascendant);
+        for (int32_t lot = 0; lot < KLotCount; ++lot) {
+            EXPECT_EQ(ZodiacPositionText(chart.Lots[lot]), lots[lot]) << KLotNames[lot];
+        }
+    }
+}
 
 TEST(ChartLots, ALotWithinADegreeOfASignBoundaryKeepsItsSign) {
     // 2000 January 1 in London, a day chart: Fortune crosses from Aquarius into

@@ -10,6 +10,7 @@
 #include "chart/Coordinates.h"
 #include "chartviews/ChartModel.h"
 #include "chartviews/ChartView.h"
+#include "desktop/Hints.h"
 #include "forms/ChartF.h"
 
 #include <QMenu>
@@ -172,8 +173,8 @@ private slots:
             headers.append(model->headerData(column, Qt::Horizontal).toString());
         }
         QCOMPARE(headers, QStringList({"Point", "Longitude", "Sign"}));
-        // The same chart's planets and Lots, read off the table (Swiss Ephemeris; the
-        // planets agree with the almanacs' positions for the day to the minute).
+        // The same chart's planets and Lots, read off the table (tests/chart works
+        // these Lots out by hand from these positions).
         QCOMPARE(
             ChartCells(),
             QStringList(
@@ -225,6 +226,11 @@ private slots:
         }
         QCOMPARE(captions, QStringList({"Fortune", "Spirit", "Eros", "Necessity", "Courage",
                                         "Victory", "Nemesis"}));
+        // The menu command's hint names them all.
+        const QString hint = HintOf(FindChildByName<QAction>(FormZodiac, "StartFromChart1"));
+        for (const QString& lot : captions) {
+            QVERIFY2(hint.contains(lot), qPrintable(hint));
+        }
         // Two columns, so the group is no taller than four items.
         QVERIFY(group->Item(4)->x() > group->Item(3)->x());
         QCOMPARE(group->Item(4)->y(), group->Item(0)->y());
