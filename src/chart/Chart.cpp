@@ -124,8 +124,7 @@ TChart CastChart(const TBirthMoment& moment) {
     chart.Saturn = longitude(SE_SATURN);
     chart.Ascendant = Ascendant(moment, flags);
     chart.Diurnal = SunAboveHorizon(moment);
-    chart.Lots = HermeticLots({chart.Ascendant, chart.Sun, chart.Moon, chart.Mercury, chart.Venus,
-                               chart.Mars, chart.Jupiter, chart.Saturn, chart.Diurnal});
+    chart.Lots = HermeticLots(chart);
     for (std::size_t lot = 0; lot < chart.Lots.size(); ++lot) {
         chart.LotSigns[lot] = SignOf(chart.Lots[lot]);
     }

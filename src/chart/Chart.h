@@ -52,16 +52,9 @@ struct TBirthMoment {
     TZodiac Zodiac = TZodiac::Tropical;
 };
 
-struct TChart {
-    double Sun = 0.0;
-    double Moon = 0.0;
-    double Ascendant = 0.0;
-    double Mercury = 0.0;
-    double Venus = 0.0;
-    double Mars = 0.0;
-    double Jupiter = 0.0;
-    double Saturn = 0.0;
-    bool Diurnal = false;
+// The positions (Sun, Moon, Ascendant, Mercury .. Saturn) and the sect, then the
+// Lots cast from them.
+struct TChart : TChartPositions {
     // The seven Lots by TLot, and their whole signs.
     std::array<double, KLotCount> Lots{};
     std::array<int32_t, KLotCount> LotSigns{};

@@ -37,16 +37,16 @@ double LotOfSpirit(double ascendant, double sun, double moon, bool diurnal) {
     return LotFromTo(ascendant, moon, sun, diurnal);
 }
 
-std::array<double, KLotCount> HermeticLots(const TLotTerms& terms) {
-    const double asc = terms.Ascendant;
-    const bool day = terms.Diurnal;
-    const double fortune = LotOfFortune(asc, terms.Sun, terms.Moon, day);
-    const double spirit = LotOfSpirit(asc, terms.Sun, terms.Moon, day);
+std::array<double, KLotCount> HermeticLots(const TChartPositions& chart) {
+    const double asc = chart.Ascendant;
+    const bool day = chart.Diurnal;
+    const double fortune = LotOfFortune(asc, chart.Sun, chart.Moon, day);
+    const double spirit = LotOfSpirit(asc, chart.Sun, chart.Moon, day);
     return {fortune,
             spirit,
-            LotFromTo(asc, spirit, terms.Venus, day),
-            LotFromTo(asc, terms.Mercury, fortune, day),
-            LotFromTo(asc, terms.Mars, fortune, day),
-            LotFromTo(asc, spirit, terms.Jupiter, day),
-            LotFromTo(asc, terms.Saturn, fortune, day)};
+            LotFromTo(asc, spirit, chart.Venus, day),
+            LotFromTo(asc, chart.Mercury, fortune, day),
+            LotFromTo(asc, chart.Mars, fortune, day),
+            LotFromTo(asc, spirit, chart.Jupiter, day),
+            LotFromTo(asc, chart.Saturn, fortune, day)};
 }

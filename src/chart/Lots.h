@@ -29,8 +29,8 @@ constexpr int32_t KLotCount = 7;
 inline constexpr std::array<std::string_view, KLotCount> KLotNames = {
     "Fortune", "Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"};
 
-// What the Lots are cast from, in degrees.
-struct TLotTerms {
+// The positions a chart's Lots are cast from, in degrees, and its sect.
+struct TChartPositions {
     double Ascendant = 0.0;
     double Sun = 0.0;
     double Moon = 0.0;
@@ -56,4 +56,4 @@ double LotOfFortune(double ascendant, double sun, double moon, bool diurnal);
 double LotOfSpirit(double ascendant, double sun, double moon, bool diurnal);
 
 // All seven, by TLot.
-std::array<double, KLotCount> HermeticLots(const TLotTerms& terms);
+std::array<double, KLotCount> HermeticLots(const TChartPositions& chart);

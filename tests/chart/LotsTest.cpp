@@ -49,15 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A constructed chart where every term is a whole degree and no two Lots agree,
 // so each formula, and each of its terms, shows in its own result.
-constexpr TLotTerms KTerms{.Ascendant = 100.0,
-                           .Sun = 200.0,
-                           .Moon = 50.0,
-                           .Mercury = 190.0,
-                           .Venus = 230.0,
-                           .Mars = 10.0,
-                           .Jupiter = 300.0,
-                           .Saturn = 345.0,
-                           .Diurnal = true};
+constexpr TChartPositions KTerms{.Ascendant = 100.0,
+                                 .Sun = 200.0,
+                                 .Moon = 50.0,
+                                 .Mercury = 190.0,
+                                 .Venus = 230.0,
+                                 .Mars = 10.0,
+                                 .Jupiter = 300.0,
+                                 .Saturn = 345.0,
+                                 .Diurnal = true};
 
 struct TSevenLotsCase {
     const char* Name;
@@ -72,7 +72,7 @@ void PrintTo(const TSevenLotsCase& lots, std::ostream* out) {
 class SevenLots : public testing::TestWithParam<TSevenLotsCase> {};
 
 TEST_P(SevenLots, EachLotTakesItsArcFromTheAscendantInTheOrderOfTheSect) {
-    TLotTerms terms = KTerms;
+    TChartPositions terms = KTerms;
     terms.Diurnal = GetParam().Diurnal;
     const std::array<double, KLotCount> lots = HermeticLots(terms);
     for (int32_t lot = 0; lot < KLotCount; ++lot) {
@@ -105,7 +105,7 @@ TEST(SevenLots, ALotJustEitherSideOfASignBoundaryKeepsItsOwnSign) {
     for (const auto& [mars, courage, sign] :
          {std::tuple{20.5, 29.5, 0}, std::tuple{19.5, 30.5, 1},
           std::tuple{20.0 + 1e-9, 30.0 - 1e-9, 0}, std::tuple{20.0, 30.0, 1}}) {
-        TLotTerms terms = KTerms;
+        TChartPositions terms = KTerms;
         terms.Mars = mars;
         const std::array<double, KLotCount> lots = HermeticLots(terms);
         EXPECT_NEAR(lots[static_cast<int>(TLot::Courage)], courage, 1e-12) << mars;
