@@ -85,6 +85,8 @@ TBirthMoment TFormChart::ReadMoment() {
 
 void TFormChart::ShowChart(const TChart& chart) {
     LabelChartSect->setText(chart.Diurnal ? "Day chart" : "Night chart");
+    // Said when the table takes the focus, as the caption is not.
+    ListBoxChart->setAccessibleDescription(LabelChartSect->text());
     ListBoxChart->Model()->SetChart(chart, RGChartZodiac->ItemIndex() > 0);
     ListBoxChart->Model()->SetChosenLot(RGChartLot->ItemIndex());
     LabelChartMessage->clear();
@@ -93,6 +95,7 @@ void TFormChart::ShowChart(const TChart& chart) {
 
 void TFormChart::ShowMessage(const QString& message) {
     LabelChartSect->clear();
+    ListBoxChart->setAccessibleDescription(QString());
     ListBoxChart->Model()->Clear();
     LabelChartMessage->setText(message);
     BtnChartUse->setEnabled(false);

@@ -107,7 +107,7 @@ void TFormChart::CreateChoices() {
                         {"Fortune", "Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"},
                         0, this),
         "RGChartLot");
-    // Seven Lots in two columns keep the group as low as the zodiac's beside it.
+    // Seven Lots in two columns keep the window compact.
     RGChartLot->SetColumns(2);
 }
 

@@ -367,8 +367,9 @@ private slots:
         data.Time = time;
         data.Lot = lot;
         TypeBirthData(data);
-        QCOMPARE(Part<QLabel>("LabelChartSect")->text(),
-                 QString(time == "13:00" ? "Day chart" : "Night chart"));
+        const QString sect = time == "13:00" ? "Day chart" : "Night chart";
+        QCOMPARE(Part<QLabel>("LabelChartSect")->text(), sect);
+        QCOMPARE(Part<TChartView>("ListBoxChart")->accessibleDescription(), sect);
         QVERIFY(ChartLines()[TChartModel::LotRow(lot)].endsWith(" " + sign));
         QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
         QVERIFY(!FormChart->isVisible());
@@ -427,6 +428,8 @@ private slots:
         Retype(FindChildByName<QWidget>(FormChart, field), text);
         QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), message);
         QVERIFY(ChartLines().isEmpty());
+        QVERIFY(Part<QLabel>("LabelChartSect")->text().isEmpty());
+        QVERIFY(Part<TChartView>("ListBoxChart")->accessibleDescription().isEmpty());
         QVERIFY(!FormChart->Chart());
         QVERIFY(!Part<QPushButton>("BtnChartUse")->isEnabled());
         QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
