@@ -90,19 +90,23 @@ TEST_P(PlanetEvents, EachPlanetStandsWhereThePublishedEventPutsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Published, PlanetEvents,
     testing::Values(
+        // Each published moment to the minute; the tolerance is five minutes of the
+        // pair's relative motion there, far less than a planet mistaken for another.
         // The transit of Mercury of 2019 November 11: inferior conjunction in
-        // longitude at 15:22 UT; Mercury gains 1.5 degrees a day on the Sun there.
+        // longitude at 15:22 UT; Mercury falls back 2.3 degrees a day on the Sun.
         TPlanetEvent{"MercuryTransit2019", 2458798.5 + (15.0 + 22.0 / 60.0) / 24.0,
-                     &TChart::Mercury, &TChart::Sun, 0.0, 0.05},
-        // The transit of Venus of 2012 June 6: inferior conjunction at 01:10 UT.
+                     &TChart::Mercury, &TChart::Sun, 0.0, 0.008},
+        // The transit of Venus of 2012 June 6: inferior conjunction at 01:10 UT;
+        // 1.6 degrees a day.
         TPlanetEvent{"VenusTransit2012", 2456084.5 + (1.0 + 10.0 / 60.0) / 24.0, &TChart::Venus,
-                     &TChart::Sun, 0.0, 0.05},
-        // Mars at opposition on 2003 August 28, 17:56 UT.
+                     &TChart::Sun, 0.0, 0.006},
+        // Mars at opposition on 2003 August 28, 17:56 UT; 1.2 degrees a day.
         TPlanetEvent{"MarsOpposition2003", 2452879.5 + (17.0 + 56.0 / 60.0) / 24.0, &TChart::Mars,
-                     &TChart::Sun, 180.0, 0.1},
-        // The great conjunction of Jupiter and Saturn, 2020 December 21, 18:20 UT.
+                     &TChart::Sun, 180.0, 0.005},
+        // The great conjunction of Jupiter and Saturn, 2020 December 21, 18:20 UT; they
+        // part by 0.1 degrees a day, so here half an hour.
         TPlanetEvent{"GreatConjunction2020", 2459204.5 + (18.0 + 20.0 / 60.0) / 24.0,
-                     &TChart::Jupiter, &TChart::Saturn, 0.0, 0.02}),
+                     &TChart::Jupiter, &TChart::Saturn, 0.0, 0.002}),
     [](const testing::TestParamInfo<TPlanetEvent>& test) { return std::string(test.param.Name); });
 
 TEST(ChartAgainstPublished, TheGreatConjunctionOf2020FellAt0Aquarius29) {
