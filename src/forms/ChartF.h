@@ -1,8 +1,8 @@
 #pragma once
 // The chart window: the birth data typed once (name, local date and time, time
-// zone, place, zodiac), the chart's Sun, Moon, Ascendant, sect and both Lots shown
-// as the fields change, and "&Use", which starts the main window's listing from the
-// chosen Lot's sign.
+// zone, place, zodiac), the chart's Sun, Moon, Ascendant, planets, sect and seven
+// Lots shown as a table as the fields change, and "&Use", which starts the main
+// window's listing from the chosen Lot's sign.
 //
 // One instance, FormChart, created when "Start from &Chart ..." first opens it and
 // from then on only hidden and shown, so it keeps its fields while the program
@@ -23,8 +23,8 @@ class QLabel;
 class QLineEdit;
 class QGridLayout;
 class QListView;
-class QListWidget;
 class QPushButton;
+class TChartView;
 class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
@@ -41,6 +41,8 @@ public:
     void RefreshChart();
     void BtnChartUseClick();
     void BtnChartCloseClick();
+    // Another Lot chosen: its row stands out.
+    void RGChartLotClick();
     // The atlas (ChartFPlace.cpp): a match chosen fills the coordinates and the
     // zone; the nearest place's zone taken.
     void ChoosePlace(int row);
@@ -67,7 +69,8 @@ public:
     QPushButton* BtnChartNearestZone = nullptr;
     TRadioGroup* RGChartZodiac = nullptr;
     TRadioGroup* RGChartLot = nullptr;
-    QListWidget* ListBoxChart = nullptr;
+    QLabel* LabelChartSect = nullptr;
+    TChartView* ListBoxChart = nullptr;
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;

@@ -6,11 +6,11 @@
 
 #include "ZodiacTesting.h"
 
+#include "chartviews/ChartView.h"
 #include "places/AtlasFile.h"
 #include "support/AtlasFiles.h"
 
 #include <QListView>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,6 +40,14 @@ QString Row(int row) {
 
 QString CurrentRow() {
     return PlaceList()->currentIndex().data().toString();
+}
+
+// The chart is cast and shown: its table has rows, no message says what cannot be
+// read, and "&Use" can start the listing.
+bool ChartShown() {
+    return Part<TChartView>("ListBoxChart")->model()->rowCount() > 0 &&
+           Part<QLabel>("LabelChartMessage")->text().isEmpty() &&
+           Part<QPushButton>("BtnChartUse")->isEnabled();
 }
 
 QString Zone() {
@@ -108,7 +116,7 @@ private slots:
         QCOMPARE(Part<QLabel>("LabelChartLongitude")->text(), QString("2\u00B059'W"));
         QCOMPARE(Zone(), QString("Europe/London"));
         QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), QString());
-        QCOMPARE(Lines(Part<QListWidget>("ListBoxChart")).size(), 6);
+        QVERIFY(ChartShown());
         // Return pressed no button: the window stays and the main window's list is as it was.
         QVERIFY(FormChart->isVisible());
         QCOMPARE(Lines(FormZodiac->ListBoxOrvanel), mainBefore);
@@ -199,7 +207,7 @@ private slots:
         QCOMPARE(Part<QLabel>("LabelChartOffset")->text(),
                  QString("LMT of the birth place, UTC\u221200:16:32"));
         QVERIFY(Part<QLabel>("LabelChartZoneNote")->text().contains("the birth place"));
-        QCOMPARE(Lines(Part<QListWidget>("ListBoxChart")).size(), 6);
+        QVERIFY(ChartShown());
         Retype(year->Edit(), "2000");
         QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC+00:00 (GMT)"));
     }
@@ -225,7 +233,7 @@ private slots:
         Retype(Part<QLineEdit>("EditChartLongitude"), "2 59 W");
         QCOMPARE(Part<QLabel>("LabelChartNearest")->text(), message);
         QCOMPARE(Part<QLabel>("LabelChartLongitude")->text(), QString("2\u00B059'W"));
-        QCOMPARE(Lines(Part<QListWidget>("ListBoxChart")).size(), 6);
+        QVERIFY(ChartShown());
         QVERIFY(Part<QPushButton>("BtnChartUse")->isEnabled());
     }
 
