@@ -159,6 +159,7 @@ void TAtlas::ReadKeys(TReader& reader, uint32_t extraPlaces) {
 
 void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
     FEntries.resize(count);
+    FEntryPopulations.reserve(count);
     const char* previous = "";
     for (uint32_t& entry : FEntries) {
         entry = reader.U32("index");
@@ -167,11 +168,12 @@ void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
             throw EAtlasError("its index names a place that is not there");
         }
         // Each text ends at its key's NUL, so C's comparison of strings is the order.
-        const char* text = FKeys.data() + FKeyStart[place] + (entry & AtlasOffsetMask);
+        const char* text = EntryStart(entry);
         if (std::strcmp(previous, text) > 0) {
             throw EAtlasError("its index is out of order");
         }
         previous = text;
+        FEntryPopulations.push_back(FPlaces[place].Population);
     }
 }
 
@@ -185,9 +187,12 @@ std::string_view TAtlas::Keys(uint32_t place) const {
                                           FKeyStart[place + 1] - FKeyStart[place]);
 }
 
+const char* TAtlas::EntryStart(uint32_t entry) const {
+    return FKeys.data() + FKeyStart[entry >> AtlasOffsetBits] + (entry & AtlasOffsetMask);
+}
+
 std::string_view TAtlas::EntryText(uint32_t entry) const {
-    const char* start =
-        FKeys.data() + FKeyStart[entry >> AtlasOffsetBits] + (entry & AtlasOffsetMask);
+    const char* start = EntryStart(entry);
     return std::string_view(start, std::strlen(start));
 }
 

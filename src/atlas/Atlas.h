@@ -74,8 +74,12 @@ public:
     // The index: every word start of every key, sorted by the text from there to
     // its key's end.
     const std::vector<uint32_t>& Entries() const { return FEntries; }
-    // That text of an entry.
+    // The population of each entry's place, beside the entries, so that a search
+    // through many entries reads them in order.
+    const std::vector<uint32_t>& EntryPopulations() const { return FEntryPopulations; }
+    // That text of an entry, and where it starts (it ends with a NUL).
     std::string_view EntryText(uint32_t entry) const;
+    const char* EntryStart(uint32_t entry) const;
 
     const std::vector<std::string>& Zones() const { return FZones; }
     const std::vector<TAtlasRegion>& Regions() const { return FRegions; }
@@ -100,6 +104,7 @@ private:
     std::string FKeys;
     std::vector<uint32_t> FKeyStart;
     std::vector<uint32_t> FEntries;
+    std::vector<uint32_t> FEntryPopulations;
     std::vector<std::string> FZones;
     std::vector<TAtlasRegion> FRegions;
     std::vector<TAtlasCountry> FCountries;

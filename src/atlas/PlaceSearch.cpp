@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -67,8 +68,11 @@ class TBest {
 public:
     explicit TBest(size_t limit) : FLimit(limit) {}
 
+    // Whether a place of this rank would enter.
+    bool Admits(uint64_t rank) const { return FHeap.size() < FLimit || rank > FHeap.front(); }
+
     void Offer(uint64_t rank) {
-        if (FHeap.size() == FLimit && rank <= FHeap.front()) {
+        if (!Admits(rank)) {
             return;
         }
         const uint64_t place = rank & PlaceMask;
@@ -108,31 +112,37 @@ private:
     std::vector<uint64_t> FHeap;
 };
 
-std::vector<uint32_t> Matches(const TAtlas& atlas, std::string_view name,
+std::vector<uint32_t> Matches(const TAtlas& atlas, const std::string& name,
                               const std::vector<std::string_view>& narrowing, size_t limit) {
     if (name.empty()) {
         return {};
     }
+    // The entries that start with the name lie together: from the first not
+    // before it to the first after every text it starts.
     const std::vector<uint32_t>& entries = atlas.Entries();
     const auto first = std::partition_point(entries.begin(), entries.end(), [&](uint32_t entry) {
-        return atlas.EntryText(entry) < name;
+        return std::strcmp(atlas.EntryStart(entry), name.c_str()) < 0;
+    });
+    const auto last = std::partition_point(first, entries.end(), [&](uint32_t entry) {
+        return std::strncmp(atlas.EntryStart(entry), name.c_str(), name.size()) == 0;
     });
     const std::vector<bool> regions = RegionsNarrowedTo(atlas, narrowing);
     TBest best(limit);
-    for (auto at = first; at != entries.end(); ++at) {
-        const std::string_view text = atlas.EntryText(*at);
-        if (text.substr(0, name.size()) != name) {
-            break;
-        }
+    const bool narrowed = !narrowing.empty();
+    for (auto at = first; at != last; ++at) {
         const uint32_t place = *at >> AtlasOffsetBits;
-        const TAtlasPlace& found = atlas.Place(place);
-        if (!regions[found.Region]) {
+        const uint32_t population =
+            atlas.EntryPopulations()[static_cast<size_t>(at - entries.begin())];
+        // Most entries of a short name lose even as exact ones: their places and keys
+        // stay unread.
+        if (!best.Admits(TBest::Rank(true, population, place)) ||
+            (narrowed && !regions[atlas.Place(place).Region])) {
             continue;
         }
         const uint32_t offset = *at & AtlasOffsetMask;
-        const bool exact =
-            text.size() == name.size() && (offset == 0 || atlas.Keys(place)[offset - 1] == '\0');
-        best.Offer(TBest::Rank(exact, found.Population, place));
+        const bool exact = atlas.EntryStart(*at)[name.size()] == '\0' &&
+                           (offset == 0 || atlas.Keys(place)[offset - 1] == '\0');
+        best.Offer(TBest::Rank(exact, population, place));
     }
     return best.Places();
 }
