@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
@@ -43,13 +44,14 @@ void ReadAtlasOnFirstUse(benchmark::State& state) {
     double grown = 0.0;
     for (auto _ : state) {
         const double before = ResidentMegabytes();
-        TAtlas atlas = TAtlas::Read(FileBytes());
-        // The memory counts the nearest places' tree too, built outside the time.
+        auto atlas = std::make_unique<TAtlas>(TAtlas::Read(FileBytes()));
+        // The memory counts the nearest places' tree too; neither it nor giving the
+        // atlas back counts in the time.
         state.PauseTiming();
-        atlas.Nearest().Build();
+        atlas->Nearest().Build();
         grown = ResidentMegabytes() - before;
+        atlas.reset();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(atlas);
     }
     state.counters["rss_mb"] = grown;
 }

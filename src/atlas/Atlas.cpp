@@ -72,6 +72,7 @@ TAtlas TAtlas::Read(std::string_view bytes) {
     if (!reader.AtEnd()) {
         throw EAtlasError("it goes on past its index");
     }
+    atlas.FNearest.Reserve(atlas.FPlaces.size());
     for (const TAtlasPlace& place : atlas.FPlaces) {
         atlas.FNearest.Add(place.Latitude * 1e-5, place.Longitude * 1e-5);
     }
@@ -119,11 +120,14 @@ void TAtlas::ReadPlaces(TReader& reader, uint32_t count) {
         }
     }
     FNameStart.reserve(count + 1);
+    // Names average some 11 bytes; the string is cut to its size once read.
+    FNames.reserve(size_t{count} * 12);
     for (uint32_t i = 0; i < count; ++i) {
         FNameStart.push_back(static_cast<uint32_t>(FNames.size()));
         FNames += reader.Short("names");
     }
     FNameStart.push_back(static_cast<uint32_t>(FNames.size()));
+    FNames.shrink_to_fit();
 }
 
 // Each place's keys: its name folded as the index folded it, then the other names
@@ -134,11 +138,9 @@ void TAtlas::ReadKeys(TReader& reader, uint32_t extraPlaces) {
     uint32_t nextExtra = extraPlaces > 0 ? reader.U32("keys") : UINT32_MAX;
     for (uint32_t place = 0; place < FPlaces.size(); ++place) {
         FKeyStart.push_back(static_cast<uint32_t>(FKeys.size()));
-        const std::optional<std::string> key = FFolding.Fold(Name(place));
-        if (!key) {
+        if (!FFolding.FoldOnto(FKeys, Name(place))) {
             throw EAtlasError("a name is not UTF-8");
         }
-        FKeys += *key;
         FKeys += '\0';
         if (nextExtra == place) {
             const std::string_view keys = reader.Bytes(reader.U16("keys"), "keys");
@@ -155,6 +157,7 @@ void TAtlas::ReadKeys(TReader& reader, uint32_t extraPlaces) {
         throw EAtlasError("the keys name a place that is not there");
     }
     FKeyStart.push_back(static_cast<uint32_t>(FKeys.size()));
+    FKeys.shrink_to_fit();
 }
 
 void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
@@ -164,7 +167,8 @@ void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
     for (uint32_t& entry : FEntries) {
         entry = reader.U32("index");
         const uint32_t place = entry >> AtlasOffsetBits;
-        if (place >= FPlaces.size() || (entry & AtlasOffsetMask) >= Keys(place).size()) {
+        if (place >= FPlaces.size() ||
+            (entry & AtlasOffsetMask) >= FKeyStart[place + 1] - FKeyStart[place]) {
             throw EAtlasError("its index names a place that is not there");
         }
         // Each text ends at its key's NUL, so C's comparison of strings is the order.

@@ -9,7 +9,7 @@ bool IsContinuation(unsigned char byte) {
 // Appends one folded character's text to key, word by word.
 class TKeyWriter {
 public:
-    explicit TKeyWriter(std::string& key) : FKey(key) {}
+    explicit TKeyWriter(std::string& key) : FKey(key), FStart(key.size()) {}
 
     void Put(std::string_view folded) {
         for (const char c : folded) {
@@ -18,7 +18,7 @@ public:
     }
     void Put(char c) {
         if (c == ' ') {
-            FBlank = !FKey.empty();
+            FBlank = FKey.size() > FStart;
         } else if (c != '\'') {
             if (FBlank) {
                 FKey += ' ';
@@ -30,6 +30,8 @@ public:
 
 private:
     std::string& FKey;
+    // Where this text's key starts in FKey.
+    size_t FStart;
     bool FBlank = false;
 };
 
@@ -89,6 +91,13 @@ void TFolding::Add(uint32_t codePoint, std::string folded) {
 std::optional<std::string> TFolding::Fold(std::string_view utf8) const {
     std::string key;
     key.reserve(utf8.size());
+    if (!FoldOnto(key, utf8)) {
+        return std::nullopt;
+    }
+    return key;
+}
+
+bool TFolding::FoldOnto(std::string& key, std::string_view utf8) const {
     TKeyWriter writer(key);
     size_t at = 0;
     while (at < utf8.size()) {
@@ -102,17 +111,17 @@ std::optional<std::string> TFolding::Fold(std::string_view utf8) const {
         const size_t start = at;
         const std::optional<uint32_t> codePoint = NextCodePoint(utf8, at);
         if (!codePoint) {
-            return std::nullopt;
+            return false;
         }
         if (*codePoint == '\t' || *codePoint == '\n' || *codePoint == '\r') {
             writer.Put(" ");
         } else if (IsControl(*codePoint)) {
-            return std::nullopt;
+            return false;
         } else if (const auto found = FTable.find(*codePoint); found != FTable.end()) {
             writer.Put(found->second);
         } else {
             writer.Put(utf8.substr(start, at - start));
         }
     }
-    return key;
+    return true;
 }

@@ -22,6 +22,8 @@ public:
     // The folded text; empty when the text is not UTF-8 or holds a control
     // character other than a tab or a line break, or U+FFFD (a text damaged before).
     std::optional<std::string> Fold(std::string_view utf8) const;
+    // The same appended to key; false (and key's end undefined) where Fold is empty.
+    bool FoldOnto(std::string& key, std::string_view utf8) const;
 
 private:
     std::unordered_map<uint32_t, std::string> FTable;

@@ -51,6 +51,8 @@ void TNearestPlaces::Build() const {
     }
     Build(0, FPoints.size(), 0);
     FBuilt = true;
+    // The points hold the places from now on.
+    FAdded = {};
 }
 
 void TNearestPlaces::Build(size_t from, size_t to, int axis) const {

@@ -23,7 +23,8 @@ struct TNearest {
 
 class TNearestPlaces {
 public:
-    // The places, numbered from 0 in the order added.
+    // The places, numbered from 0 in the order added (none after the tree is built).
+    void Reserve(size_t count) { FAdded.reserve(count); }
     void Add(double latitude, double longitude);
     // Builds the tree now; the first look-up builds it otherwise (some 30 ms for
     // the whole atlas, which a user who never types coordinates never waits for).
@@ -41,7 +42,7 @@ private:
     };
     void Build(size_t from, size_t to, int axis) const;
     // The places as added, in degrees; the points are made of them when built.
-    std::vector<std::pair<float, float>> FAdded;
+    mutable std::vector<std::pair<float, float>> FAdded;
     mutable bool FBuilt = false;
 
     // The tree laid out in place: each range's middle point splits the range's
