@@ -4,6 +4,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
+#include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
@@ -14,18 +15,17 @@
 #include "timeline/TimelineAccessible.h"
 #include "timeline/TimelineView.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QWindow>
-#include <stdexcept>
 
 TFormTimeline* FormTimeline = nullptr;
 
@@ -36,17 +36,6 @@ const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
 // The widest image a chosen width may ask for.
 constexpr int KMaxImageWidth = 20000;
 const QString KSvgFilter = "SVG drawing (*.svg)";
-
-[[noreturn]] void FailWriting(const QSaveFile& file) {
-    throw std::runtime_error(
-        ("Cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
-}
-
-void Commit(QSaveFile& file) {
-    if (!file.commit()) {
-        FailWriting(file);
-    }
-}
 
 } // namespace
 
@@ -73,6 +62,9 @@ TFormTimeline::TFormTimeline() {
     connect(TimelineView, &TTimelineView::SelectionChanged, this, [this] { ShowSelection(); });
     connect(TimelineView, &TTimelineView::Activated, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewActivated(entry); });
+    });
+    connect(TimelineView, &TTimelineView::LineClicked, this, [this](std::size_t entry) {
+        RunHandler([this, entry] { TimelineViewLineClicked(entry); });
     });
     const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
     connect(&lines, &TListingModel::modelReset, this, [this] { Refresh(); });
@@ -107,24 +99,18 @@ void TFormTimeline::Refresh() {
         return;
     }
     TimelineView->SetListing(lines, lines.ListingEnd(), FormZodiac->MarkBasis(),
-                             FormZodiac->LineStyle());
+                             FormZodiac->LineStyle(), FormZodiac->YearType());
     SaveTimelineAs1->setEnabled(true);
 }
 
 void TFormTimeline::ShowSelection() {
-    const TTimelineBar* bar = TimelineView->SelectedBar();
-    if (bar == nullptr) {
-        LabelTimelineStatus->clear();
-        return;
-    }
-    // The end of the period selected: a major line's sub period ends before its major.
-    QString text =
-        TimelineView->LineTextOf(bar->Entry) + "; ends " + TimelineView->DateTextOf(bar->End);
-    const std::string marks = MarksText(TimelineView->MarksOfBar(*bar));
-    if (!marks.empty()) {
-        text += " (" + QString::fromStdString(marks) + ")";
-    }
-    LabelTimelineStatus->setText(text);
+    const TTimelineSelection& selection = TimelineView->Selection();
+    LabelTimelineStatus->setText(
+        TimelineView->Description({static_cast<int32_t>(selection.Band) + 1, selection.Bar}));
+}
+
+void TFormTimeline::TimelineViewLineClicked(std::size_t entry) {
+    FormZodiac->ListBoxOrvanel->ShowLine(static_cast<int>(entry) + KHeaderLineCount);
 }
 
 void TFormTimeline::TimelineViewActivated(std::size_t entry) {
@@ -146,12 +132,8 @@ void TFormTimeline::SaveTimelineAs1Click() {
                              TimelineView->minimumWidth(), KMaxImageWidth)) {
         return;
     }
-    try {
-        const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
-        svg ? SaveSvg(path) : SavePng(path, width);
-    } catch (const std::runtime_error& failure) {
-        Desktop().MessageBox(this, QMessageBox::Critical, windowTitle(), failure.what());
-    }
+    const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
+    svg ? SaveSvg(path) : SavePng(path, width);
 }
 
 void TFormTimeline::SavePng(const QString& path, int width) const {
@@ -161,28 +143,25 @@ void TFormTimeline::SavePng(const QString& path, int width) const {
     image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
-        TimelineView->Render(painter, logical);
+        TimelineView->RenderPicture(painter, logical);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG")) {
-        FailWriting(file);
-    }
-    Commit(file);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    image.save(&bytes, "PNG");
+    SaveFileAtomically(path, bytes.data());
 }
 
 void TFormTimeline::SaveSvg(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        FailWriting(file);
-    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&bytes);
     generator.setSize(TimelineView->size());
     generator.setViewBox(QRect(QPoint(0, 0), TimelineView->size()));
     generator.setTitle(windowTitle());
     {
         QPainter painter(&generator);
-        TimelineView->Render(painter, TimelineView->size());
+        TimelineView->RenderPicture(painter, TimelineView->size());
     }
-    Commit(file);
+    SaveFileAtomically(path, bytes.data());
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-// Walked listings kept at most: a few hundred level 2 periods' worth of lines (some
-// megabytes), dropped all at once beyond it.
 constexpr std::size_t KMostWalked = 400;
 
 double ShortestLength(TYearType yearType, int32_t level) {
@@ -64,9 +62,6 @@ const TSubListing& TSubListings::Of(const std::vector<TListingEntry>& entries, s
     if (found != FWalked.end()) {
         return found->second;
     }
-    if (FWalked.size() >= KMostWalked) {
-        FWalked.clear();
-    }
     TSubListing& listing = FWalked[entry];
     const TListingEntry& line = entries[entry];
     TChronocrator chronocrator;
@@ -83,6 +78,17 @@ const TSubListing& TSubListings::Of(const std::vector<TListingEntry>& entries, s
     return listing;
 }
 
+const TSubListing* TSubListings::Find(std::size_t entry) const {
+    const auto found = FWalked.find(entry);
+    return found != FWalked.end() ? &found->second : nullptr;
+}
+
+void TSubListings::MakeRoomFor(std::size_t count) {
+    if (FWalked.size() + count > KMostWalked) {
+        FWalked.clear();
+    }
+}
+
 TDeepBands DeepBands(const std::vector<TListingEntry>& entries,
                      const std::vector<TTimelineBar>& subs,
                      std::pair<std::size_t, std::size_t> range, int32_t deepest,
@@ -91,6 +97,7 @@ TDeepBands DeepBands(const std::vector<TListingEntry>& entries,
     if (deepest < 3) {
         return bands;
     }
+    listings.MakeRoomFor(range.second - range.first);
     for (std::size_t n = range.first; n < range.second; ++n) {
         AddBarsOf(listings.Of(entries, subs[n].Entry), subs[n], deepest, bands);
     }

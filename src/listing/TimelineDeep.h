@@ -62,7 +62,12 @@ public:
     // Returns: the listing of entries[entry] (a major or a sub line). A date that
     // cannot be made ends it with the entries made before, as it ends the window's.
     const TSubListing& Of(const std::vector<TListingEntry>& entries, std::size_t entry);
+    // Returns: the listing of an entry walked before, or nullptr.
+    const TSubListing* Find(std::size_t entry) const;
     std::size_t Walked() const { return FWalked.size(); }
+    // Forgets every listing where count more would outgrow the most kept (a few
+    // hundred periods' worth of lines, some megabytes).
+    void MakeRoomFor(std::size_t count);
 
 private:
     TYearType FYearType = TYearType::Valens;

@@ -1,0 +1,185 @@
+// The timeline's bands as the zoom shows them: the level 3 and 4 bands of the sub
+// periods in view, the labels at the bands' left and the legend along the foot, the
+// bar under a point, and what the status line and the tip tell of a bar.
+
+#include "listing/EntryDate.h"
+#include "rtl/TimeFormat.h"
+#include "timeline/TimelineLegend.h"
+#include "timeline/TimelineTip.h"
+#include "timeline/TimelineView.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 4> KBandDescriptions = {
+    "Level 1: the major periods", "Level 2: the sub periods",
+    "Level 3: the level 3 periods of the sub periods in view",
+    "Level 4: the level 4 periods of the sub periods in view"};
+
+} // namespace
+
+void TTimelineView::CreateOverlays() {
+    for (std::size_t n = 0; n < FBandLabels.size(); ++n) {
+        const QString name = "L" + QString::number(n + 1);
+        auto* label = new QLabel(name, this);
+        label->setObjectName("LabelBand" + name);
+        label->setAccessibleName(name);
+        label->setAccessibleDescription(KBandDescriptions[n]);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::Window);
+        label->setForegroundRole(QPalette::WindowText);
+        // The bars beneath take the pointer.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        FBandLabels[n] = label;
+    }
+    FLegend = new TTimelineLegend(this);
+    FTip = new TTimelineTip(this);
+}
+
+void TTimelineView::PlaceOverlays() {
+    const QFontMetrics metrics = fontMetrics();
+    const QSize labelSize(metrics.horizontalAdvance("L4") + metrics.averageCharWidth() * 2,
+                          metrics.height() + 4);
+    for (int32_t level = 1; level <= 4; ++level) {
+        QLabel* label = BandLabel(level);
+        const QRectF band = LevelRect(level);
+        label->setGeometry(QRect(
+            QPoint(0, static_cast<int>(band.center().y()) - labelSize.height() / 2), labelSize));
+        label->setVisible(!IsEmpty() && level <= FDeepest);
+    }
+    FLegend->setGeometry(0, height() - LegendHeight(), width(), LegendHeight());
+}
+
+int TTimelineView::LegendHeight() const {
+    return FLegend->sizeHint().height();
+}
+
+void TTimelineView::UpdateDeepBands() {
+    const int32_t deepest = IsEmpty() ? 2 : DeepestShownLevel(FYearType, FScale.DaysPerPixel);
+    FDeep = {};
+    if (deepest >= 3) {
+        const auto range =
+            BarsWithin(FBands.Subs, FScale.JulianDayAt(0), FScale.JulianDayAt(width()));
+        FDeep = ::DeepBands(FEntries, FBands.Subs, range, deepest, FSubListings);
+    }
+    FLegend->SetReferenceSign(FBasis.ReferenceSign);
+    if (deepest != FDeepest) {
+        FDeepest = deepest;
+        PlaceOverlays();
+    }
+}
+
+const TListingEntry& TTimelineView::DeepEntry(const TDeepBar& bar) const {
+    return FSubListings.Find(bar.Parent)->Entries[bar.Line];
+}
+
+const TPeriodMarks& TTimelineView::DeepMarks(const TDeepBar& bar) const {
+    return FSubListings.Find(bar.Parent)->Marks[bar.Line];
+}
+
+QString TTimelineView::DeepLineText(const TDeepBar& bar) const {
+    return QString::fromStdString(LineText(DeepEntry(bar), FStyle)).trimmed();
+}
+
+QString TTimelineView::Description(const TTimelineHit& hit) const {
+    if (hit.Level <= 0 || hit.Bar < 0) {
+        return {};
+    }
+    QString text;
+    std::string marks;
+    if (hit.Level <= 2) {
+        const TTimelineBar& bar =
+            FBands.Of(static_cast<TBand>(hit.Level - 1))[static_cast<std::size_t>(hit.Bar)];
+        // A major line's sub period ends before its major.
+        text = LineTextOf(bar.Entry) + "; ends " + DateTextOf(bar.End);
+        marks = MarksText(MarksOfBar(bar));
+    } else {
+        const TDeepBar& bar = FDeep.Of(hit.Level)[static_cast<std::size_t>(hit.Bar)];
+        TDate converter;
+        const TCalendarDate end = CalendarDateOf(bar.End, converter);
+        text = DeepLineText(bar) + "; ends " + DateTextOf(bar.End) + ", " +
+               QString::fromStdString(FormatDateTime("hh:mm am/pm", end.Day));
+        marks = MarksText(DeepMarks(bar));
+    }
+    if (!marks.empty()) {
+        text += " (" + QString::fromStdString(marks) + ")";
+    }
+    return text;
+}
+
+TTimelineHit TTimelineView::HitAt(const QPointF& point) const {
+    const double day = FScale.JulianDayAt(point.x());
+    for (int32_t level = 1; level <= FDeepest && !IsEmpty(); ++level) {
+        if (!LevelRect(level).contains(point)) {
+            continue;
+        }
+        return {level, level <= 2 ? BarAt(FBands.Of(static_cast<TBand>(level - 1)), day)
+                                  : DeepBarAt(FDeep.Of(level), day)};
+    }
+    return {};
+}
+
+TTimelineSelection TTimelineView::SelectionOf(const TTimelineHit& hit) const {
+    if (hit.Bar < 0 || hit.Level <= 0) {
+        return {};
+    }
+    if (hit.Level <= 2) {
+        return {static_cast<TBand>(hit.Level - 1), hit.Bar};
+    }
+    // A level 3 or 4 bar stands for its sub period.
+    const std::size_t parent = FDeep.Of(hit.Level)[static_cast<std::size_t>(hit.Bar)].Parent;
+    return {TBand::Subs, BarOfEntry(FBands.Subs, parent)};
+}
+
+void TTimelineView::ShowTip(const TTimelineHit& hit, const QPoint& near) {
+    const QString text = Description(hit);
+    if (text.isEmpty()) {
+        FTip->hide();
+        return;
+    }
+    FTip->ShowAt(text, mapToGlobal(near));
+}
+
+void TTimelineView::ShowSelectionTip() {
+    if (FSelection.Bar < 0) {
+        FTip->hide();
+        return;
+    }
+    const QRectF bar = BarRect(FSelection.Band, static_cast<std::size_t>(FSelection.Bar));
+    const double x = std::clamp(bar.left(), 0.0, static_cast<double>(width()));
+    ShowTip({static_cast<int32_t>(FSelection.Band) + 1, FSelection.Bar},
+            QPointF(x, bar.bottom() + 4).toPoint());
+}
+
+void TTimelineView::RenderPicture(QPainter& painter, const QSize& size) const {
+    Render(painter, size);
+    const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    for (QLabel* label : FBandLabels) {
+        if (!label->isHidden()) {
+            label->render(&painter, label->pos(), QRegion(), flags);
+        }
+    }
+    FLegend->render(&painter, QPoint(0, size.height() - LegendHeight()), QRegion(), flags);
+}
+
+void TTimelineView::leaveEvent(QEvent* event) {
+    FHovered = {};
+    FTip->hide();
+    QWidget::leaveEvent(event);
+}
+
+void TTimelineView::focusOutEvent(QFocusEvent* event) {
+    FTip->hide();
+    QWidget::focusOutEvent(event);
+}
+
+void TTimelineView::hideEvent(QHideEvent* event) {
+    FTip->hide();
+    QWidget::hideEvent(event);
+}
