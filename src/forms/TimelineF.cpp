@@ -58,7 +58,7 @@ TFormTimeline::TFormTimeline() {
     const QRect screen = FormZodiac->screen()->availableGeometry();
     resize(qMin(qMax(FormZodiac->width() * 3 / 2, 100 * metrics.averageCharWidth()),
                 screen.width() * 9 / 10),
-           18 * metrics.height());
+           22 * metrics.height());
     connect(TimelineView, &TTimelineView::SelectionChanged, this, [this] { ShowSelection(); });
     connect(TimelineView, &TTimelineView::Activated, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewActivated(entry); });

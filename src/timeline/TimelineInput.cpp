@@ -92,8 +92,12 @@ void TTimelineView::keyPressEvent(QKeyEvent* event) {
     if (IsEmpty()) {
         QWidget::keyPressEvent(event);
     } else if (HandleViewKey(*event)) {
-        // The tip follows its bar to where the zoom or the pan put it.
-        if (FTip->isVisible() && FHovered.Level == 0) {
+        // The tip of the selection follows its bar to where the zoom or the pan put
+        // it; a hovered bar's tip goes, as another bar may lie under the pointer now.
+        if (FHovered.Level != 0) {
+            FHovered = {};
+            FTip->hide();
+        } else if (FTip->isVisible()) {
             ShowSelectionTip();
         }
     } else if (HandleNavigationKey(*event)) {
