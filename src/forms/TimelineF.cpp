@@ -1,6 +1,7 @@
 #include "forms/TimelineF.h"
 
 #include "controls/MenuItems.h"
+#include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
@@ -12,6 +13,7 @@
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 #include "rtl/Clock.h"
+#include "rtl/Errors.h"
 #include "timeline/TimelineAccessible.h"
 #include "timeline/TimelineView.h"
 
@@ -133,7 +135,12 @@ void TFormTimeline::SaveTimelineAs1Click() {
         return;
     }
     const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
-    svg ? SaveSvg(path) : SavePng(path, width);
+    try {
+        svg ? SaveSvg(path) : SavePng(path, width);
+    } catch (const EFileError& failure) {
+        // The error box of a failed save, over this window rather than the main one.
+        Application->ShowErrorMessage(QString::fromStdString(failure.Message()), this);
+    }
 }
 
 void TFormTimeline::SavePng(const QString& path, int width) const {
