@@ -40,6 +40,7 @@ void TTimelineView::CreateOverlays() {
     }
     FLegend = new TTimelineLegend(this);
     FTip = new TTimelineTip(this);
+    FLegendHeight = FLegend->sizeHint().height();
 }
 
 void TTimelineView::PlaceOverlays() {
@@ -53,11 +54,8 @@ void TTimelineView::PlaceOverlays() {
             QPoint(0, static_cast<int>(band.center().y()) - labelSize.height() / 2), labelSize));
         label->setVisible(!IsEmpty() && level <= FDeepest);
     }
-    FLegend->setGeometry(0, height() - LegendHeight(), width(), LegendHeight());
-}
-
-int TTimelineView::LegendHeight() const {
-    return FLegend->sizeHint().height();
+    FLegendHeight = FLegend->sizeHint().height();
+    FLegend->setGeometry(0, height() - FLegendHeight, width(), FLegendHeight);
 }
 
 void TTimelineView::UpdateDeepBands() {

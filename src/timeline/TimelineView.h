@@ -138,7 +138,7 @@ public:
     QRectF BandRect(TBand band) const;
     QRectF LevelRect(int32_t level) const;
     int AxisHeight() const;
-    int LegendHeight() const;
+    int LegendHeight() const { return FLegendHeight; }
     // The sign name a bar of width pixels has room for, bold or not.
     TBarLabel LabelFor(int32_t sign, double width) const;
     // Draws the timeline into painter over size (the widget's, an image's); record,
@@ -227,6 +227,7 @@ private:
     TTimelineLegend* FLegend = nullptr;
     TTimelineTip* FTip = nullptr;
     TTimelineHit FHovered;
+    int FLegendHeight = 0; // the legend's height for the font, kept: bars ask for it
     // The pixel widths of the long and short name of each sign in the widget's font,
     // bold.
     std::array<double, 12> FLongWidths{};
