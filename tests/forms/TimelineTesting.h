@@ -30,6 +30,17 @@ inline TTimelineView& View() {
     return QTest::qWaitFor([] { return View().width() == FormTimeline->centralWidget()->width(); });
 }
 
+// Each test's start: the main window as at start-up, the timeline hidden.
+[[nodiscard]] inline bool ResetForTimeline() {
+    if (!ResetMainWindow()) {
+        return false;
+    }
+    if (FormTimeline != nullptr) {
+        FormTimeline->hide();
+    }
+    return true;
+}
+
 inline QStringList DataLines() {
     return Lines(FormZodiac->ListBoxOrvanel).mid(KHeaderLineCount);
 }

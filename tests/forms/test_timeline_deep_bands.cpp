@@ -56,12 +56,7 @@ class TestTimelineDeepBands : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        if (FormTimeline != nullptr) {
-            FormTimeline->hide();
-        }
-    }
+    void init() { QVERIFY(ResetForTimeline()); }
 
     void theDeepBandsAreTheSubPeriodWindowsLinesOfTheSameLine_data() {
         QTest::addColumn<int>("yearType");

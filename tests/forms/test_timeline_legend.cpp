@@ -49,12 +49,7 @@ class TestTimelineLegend : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        if (FormTimeline != nullptr) {
-            FormTimeline->hide();
-        }
-    }
+    void init() { QVERIFY(ResetForTimeline()); }
 
     void theLegendNamesEachMarkAsTheMarksColumnDoesAndTheSignPeaksCountFrom() {
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));

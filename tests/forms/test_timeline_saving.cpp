@@ -11,12 +11,7 @@ class TestTimelineSaving : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        if (FormTimeline != nullptr) {
-            FormTimeline->hide();
-        }
-    }
+    void init() { QVERIFY(ResetForTimeline()); }
 
     void aPictureAndAListingThatCannotBeWrittenAreToldInTheSameWords_data() {
         QTest::addColumn<QString>("window");
