@@ -15,6 +15,7 @@
 #include "rtl/Clock.h"
 #include "rtl/Errors.h"
 #include "timeline/TimelineAccessible.h"
+#include "timeline/TimelinePane.h"
 #include "timeline/TimelineView.h"
 
 #include <QBuffer>
@@ -47,10 +48,11 @@ TFormTimeline::TFormTimeline() {
     // The program's window font, grown with a larger desktop font.
     setFont(PixelFont("MS Sans Serif", 11));
     InstallTimelineInterface();
-    TimelineView = new TTimelineView(this);
+    TimelinePane = new TTimelinePane(this);
+    TimelineView = TimelinePane->View();
     TimelineView->setObjectName("TimelineView");
     TimelineView->setAccessibleName("Timeline");
-    setCentralWidget(TimelineView);
+    setCentralWidget(TimelinePane);
     LabelTimelineStatus = new QLabel(statusBar());
     LabelTimelineStatus->setObjectName("LabelTimelineStatus");
     statusBar()->addWidget(LabelTimelineStatus, 1);
@@ -150,7 +152,7 @@ void TFormTimeline::SavePng(const QString& path, int width) const {
     image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
-        TimelineView->RenderPicture(painter, logical);
+        TimelinePane->RenderPicture(painter, logical);
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -168,7 +170,7 @@ void TFormTimeline::SaveSvg(const QString& path) const {
     generator.setTitle(windowTitle());
     {
         QPainter painter(&generator);
-        TimelineView->RenderPicture(painter, TimelineView->size());
+        TimelinePane->RenderPicture(painter, TimelineView->size());
     }
     SaveFileAtomically(path, bytes.data());
 }

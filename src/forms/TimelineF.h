@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class TTimelinePane;
 class TTimelineView;
 
 class TFormTimeline : public QMainWindow {
@@ -43,6 +44,7 @@ public:
     QMenu* Timeline2 = nullptr;
     QAction* SaveTimelineAs1 = nullptr;
     QAction* Close1 = nullptr;
+    TTimelinePane* TimelinePane = nullptr; // the view with its band labels and legend
     TTimelineView* TimelineView = nullptr;
     QLabel* LabelTimelineStatus = nullptr;
 

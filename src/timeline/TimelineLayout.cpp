@@ -4,58 +4,16 @@
 
 #include "listing/EntryDate.h"
 #include "rtl/TimeFormat.h"
-#include "timeline/TimelineLegend.h"
 #include "timeline/TimelineTip.h"
 #include "timeline/TimelineView.h"
 
-#include <QLabel>
-#include <QPainter>
-#include <array>
-
-namespace {
-
-constexpr std::array<const char*, 4> KBandDescriptions = {
-    "Level 1: the major periods", "Level 2: the sub periods",
-    "Level 3: the level 3 periods of the sub periods in view",
-    "Level 4: the level 4 periods of the sub periods in view"};
-
-} // namespace
-
-void TTimelineView::CreateOverlays() {
-    for (std::size_t n = 0; n < FBandLabels.size(); ++n) {
-        const QString name = "L" + QString::number(n + 1);
-        auto* label = new QLabel(name, this);
-        label->setObjectName("LabelBand" + name);
-        label->setAccessibleName(name);
-        label->setAccessibleDescription(KBandDescriptions[n]);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setAutoFillBackground(true);
-        label->setBackgroundRole(QPalette::Window);
-        label->setForegroundRole(QPalette::WindowText);
-        // The bars beneath take the pointer.
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->hide();
-        FBandLabels[n] = label;
-    }
-    FLegend = new TTimelineLegend(this);
-    FTip = new TTimelineTip(this);
-    FLegendHeight = FLegend->sizeHint().height();
+void TTimelineView::SetLegendHeight(int height) {
+    FLegendHeight = height;
+    setMinimumHeight(KMinimumBandLines * fontMetrics().height() + FLegendHeight);
 }
 
-void TTimelineView::PlaceOverlays() {
-    const QFontMetrics metrics = fontMetrics();
-    const QSize labelSize(metrics.horizontalAdvance("L4") + metrics.averageCharWidth() * 2,
-                          metrics.height() + 4);
-    for (int32_t level = 1; level <= 4; ++level) {
-        QLabel* label = BandLabel(level);
-        const QRectF band = LevelRect(level);
-        label->setGeometry(QRect(
-            QPoint(0, static_cast<int>(band.center().y()) - labelSize.height() / 2), labelSize));
-        label->setVisible(!IsEmpty() && level <= FDeepest);
-    }
-    FLegendHeight = FLegend->sizeHint().height();
-    FLegend->setGeometry(0, height() - FLegendHeight, width(), FLegendHeight);
+int TTimelineView::BandLabelWidth() const {
+    return fontMetrics().horizontalAdvance("L4") + fontMetrics().averageCharWidth() * 2;
 }
 
 void TTimelineView::UpdateDeepBands() {
@@ -66,10 +24,9 @@ void TTimelineView::UpdateDeepBands() {
             BarsWithin(FBands.Subs, FScale.JulianDayAt(0), FScale.JulianDayAt(width()));
         FDeep = ::DeepBands(FEntries, FBands.Subs, range, deepest, FSubListings);
     }
-    FLegend->SetReferenceSign(FBasis.ReferenceSign);
     if (deepest != FDeepest) {
         FDeepest = deepest;
-        PlaceOverlays();
+        emit BandsChanged();
     }
 }
 
@@ -153,17 +110,6 @@ void TTimelineView::ShowSelectionTip() {
     const double x = std::clamp(bar.left(), 0.0, static_cast<double>(width()));
     ShowTip({static_cast<int32_t>(FSelection.Band) + 1, FSelection.Bar},
             QPointF(x, bar.bottom() + 4).toPoint());
-}
-
-void TTimelineView::RenderPicture(QPainter& painter, const QSize& size) const {
-    Render(painter, size);
-    const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    for (QLabel* label : FBandLabels) {
-        if (!label->isHidden()) {
-            label->render(&painter, label->pos(), QRegion(), flags);
-        }
-    }
-    FLegend->render(&painter, QPoint(0, size.height() - LegendHeight()), QRegion(), flags);
 }
 
 void TTimelineView::leaveEvent(QEvent* event) {

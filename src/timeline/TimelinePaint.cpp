@@ -8,7 +8,6 @@
 #include "timeline/BarStyle.h"
 #include "timeline/TimelineView.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -34,7 +33,7 @@ public:
           FPalette(view.palette()), FScale{view.FScale.FirstDay, view.FScale.DaysPerPixel *
                                                                      view.width() /
                                                                      std::max(size.width(), 1)},
-          FRecord(record) {}
+          FRecord(record), FLabelLeft(view.BandLabelWidth()) {}
 
     void Paint() {
         FPainter.fillRect(QRect(QPoint(0, 0), FSize), FPalette.color(QPalette::Base));
@@ -129,7 +128,7 @@ private:
 
     void PaintLabel(const QRectF& bar, const TPeriodMarks& marks, int32_t sign, int32_t level) {
         // Labelled within the part of the bar that shows, right of the band's label.
-        const double left = FView.FBandLabels[0]->width();
+        const double left = FLabelLeft;
         const QRectF shown = bar.intersected(QRectF(left, 0, FSize.width() - left, FSize.height()));
         const TBarLabel label = FView.LabelFor(sign, shown.width());
         if (label == TBarLabel::None) {
@@ -180,6 +179,7 @@ private:
     QPalette FPalette;
     TTimelineScale FScale;
     TTimelineRecord* FRecord;
+    double FLabelLeft; // sign labels keep right of the bands' own labels
 };
 
 void TTimelineView::Render(QPainter& painter, const QSize& size, TTimelineRecord* record) const {

@@ -2,6 +2,7 @@
 
 #include "listing/EntryDate.h"
 #include "listviews/ListingModel.h"
+#include "timeline/TimelineTip.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,9 +12,6 @@
 #include <cmath>
 
 namespace {
-
-// The lines of the font the axis and four bands need at least, besides the legend.
-constexpr int KMinimumLines = 8;
 
 bool SamePeriods(const std::vector<TListingEntry>& a, const std::vector<TListingEntry>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -29,8 +27,8 @@ TTimelineView::TTimelineView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    CreateOverlays();
-    setMinimumSize(320, KMinimumLines * fontMetrics().height() + LegendHeight());
+    FTip = new TTimelineTip(this);
+    setMinimumSize(320, KMinimumBandLines * fontMetrics().height());
     MeasureSignNames();
 }
 
@@ -61,6 +59,7 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
                          : FitScale(ListingStart(), FEnd, width());
     FKept = {};
     UpdateDeepBands();
+    emit BandsChanged();
     if (!(refresh && samePeriods)) {
         emit ListingChanged();
     }
@@ -81,6 +80,7 @@ void TTimelineView::Clear() {
     FBands = {};
     FSelection = {};
     UpdateDeepBands();
+    emit BandsChanged();
     emit ListingChanged();
     update();
     emit SelectionChanged();
@@ -239,14 +239,13 @@ void TTimelineView::resizeEvent(QResizeEvent* event) {
         FScale = ResizedScale(FScale, event->oldSize().width(), width(), ListingStart(), FEnd);
     }
     UpdateDeepBands();
-    PlaceOverlays();
 }
 
 void TTimelineView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         MeasureSignNames();
-        setMinimumHeight(KMinimumLines * fontMetrics().height() + LegendHeight());
-        PlaceOverlays();
+        setMinimumHeight(KMinimumBandLines * fontMetrics().height() + FLegendHeight);
+        emit BandsChanged();
     }
     QWidget::changeEvent(event);
 }

@@ -32,10 +32,11 @@
 #include <cstddef>
 #include <vector>
 
-class QLabel;
 class TListingModel;
-class TTimelineLegend;
 class TTimelineTip;
+
+// The lines of the font the axis and four bands need at least, besides the legend.
+constexpr int KMinimumBandLines = 8;
 
 struct TTimelineSelection {
     TBand Band = TBand::Majors;
@@ -113,12 +114,12 @@ public:
     QString Description(const TTimelineHit& hit) const;
     // The bar under a point of the widget.
     TTimelineHit HitAt(const QPointF& point) const;
-    // The band's label at its left ("L1" ..), the legend and the tip window.
-    QLabel* BandLabel(int32_t level) const {
-        return FBandLabels[static_cast<std::size_t>(level - 1)];
-    }
-    TTimelineLegend* Legend() const { return FLegend; }
-    TTimelineTip* Tip() const { return FTip; }
+    // The sign the peaks count from.
+    int32_t ReferenceSign() const { return FBasis.ReferenceSign; }
+    // The room kept for the legend along the foot (TimelinePane), and the width of the
+    // labels at the bands' left, which sign labels keep clear of.
+    void SetLegendHeight(int height);
+    int BandLabelWidth() const;
 
     const TTimelineSelection& Selection() const { return FSelection; }
     // The selected bar, nullptr when none is; its entry, -1 when none is.
@@ -144,12 +145,13 @@ public:
     // Draws the timeline into painter over size (the widget's, an image's); record,
     // where given, takes what was written.
     void Render(QPainter& painter, const QSize& size, TTimelineRecord* record = nullptr) const;
-    // Render, and the band labels and the legend over it, as a picture to keep.
-    void RenderPicture(QPainter& painter, const QSize& size) const;
 
 signals:
     // A new listing or a clear; SelectionChanged follows.
     void ListingChanged();
+    // The bands shown changed (a listing, a clear, a zoom across a level, the font):
+    // what lies over them must move.
+    void BandsChanged();
     void SelectionChanged();
     // A double-click or Enter on the selected period.
     void Activated(std::size_t entry);
@@ -193,8 +195,6 @@ private:
     // The level 3 and 4 bands for the present zoom, and the band labels and legend
     // placed for them.
     void UpdateDeepBands();
-    void PlaceOverlays();
-    void CreateOverlays();
     // The selection's bar, or a hovered one, told in the tip beside it.
     void ShowTip(const TTimelineHit& hit, const QPoint& near);
     void ShowSelectionTip();
@@ -223,11 +223,9 @@ private:
     TSubListings FSubListings;
     TDeepBands FDeep;
     int32_t FDeepest = 2;
-    std::array<QLabel*, 4> FBandLabels{};
-    TTimelineLegend* FLegend = nullptr;
     TTimelineTip* FTip = nullptr;
     TTimelineHit FHovered;
-    int FLegendHeight = 0; // the legend's height for the font, kept: bars ask for it
+    int FLegendHeight = 0;
     // The pixel widths of the long and short name of each sign in the widget's font,
     // bold.
     std::array<double, 12> FLongWidths{};

@@ -5,6 +5,7 @@
 #include "ZodiacTesting.h"
 
 #include "forms/TimelineF.h"
+#include "timeline/TimelinePane.h"
 #include "timeline/TimelineView.h"
 
 #include <QImage>

@@ -39,6 +39,22 @@ QStringList AccessibleChildNames(QWidget* widget) {
     return names;
 }
 
+// Whether a screen reader walking down from face meets an element named name.
+bool ReachedInTree(QAccessibleInterface* face, const QString& name, int depth = 0) {
+    if (face == nullptr || depth > 8) {
+        return false;
+    }
+    if (face->text(QAccessible::Name) == name) {
+        return true;
+    }
+    for (int n = 0; n < face->childCount() && n < 64; ++n) {
+        if (ReachedInTree(face->child(n), name, depth + 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int TickUnitRank(TTickUnit unit) {
     return unit == TTickUnit::Months ? 2 : unit == TTickUnit::Days ? 1 : 0;
 }
@@ -53,7 +69,7 @@ private slots:
 
     void theLegendNamesEachMarkAsTheMarksColumnDoesAndTheSignPeaksCountFrom() {
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
-        auto* legend = View().findChild<TTimelineLegend*>("LegendTimeline");
+        auto* legend = FormTimeline->findChild<TTimelineLegend*>("LegendTimeline");
         QVERIFY(legend != nullptr);
         QVERIFY(legend->isVisible());
         // Along the foot, below the last band, across the width.
@@ -100,7 +116,8 @@ private slots:
             const int32_t deepest = View().DeepestLevel();
             deepestSeen.insert(deepest);
             for (int32_t level = 1; level <= 4; ++level) {
-                QLabel* label = View().findChild<QLabel*>("LabelBandL" + QString::number(level));
+                QLabel* label =
+                    FormTimeline->findChild<QLabel*>("LabelBandL" + QString::number(level));
                 QVERIFY(label != nullptr);
                 QCOMPARE(label->isVisible(), level <= deepest);
                 if (level > deepest) {
@@ -116,8 +133,13 @@ private slots:
             }
         });
         QCOMPARE(deepestSeen, (std::set<int32_t>{2, 3, 4}));
+        // Reached from the window as a screen reader goes, beside the view's bars.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(FormTimeline);
+        for (const char* name : {"L1", "L2", "L3", "L4", "Legend", "peak"}) {
+            QVERIFY2(ReachedInTree(window, name), qPrintable(name));
+        }
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
-        QVERIFY(!View().findChild<QLabel*>("LabelBandL1")->isVisible());
+        QVERIFY(!FormTimeline->findChild<QLabel*>("LabelBandL1")->isVisible());
     }
 
     void signLabelsNeverOutgrowTheirBarsAtAnyZoomInAnyBand() {
@@ -135,7 +157,7 @@ private slots:
                                         .arg(label.Text)
                                         .arg(width)
                                         .arg(label.Bar.width())));
-                QVERIFY(label.Bar.left() >= View().BandLabel(1)->width());
+                QVERIFY(label.Bar.left() >= FormTimeline->TimelinePane->BandLabel(1)->width());
                 ++labelled[label.Level];
             }
         });
@@ -213,10 +235,10 @@ private slots:
         QVERIFY(!image.isNull());
         const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
         // The legend and each band label as they show in the window, pixel for pixel.
-        const auto* legend = View().findChild<QWidget*>("LegendTimeline");
-        std::vector<QWidget*> parts = {View().findChild<QWidget*>("LegendTimeline")};
+        const auto* legend = FormTimeline->findChild<QWidget*>("LegendTimeline");
+        std::vector<QWidget*> parts = {FormTimeline->findChild<QWidget*>("LegendTimeline")};
         for (int32_t level = 1; level <= 3; ++level) {
-            parts.push_back(View().BandLabel(level));
+            parts.push_back(FormTimeline->TimelinePane->BandLabel(level));
         }
         for (QWidget* part : parts) {
             const QImage shown = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
