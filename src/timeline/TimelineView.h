@@ -4,9 +4,9 @@
 // level 4 (L4) periods of the sub periods in view (TimelineDeep.h), each bar as long as
 // its period, labelled with its sign where the name fits; peaks filled (the tenth from
 // the reference the strongest, with a pattern), a loosing of the bond marked at its
-// bar's start, now a dashed line (BarStyle.h). A label at the left of each band names
-// it, a legend along the foot names the marks, and the axis ticks follow the zoom
-// from centuries down to hours (TimelineTicks.h).
+// bar's start, now a dashed line (BarStyle.h). The axis ticks follow the zoom from
+// centuries down to hours (TimelineTicks.h). The bands' labels and the legend lie over
+// the view's left edge and foot (TimelinePane.h), which the drawing keeps for them.
 //
 // Exploring: the wheel and Ctrl+Plus/Minus zoom (around the pointer, or the
 // selection), dragging and Shift+Left/Right or Page Up/Down pan, Home/End and N go to
