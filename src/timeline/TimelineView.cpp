@@ -61,6 +61,9 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
     UpdateDeepBands();
     emit BandsChanged();
     if (!(refresh && samePeriods)) {
+        // Its tip told of a period of another listing.
+        FHovered = {};
+        FTip->hide();
         emit ListingChanged();
     }
     update();
@@ -80,6 +83,8 @@ void TTimelineView::Clear() {
     FBands = {};
     FSelection = {};
     UpdateDeepBands();
+    FHovered = {};
+    FTip->hide();
     emit BandsChanged();
     emit ListingChanged();
     update();

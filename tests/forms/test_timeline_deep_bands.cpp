@@ -9,6 +9,8 @@
 
 #include "timeline/TimelineTip.h"
 
+#include <QRadioButton>
+
 namespace {
 
 // The deep bars of a sub period, levels 3 and 4 together, in the order of its lines.
@@ -192,6 +194,12 @@ private slots:
         QTest::keyClick(&View(), Qt::Key_Up);
         QCOMPARE(tip->text(), FormTimeline->LabelTimelineStatus->text());
         QVERIFY(tip->text().contains(" major and sub begin "));
+        // Another listing: the tip of a period of this one goes.
+        QVERIFY(tip->isVisible());
+        FormZodiac->RadioGroupOrvanelType->Item(0)->click();
+        QVERIFY(!tip->isVisible());
+        QTest::keyClick(&View(), Qt::Key_Right);
+        QVERIFY(tip->isVisible());
         // The focus gone, the tip goes with it.
         FormZodiac->activateWindow();
         QApplication::setActiveWindow(FormZodiac);
