@@ -1,8 +1,9 @@
 // The timeline's bands as the zoom shows them: the level 3 and 4 bands of the sub
-// periods in view, the labels at the bands' left and the legend along the foot, the
-// bar under a point, and what the status line and the tip tell of a bar.
+// periods in view, the room kept for the pane's band labels and legend, the bar under
+// a point, and what the status line and the tip tell of a bar.
 
 #include "listing/EntryDate.h"
+#include "rtl/Errors.h"
 #include "rtl/TimeFormat.h"
 #include "timeline/TimelineTip.h"
 #include "timeline/TimelineView.h"
@@ -46,6 +47,20 @@ QString TTimelineView::Description(const TTimelineHit& hit) const {
     if (hit.Level <= 0 || hit.Bar < 0) {
         return {};
     }
+    try {
+        return Described(hit);
+    } catch (const EInvalidOp&) {
+        // An end beyond the calendar's range: the line alone.
+        return hit.Level <= 2
+                   ? LineTextOf(FBands
+                                    .Of(static_cast<TBand>(hit.Level -
+                                                           1))[static_cast<std::size_t>(hit.Bar)]
+                                    .Entry)
+                   : DeepLineText(FDeep.Of(hit.Level)[static_cast<std::size_t>(hit.Bar)]);
+    }
+}
+
+QString TTimelineView::Described(const TTimelineHit& hit) const {
     QString text;
     std::string marks;
     if (hit.Level <= 2) {

@@ -198,6 +198,8 @@ private:
     // The selection's bar, or a hovered one, told in the tip beside it.
     void ShowTip(const TTimelineHit& hit, const QPoint& near);
     void ShowSelectionTip();
+    // Description, which throws EInvalidOp where the end cannot be dated.
+    QString Described(const TTimelineHit& hit) const;
     // The bar of a hit as the listing's bands hold it, for level 1 and 2 hits.
     TTimelineSelection SelectionOf(const TTimelineHit& hit) const;
 
