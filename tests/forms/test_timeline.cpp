@@ -447,7 +447,7 @@ private slots:
         QCOMPARE(ModalOwnerFor(FakeDesktop().SaveDialogOwner()), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(ModalOwnerFor(FakeDesktop().Messages().front().Owner.data()), FormLevel3);
-        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot save " + unwritable + ": "),
                  qPrintable(FakeDesktop().LastMessageText()));
         QVERIFY(!QFile::exists(unwritable));
     }
