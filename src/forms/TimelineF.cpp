@@ -5,6 +5,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
+#include "desktop/SvgModule.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
@@ -23,7 +24,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSvgGenerator>
 #include <QWindow>
 #include <stdexcept>
 
@@ -175,14 +175,8 @@ void TFormTimeline::SaveSvg(const QString& path) const {
     if (!file.open(QIODevice::WriteOnly)) {
         FailWriting(file);
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(TimelineView->size());
-    generator.setViewBox(QRect(QPoint(0, 0), TimelineView->size()));
-    generator.setTitle(windowTitle());
-    {
-        QPainter painter(&generator);
+    SvgModule().Write(file, TimelineView->size(), windowTitle(), [this](QPainter& painter) {
         TimelineView->Render(painter, TimelineView->size());
-    }
+    });
     Commit(file);
 }
