@@ -111,17 +111,24 @@ TChart CastChart(const TBirthMoment& moment) {
         Ephemeris().SetSiderealMode(SiderealMode(moment.Zodiac), 0.0, 0.0);
         chart.Ayanamsa = Ayanamsa(moment.JulianDayUT, SEFLG_MOSEPH);
     }
-    double place[6];
-    Position(SE_SUN, moment.JulianDayUT, flags, place);
-    chart.Sun = ReducedDegrees(place[0]);
-    Position(SE_MOON, moment.JulianDayUT, flags, place);
-    chart.Moon = ReducedDegrees(place[0]);
+    const auto longitude = [&](int32_t body) {
+        double place[6];
+        Position(body, moment.JulianDayUT, flags, place);
+        return ReducedDegrees(place[0]);
+    };
+    chart.Sun = longitude(SE_SUN);
+    chart.Moon = longitude(SE_MOON);
+    chart.Mercury = longitude(SE_MERCURY);
+    chart.Venus = longitude(SE_VENUS);
+    chart.Mars = longitude(SE_MARS);
+    chart.Jupiter = longitude(SE_JUPITER);
+    chart.Saturn = longitude(SE_SATURN);
     chart.Ascendant = Ascendant(moment, flags);
     chart.Diurnal = SunAboveHorizon(moment);
-    chart.Fortune = LotOfFortune(chart.Ascendant, chart.Sun, chart.Moon, chart.Diurnal);
-    chart.Spirit = LotOfSpirit(chart.Ascendant, chart.Sun, chart.Moon, chart.Diurnal);
-    chart.FortuneSign = SignOf(chart.Fortune);
-    chart.SpiritSign = SignOf(chart.Spirit);
+    chart.Lots = HermeticLots(chart);
+    for (std::size_t lot = 0; lot < chart.Lots.size(); ++lot) {
+        chart.LotSigns[lot] = SignOf(chart.Lots[lot]);
+    }
     return chart;
 }
 

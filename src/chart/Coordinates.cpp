@@ -196,10 +196,18 @@ std::string ArcText(double degrees) {
     return (degrees < 0.0 && minutes > 0 ? "-" : "") + DegreesAndMinutes(minutes);
 }
 
-std::string ZodiacPositionText(double longitude) {
+std::string DegreesInSignText(double longitude) {
     const int32_t sign = SignOf(longitude);
     const long double inSign = static_cast<long double>(ReducedDegrees(longitude)) - 30.0L * sign;
     // Below 30 degrees, so below 1,800 minutes once cut.
     const long long minutes = std::min(1799LL, static_cast<long long>(std::floor(inSign * 60.0L)));
-    return DegreesAndMinutes(minutes) + " " + std::string(KLongSignNames[SignIndex(sign)]);
+    return DegreesAndMinutes(minutes);
+}
+
+std::string SignNameOf(double longitude) {
+    return std::string(KLongSignNames[SignIndex(SignOf(longitude))]);
+}
+
+std::string ZodiacPositionText(double longitude) {
+    return DegreesInSignText(longitude) + " " + SignNameOf(longitude);
 }

@@ -32,3 +32,6 @@ std::string ArcText(double degrees);
 // "17°22' Libra". The minutes are cut, not rounded, so the text never names the
 // next sign's first degree as 30° of this one.
 std::string ZodiacPositionText(double longitude);
+// Its two parts: "17°22'" and "Libra".
+std::string DegreesInSignText(double longitude);
+std::string SignNameOf(double longitude);

@@ -1,8 +1,8 @@
 #pragma once
 // The chart window: the birth data typed once (name, local date and time, time
-// zone, place, zodiac), the chart's Sun, Moon, Ascendant, sect and both Lots shown
-// as the fields change, and "&Use", which starts the main window's listing from the
-// chosen Lot's sign.
+// zone, place, zodiac), the chart's Sun, Moon, Ascendant, planets, sect and seven
+// Lots shown as a table as the fields change, and "&Use", which starts the main
+// window's listing from the chosen Lot's sign.
 //
 // One instance, FormChart, created when "Start from &Chart ..." first opens it and
 // from then on only hidden and shown, so it keeps its fields while the program
@@ -21,8 +21,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class TChartView;
 class TRadioGroup;
 class TSpinEdit;
 
@@ -38,6 +38,8 @@ public:
     void RefreshChart();
     void BtnChartUseClick();
     void BtnChartCloseClick();
+    // Another Lot chosen: its row stands out.
+    void RGChartLotClick();
 
     // The chart of the last refresh; empty when the fields cannot give one.
     const std::optional<TChart>& Chart() const { return FChart; }
@@ -56,7 +58,8 @@ public:
     QLabel* LabelChartLongitude = nullptr;
     TRadioGroup* RGChartZodiac = nullptr;
     TRadioGroup* RGChartLot = nullptr;
-    QListWidget* ListBoxChart = nullptr;
+    QLabel* LabelChartSect = nullptr;
+    TChartView* ListBoxChart = nullptr;
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;

@@ -2,6 +2,7 @@
 
 #include "forms/ChartF.h"
 
+#include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Accessibility.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -102,12 +102,18 @@ void TFormChart::CreateChoices() {
         Named(new TRadioGroup("Zodiac:", {"Tropical", "Sidereal Fagan/Bradley", "Sidereal Lahiri"},
                               0, this),
               "RGChartZodiac");
-    RGChartLot = Named(new TRadioGroup("Start from the Lot of:", {"Fortune", "Spirit"}, 0, this),
-                       "RGChartLot");
+    RGChartLot = Named(
+        new TRadioGroup("Start from the Lot of:",
+                        {"Fortune", "Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"},
+                        0, this),
+        "RGChartLot");
+    // Seven Lots in two columns keep the window compact.
+    RGChartLot->SetColumns(2);
 }
 
 void TFormChart::CreateResults() {
-    ListBoxChart = Named(new QListWidget(this), "ListBoxChart");
+    LabelChartSect = Named(new QLabel(this), "LabelChartSect");
+    ListBoxChart = Named(new TChartView(this), "ListBoxChart");
     ListBoxChart->setFont(PixelFont("MS Sans Serif", 13));
     LabelChartMessage = Named(new QLabel(this), "LabelChartMessage");
     LabelChartMessage->setWordWrap(true);
@@ -138,6 +144,7 @@ void TFormChart::ArrangeControls() {
     inputs->addLayout(choices);
     inputs->addStretch();
     auto* results = new QVBoxLayout;
+    results->addWidget(LabelChartSect);
     results->addWidget(ListBoxChart, 1);
     results->addWidget(LabelChartMessage);
     auto* buttons = new QHBoxLayout;
@@ -148,7 +155,8 @@ void TFormChart::ArrangeControls() {
     auto* window = new QHBoxLayout(this);
     window->addLayout(inputs);
     window->addLayout(results, 1);
-    resize(640, 360);
+    // Wide enough for the fields, tall enough for the whole chart.
+    resize(sizeHint().expandedTo(QSize(640, 360)));
 }
 
 void TFormChart::NameControls() {
@@ -191,6 +199,7 @@ void TFormChart::ConnectRefresh() {
         ConnectHandler(list, &QComboBox::currentIndexChanged, this, refresh);
     }
     RGChartZodiac->OnClick = refresh;
+    RGChartLot->OnClick = [this] { RGChartLotClick(); };
     ConnectHandler(BtnChartUse, &QPushButton::clicked, this, [this] { BtnChartUseClick(); });
     ConnectHandler(BtnChartClose, &QPushButton::clicked, this, [this] { BtnChartCloseClick(); });
 }

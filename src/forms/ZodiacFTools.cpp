@@ -34,8 +34,8 @@ void TFormZodiac::CreateToolsMenu() {
     Tools1 = AddMenu(MainMenu1, "Tools1", "&Tools");
     StartFromChart1 = AddCommand(
         Tools1, "StartFromChart1", "Start from &Chart ...", QKeySequence(Qt::CTRL | Qt::Key_K),
-        "Computes the Lots of Fortune and Spirit of a birth chart and starts the listing from "
-        "the sign of one of them.",
+        "Computes the seven Lots of a birth chart (Fortune, Spirit, Eros, Necessity, Courage, "
+        "Victory and Nemesis) and starts the listing from the sign of one of them.",
         [this] { StartFromChart1Click(); });
     Timeline1 = AddCommand(Tools1, "Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
                            "Draws the listing's periods to scale along a time line.",

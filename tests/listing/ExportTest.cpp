@@ -113,6 +113,12 @@ std::vector<std::string> OutputOf(const std::string& command) {
     return lines;
 }
 
+// "1" for "Aries" .. "12" for "Pisces"; "" for no sign's name.
+std::string SignNumberOf(const std::string& name) {
+    const auto sign = std::find(KLongSignNames.begin(), KLongSignNames.end(), name);
+    return sign == KLongSignNames.end() ? "" : std::to_string(sign - KLongSignNames.begin() + 1);
+}
+
 std::vector<std::string> Split(const std::string& line, char separator) {
     std::vector<std::string> parts;
     std::stringstream stream(line);
@@ -155,7 +161,7 @@ TEST(Csv, ASavedListingReadsBackAsItsEntries) {
         ASSERT_EQ(row.size(), 10u) << n;
         EXPECT_EQ(Unguarded(row[0]), KOddName);
         EXPECT_EQ(row[1], std::to_string(entry.Level));
-        EXPECT_EQ(row[3], std::to_string(entry.Sign));
+        EXPECT_EQ(row[3], SignNumberOf(row[2])) << n;
         EXPECT_EQ(row[5], "Gregorian");
         EXPECT_EQ(row[6], "");
         EXPECT_EQ(row[7], Fixed6(entry.JulianDay));
@@ -170,6 +176,34 @@ TEST(Csv, ASavedListingReadsBackAsItsEntries) {
     EXPECT_EQ(rows[1][2], "Cancer");
     EXPECT_EQ(rows[1][4], "2000-01-01");
     EXPECT_EQ(rows[13][9], "peak; loosing of the bond");
+}
+
+TEST(Csv, TheSignNumberIsTheSignsOwnFromAriesOneHoweverFarTheCountRuns) {
+    // Three Valens majors from Cancer: the sub periods run on past Pisces in each
+    // major, and the count behind them grows past 12 and then past 24.
+    const TSavedListing saved = CancerValens(2451545.0, 3);
+    const auto rows = ReadCsv(ListingCsv(saved.View("x")));
+    ASSERT_EQ(rows.size(), saved.Entries.size() + 1);
+    EXPECT_EQ(rows[0][3], "sign number");
+    std::vector<std::string> firstMajor;
+    int pisces = 0;
+    int32_t furthestCount = 0;
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        EXPECT_EQ(rows[n][3], SignNumberOf(rows[n][2])) << n;
+        pisces += rows[n][2] == "Pisces" ? 1 : 0;
+        furthestCount = std::max(furthestCount, saved.Entries[n - 1].Sign);
+        if (n <= 13) {
+            firstMajor.push_back(rows[n][3]);
+        }
+    }
+    EXPECT_GE(pisces, 3);
+    EXPECT_GT(furthestCount, 24);
+    // The major Cancer (its line holds the sub period Cancer), its sub periods round
+    // to Gemini, and the loosing of the bond to Capricorn.
+    EXPECT_EQ(firstMajor, (std::vector<std::string>{"4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                                    "1", "2", "3", "10"}));
+    EXPECT_EQ(rows[9][2], "Pisces");
+    EXPECT_EQ(rows[13][2], "Capricorn");
 }
 
 TEST(Csv, PythonsReaderGetsTheSameRowsAndTheNameBack) {
