@@ -139,7 +139,9 @@ void Alternate(benchmark::State& state, const std::function<void()>& listing,
     state.counters["ratio_q3"] = quantile(0.75);
 }
 
-void MainListing(benchmark::State& state) {
+// The longest main listing from the click against its floor; painted: both to their
+// shown lines painted, else to the list ready to paint.
+void TimedMainListing(benchmark::State& state, bool painted) {
     EnterLongestListing(9);
     TListingView& list = *FormZodiac->ListBoxOrvanel;
     FormZodiac->BtnCalculateOrvanelClick();
@@ -147,35 +149,31 @@ void MainListing(benchmark::State& state) {
     TFloorList floor(list);
     Alternate(
         state,
-        [&list] {
+        [&list, painted] {
             FormZodiac->BtnCalculateOrvanelClick();
             list.doItemsLayout();
+            if (painted) {
+                benchmark::DoNotOptimize(list.viewport()->grab());
+            }
         },
-        [&] { floor.Fill(lines); });
+        [&] {
+            floor.Fill(lines);
+            if (painted) {
+                floor.Paint();
+            }
+        });
     state.counters["lines"] = floor.Count();
+}
+
+void MainListing(benchmark::State& state) {
+    TimedMainListing(state, false);
 }
 BENCHMARK(MainListing)->Unit(benchmark::kMillisecond);
 
 // MainListing from the click to the shown lines painted: the listing writes a line
 // when it is shown, so only a painted list shows all it costs.
 void MainListingPainted(benchmark::State& state) {
-    EnterLongestListing(9);
-    TListingView& list = *FormZodiac->ListBoxOrvanel;
-    FormZodiac->BtnCalculateOrvanelClick();
-    const std::vector<std::string> lines = LinesOf(list);
-    TFloorList floor(list);
-    Alternate(
-        state,
-        [&list] {
-            FormZodiac->BtnCalculateOrvanelClick();
-            list.doItemsLayout();
-            benchmark::DoNotOptimize(list.viewport()->grab());
-        },
-        [&] {
-            floor.Fill(lines);
-            floor.Paint();
-        });
-    state.counters["lines"] = floor.Count();
+    TimedMainListing(state, true);
 }
 BENCHMARK(MainListingPainted)->Unit(benchmark::kMillisecond);
 

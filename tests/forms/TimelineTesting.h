@@ -12,6 +12,17 @@
 #include <cstddef>
 #include <vector>
 
+// The main window in its start-up options and the timeline window hidden.
+inline bool ResetForTimeline() {
+    if (!ResetMainWindow()) {
+        return false;
+    }
+    if (FormTimeline != nullptr) {
+        FormTimeline->hide();
+    }
+    return true;
+}
+
 inline TTimelineView& View() {
     return *FormTimeline->TimelineView;
 }

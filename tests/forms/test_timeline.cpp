@@ -18,12 +18,7 @@ class TestTimeline : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        if (FormTimeline != nullptr) {
-            FormTimeline->hide();
-        }
-    }
+    void init() { QVERIFY(ResetForTimeline()); }
 
     void opensFromTheMenuOnlyOnceAListingIsShownAndFollowsRelistingAndClearing() {
         QVERIFY(!FormZodiac->Timeline1->isEnabled());

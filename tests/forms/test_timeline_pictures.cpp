@@ -15,12 +15,7 @@ class TestTimelinePictures : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        if (FormTimeline != nullptr) {
-            FormTimeline->hide();
-        }
-    }
+    void init() { QVERIFY(ResetForTimeline()); }
 
     void peaksTheTenthPlainBarsLoosingMarksAndNowAreDrawnWhereTheyBelong() {
         // From 2000 the fixed clock's 2024 lies in the first major, Cancer, whose sub
