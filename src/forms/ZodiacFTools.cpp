@@ -120,10 +120,7 @@ void TFormZodiac::GoToNow1Click() {
     if (line < 0) {
         return;
     }
-    const QModelIndex index = lines.index(line);
-    ListBoxOrvanel->setCurrentIndex(index);
-    ListBoxOrvanel->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    ListBoxOrvanel->scrollTo(index);
+    ListBoxOrvanel->ShowLine(line);
     // The keyboard goes on from the line, as after a click on it.
     ListBoxOrvanel->setFocus(Qt::OtherFocusReason);
     ListSubPeriods1->setEnabled(true);

@@ -125,3 +125,10 @@ int TListingView::ItemWidth() const {
     initViewItemOption(&option);
     return static_cast<const TListingDelegate*>(itemDelegate())->Width(option, FLines);
 }
+
+void TListingView::ShowLine(int row) {
+    const QModelIndex index = model()->index(row, 0);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}

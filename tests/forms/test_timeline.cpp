@@ -22,7 +22,7 @@ private slots:
 
     void opensFromTheMenuOnlyOnceAListingIsShownAndFollowsRelistingAndClearing() {
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 6)));
         TFormTimeline* const opened = FormTimeline;
         QCOMPARE(View().Bands().Majors.size(), std::size_t{6});
         QCOMPARE(View().Bands().Subs.size(), static_cast<std::size_t>(DataLines().size()));
@@ -43,12 +43,12 @@ private slots:
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
         QVERIFY(!FormTimeline->SaveTimelineAs1->isEnabled());
         // Opened again, it is the same window.
-        QVERIFY(OpenTimelineOn(Input(0, TYearType::Egyptian, 2)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(0, TYearType::Egyptian, 2)));
         QCOMPARE(FormTimeline, opened);
     }
 
     void aRelistingOfTheSamePeriodsKeepsTheZoomAndSelectionAndAnotherStartsAfresh() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 6)));
         QTest::keyClick(&View(), Qt::Key_Right);
         QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(&View(), Qt::Key_Right);
@@ -90,7 +90,7 @@ private slots:
     }
 
     void keysZoomAroundTheSelectionPanAndMoveBetweenPeriodsAndBands() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 20)));
         TTimelineView& view = View();
         const double widest = view.Scale().DaysPerPixel;
         QTest::keyClick(&view, Qt::Key_Right);
@@ -139,7 +139,7 @@ private slots:
     }
 
     void theWheelZoomsAroundThePointerADragPansAndNGoesToNow() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 20)));
         TTimelineView& view = View();
         QVERIFY(view.focusPolicy() & Qt::TabFocus);
         QTRY_VERIFY(view.hasFocus());
@@ -176,7 +176,7 @@ private slots:
     }
 
     void aClickSelectsAPeriodAndTheStatusLineShowsItsLineAndEnd() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 2)));
         const std::ptrdiff_t bar = 5;
         QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
         QCOMPARE(View().Selection().Band, TBand::Subs);
@@ -205,7 +205,7 @@ private slots:
     }
 
     void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 3)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 3)));
         const std::ptrdiff_t bar = 17;
         const std::size_t entry = View().Bands().Subs[static_cast<std::size_t>(bar)].Entry;
         QTest::mouseDClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
@@ -221,7 +221,7 @@ private slots:
     }
 
     void everyLineIsAnAccessibleChildNamedByItsTextAndDescribedByItsMarks() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 4)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 4)));
         QAccessibleInterface* timeline = QAccessible::queryAccessibleInterface(&View());
         QVERIFY(timeline);
         const QStringList lines = DataLines();

@@ -20,7 +20,7 @@ private slots:
     void peaksTheTenthPlainBarsLoosingMarksAndNowAreDrawnWhereTheyBelong() {
         // From 2000 the fixed clock's 2024 lies in the first major, Cancer, whose sub
         // periods go on past the bond's loosing.
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 10)));
         FormTimeline->resize(1200, 400);
         QTRY_COMPARE(View().width(), FormTimeline->centralWidget()->width());
         QTest::keyClick(&View(), Qt::Key_Home);
@@ -79,7 +79,7 @@ private slots:
     void aBarLabelsOnlyANameThatFitsItInBold() {
         // Between the widths of a long name in the regular and in the bold font, a bar
         // has no room for the name as a peak is labelled: it gets the short one.
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 2)));
         QFont bold = View().font();
         bold.setBold(true);
         const QFontMetricsF regularMetrics(View().font());
@@ -96,7 +96,7 @@ private slots:
     }
 
     void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 10)));
         QTemporaryDir folder;
         const QString png = folder.filePath("timeline.png");
         FakeDesktop().AnswerSaveDialog(png, 0);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(ModalOwnerFor(FakeDesktop().SaveDialogOwner()), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(ModalOwnerFor(FakeDesktop().Messages().front().Owner.data()), FormLevel3);
-        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot save " + unwritable + ": "),
                  qPrintable(FakeDesktop().LastMessageText()));
         QVERIFY(!QFile::exists(unwritable));
     }

@@ -111,7 +111,10 @@ TEST(TimelineScale, AResizedWindowShowsTheSameDaysWithinTheZoomLimits) {
         {{2000.0, 2.0}, 1000.0, 500.0, {2000.0, 4.0}},   // 2000 days stay in half the width
         {{1000.0, 10.0}, 1000.0, 2000.0, {1000.0, 5.0}}, // the whole listing stays whole
         {{5000.0, 0.045}, 1000.0, 500.0, {5000.0, 0.09}},
-        {{5000.0, 0.02}, 1000.0, 4000.0, {5000.0, KNarrowestSpanDays / 4000.0}},
+        {{5000.0, KNarrowestSpanDays / 2000.0},
+         1000.0,
+         4000.0,
+         {5000.0, KNarrowestSpanDays / 4000.0}},  // half the narrowest span: held at it
         {{0.0, 1.0}, 0.0, 800.0, {1000.0, 12.5}}, // the first width: all of it
     };
     for (const TCase& test : cases) {
