@@ -5,9 +5,9 @@
 #include "desktop/FontScale.h"
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
-#include "desktop/Pictures.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/ScreenCentre.h"
+#include "desktop/SvgModule.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +85,7 @@ void TFormAbout::CreateImages() {
 }
 
 void TFormAbout::DrawPictures() {
-    Image2->setPixmap(SvgPicture(":/images/about.svg", Scaled(AboutPictureSize)));
+    Image2->setPixmap(SvgModule().Picture(":/images/about.svg", Scaled(AboutPictureSize)));
     Image1->setPixmap(ProgramIcon().pixmap(Scaled(QSize(32, 32))));
 }
 

@@ -7,6 +7,7 @@
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
+#include "desktop/SvgModule.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSvgGenerator>
 #include <QWindow>
 
 TFormTimeline* FormTimeline = nullptr;
@@ -163,14 +163,8 @@ void TFormTimeline::SavePng(const QString& path, int width) const {
 void TFormTimeline::SaveSvg(const QString& path) const {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&bytes);
-    generator.setSize(TimelineView->size());
-    generator.setViewBox(QRect(QPoint(0, 0), TimelineView->size()));
-    generator.setTitle(windowTitle());
-    {
-        QPainter painter(&generator);
+    SvgModule().Write(bytes, TimelineView->size(), windowTitle(), [this](QPainter& painter) {
         TimelinePane->RenderPicture(painter, TimelineView->size());
-    }
+    });
     SaveFileAtomically(path, bytes.data());
 }

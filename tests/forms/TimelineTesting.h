@@ -1,6 +1,7 @@
 #pragma once
 // Shared steps of the timeline window's tests: a listing opened in the timeline as
-// the user opens it, and zooming it in step by step as Ctrl+Plus does.
+// the user opens it, zooming it in step by step as Ctrl+Plus does, and bars found
+// by their place and their marks.
 
 #include "ZodiacTesting.h"
 
@@ -10,21 +11,28 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 inline TTimelineView& View() {
     return *FormTimeline->TimelineView;
 }
 
 // Lists input as the user does, the list cleared a step of the message loop before,
-// and opens the timeline from the menu, 1200 by 420 pixels.
-[[nodiscard]] inline bool OpenTimelineOn(const TListingInput& input) {
+// and opens the timeline from the menu at the size it opens with.
+[[nodiscard]] inline bool OpenTimelineUnsizedOn(const TListingInput& input) {
     EnterListingInput(input);
     FormZodiac->BtnClearListClick();
     QCoreApplication::processEvents();
     QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
-    if (!TriggerAction(FormZodiac, "Timeline1") || FormTimeline == nullptr ||
-        !QTest::qWaitForWindowExposed(FormTimeline)) {
+    return TriggerAction(FormZodiac, "Timeline1") && FormTimeline != nullptr &&
+           QTest::qWaitForWindowExposed(FormTimeline);
+}
+
+// OpenTimelineUnsizedOn, then the window 1200 by 420 pixels.
+[[nodiscard]] inline bool OpenTimelineOn(const TListingInput& input) {
+    if (!OpenTimelineUnsizedOn(input)) {
         return false;
     }
     FormTimeline->resize(1200, 420);
@@ -68,4 +76,19 @@ inline TTimelineRecord RecordedFrame() {
     TTimelineRecord record;
     View().Render(painter, View().size(), &record);
     return record;
+}
+
+inline QPoint CentreOf(TBand band, std::ptrdiff_t bar) {
+    return View().BarRect(band, static_cast<std::size_t>(bar)).center().toPoint();
+}
+
+// The first bar of band with marks that pass test, -1 where none does.
+template <class TTest> std::ptrdiff_t FirstBarWhere(TBand band, TTest&& test) {
+    const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
+    for (std::size_t n = 0; n < bars.size(); ++n) {
+        if (test(View().MarksOfEntry(bars[n].Entry))) {
+            return static_cast<std::ptrdiff_t>(n);
+        }
+    }
+    return -1;
 }
