@@ -55,6 +55,8 @@ TFormTimeline::TFormTimeline() {
     setCentralWidget(TimelinePane);
     LabelTimelineStatus = new QLabel(statusBar());
     LabelTimelineStatus->setObjectName("LabelTimelineStatus");
+    // A long description is cut off at the window's edge rather than widening it.
+    LabelTimelineStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(LabelTimelineStatus, 1);
     CreateMenu();
     // Wider than the main window, for the time axis, within the screen.

@@ -265,6 +265,17 @@ private slots:
             QVERIFY2(item->statusTip().isEmpty(), qPrintable(item->objectName()));
         }
     }
+
+    // A hint longer than the status line is cut off there: the window never grows
+    // under the pointer as the user passes over a menu item.
+    void aLongHintLeavesTheWindowItsWidth() {
+        const int width = FormZodiac->width();
+        Application->SetHint(HintOf(FormZodiac->StartFromChart1).repeated(4));
+        QCoreApplication::processEvents();
+        QCOMPARE(FormZodiac->width(), width);
+        QVERIFY(FormZodiac->minimumSizeHint().width() <= width);
+        Application->SetHint(QString());
+    }
 };
 
 ORVANEL_TEST_MAIN(TestZodiacParts)
