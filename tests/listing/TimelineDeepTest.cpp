@@ -4,6 +4,7 @@
 
 #include "listing/TimelineDeep.h"
 
+#include "ListedWalk.h"
 #include "listing/Listing.h"
 #include "listing/TimelineBars.h"
 
@@ -12,19 +13,6 @@
 #include <vector>
 
 namespace {
-
-struct TListed {
-    std::vector<TListingEntry> Entries;
-    double End;
-};
-
-TListed ListingOf(const TMajorWalk& walk) {
-    TChronocrator chronocrator;
-    TDate converter;
-    TListed listed;
-    listed.End = ListMajorPeriods(chronocrator, converter, walk, listed.Entries);
-    return listed;
-}
 
 // Bars of one parent in order cover [start, end) exactly.
 void ExpectTiled(const std::vector<TDeepBar>& bars, std::size_t parent, const TTimelineBar& sub) {

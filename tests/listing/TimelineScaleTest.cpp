@@ -4,6 +4,7 @@
 // the bar under a moment.
 
 #include "listing/TimelineScale.h"
+#include "ListedWalk.h"
 #include "listing/Listing.h"
 #include "listing/TimelineBars.h"
 
@@ -14,20 +15,6 @@
 namespace {
 
 constexpr double KWidth = 1000.0;
-
-struct TListed {
-    std::vector<TListingEntry> Entries;
-    double End;
-};
-
-TListed ListingOf(const TMajorWalk& walk) {
-    TChronocrator chronocrator;
-    TDate converter;
-    TListed listed;
-    ListMajorPeriods(chronocrator, converter, walk, listed.Entries);
-    listed.End = MajorListingEnd(chronocrator, walk, listed.Entries.size());
-    return listed;
-}
 
 // The walks of the geometry tests: today, across the reform, at the start of the days.
 std::vector<TMajorWalk> Walks() {
