@@ -1,9 +1,9 @@
 // The floor of the program's start-up: plain Qt building the main window's controls
-// in the same layout, with the same captions, fonts, menus and list line, and the
-// two windows start-up creates hidden after it, the about window and the sub-period
-// window, as plain copies in the same order; nothing of the program (no handlers,
-// hints, accessible names or settings). What the program takes beyond this is the
-// cost of its own code.
+// in the same layout, with the same captions, fonts, menus, list line and icon, shown
+// active, and the two windows start-up creates hidden after it, the about window and
+// the sub-period window, as plain copies in the same order; nothing of the program
+// (no handlers, hints, accessible names or settings). What the program takes beyond
+// this is the cost of its own code.
 
 #include "StartupProbe.h"
 
@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,6 +241,10 @@ QMainWindow* SubPeriodWindow() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QIcon icon;
+    icon.addFile(":/icons/orvanel-16.png", QSize(16, 16));
+    icon.addFile(":/icons/orvanel-32.png", QSize(32, 32));
+    QApplication::setWindowIcon(icon);
     QMainWindow window;
     window.setWindowTitle("Zodiacal Orvanel 1.11");
     window.setFont(Pixels(11));
@@ -260,6 +265,10 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QDialog> about(AboutWindow());
     const std::unique_ptr<QMainWindow> subPeriods(SubPeriodWindow());
     window.show();
+    // Active from the start, its first control focused: a window manager activates a
+    // new window by itself, and without one (Xvfb) the window must ask, as the
+    // program's does.
+    window.activateWindow();
     InstallStartupProbe(&window);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "desktop/Application.h"
+#include "desktop/FirstPaint.h"
 #include "desktop/Fonts.h"
 #include "desktop/ProgramIcon.h"
 #include "forms/AboutF.h"
@@ -12,8 +13,10 @@
 void StartProgram(TApplication& application) {
     application.SetTitle("Zodiacal Orvanel 1.1");
     application.SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
-    // The program's icon, for the task bar and every window that has none of its own.
-    QApplication::setWindowIcon(ProgramIcon());
+    // The program's icon, for the task bar and every window that has none of its own:
+    // its two hand-tuned images as the main window first shows, and the larger ones
+    // (for desktops that show it large) once that window is on the screen.
+    QApplication::setWindowIcon(HandTunedProgramIcon());
     // Menus are windows of their own and take no font from the windows they
     // belong to: they get the windows' font, which the menu bars show.
     QApplication::setFont(PixelFont("MS Sans Serif", 11), "QMenu");
@@ -22,4 +25,5 @@ void StartProgram(TApplication& application) {
     application.CreateForm(FormZodiac);
     application.CreateForm(FormAbout);
     application.CreateForm(FormLevel3);
+    RunAfterFirstPaint(application.MainForm(), [] { QApplication::setWindowIcon(ProgramIcon()); });
 }

@@ -100,9 +100,10 @@ int TApplication::Run() {
     if (QWidget* main = MainForm(); main != nullptr) {
         // The task bar names the program by its title, as the caption names the window.
         main->setWindowIconText(FTitle);
-        // show() honours the show state the platform asks for at start-up.
+        // show() honours the show state the platform asks for at start-up. A window
+        // shown for the first time is on top already: no raise, which would cost the
+        // window system a restacking and the program a round trip to it.
         main->show();
-        main->raise();
         main->activateWindow();
         QApplication::setActiveWindow(main);
     }

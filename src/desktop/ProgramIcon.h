@@ -7,3 +7,7 @@
 #include <QIcon>
 
 QIcon ProgramIcon();
+// The same icon with its two hand-tuned images alone (16 and 32 pixels): what a
+// window needs to be first shown with. Handing the larger images to the window
+// system costs more than all the rest of the main window's first showing.
+QIcon HandTunedProgramIcon();

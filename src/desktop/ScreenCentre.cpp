@@ -29,15 +29,18 @@ TFrameFit::TFrameFit(QWidget* window) : QObject(window), FWindow(window) {
 }
 
 bool TFrameFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != FWindow) {
+    const QEvent::Type type = event->type();
+    // Asking for the frame may ask the window system (a round trip under X): only
+    // the events that can bring a frame ask.
+    if (watched != FWindow ||
+        (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)) {
         return false;
     }
     const QSize frame = FWindow->frameGeometry().size() - FWindow->size();
-    if (event->type() == QEvent::Show && !frame.isNull()) {
+    if (type == QEvent::Show && !frame.isNull()) {
         // The platform knew the frame in advance: the window was placed with it.
         FWindow->removeEventFilter(this);
-    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-               FWindow->isVisible() && !frame.isNull()) {
+    } else if (type != QEvent::Show && FWindow->isVisible() && !frame.isNull()) {
         FWindow->removeEventFilter(this);
         if (FWindow->windowState() == Qt::WindowNoState) {
             FWindow->resize(FWindow->size() - frame);

@@ -7,27 +7,33 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <array>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
-// The advance of text in the font of metrics (fontKey its key). The lists of both
-// windows share their font and the pieces of their widest lines, which are measured
-// at start-up: each text is measured once for all of them.
+// The advance of text in the font of metrics (fontKey its key): the sum of its
+// characters' advances. The widest line is picked from a hundred-odd pieces and
+// lines at every start-up, and shaping each of them cost a tenth of the start-up;
+// kerning moves a line by a fraction of a pixel, which ListWidthFor's rounding room
+// takes up, and the line picked is then measured whole. The lists of both windows
+// share their font, so the advances are kept for all of them.
 double TextWidth(const QFontMetricsF& metrics, const QString& fontKey, const std::string& text) {
+    constexpr double unmeasured = -1.0;
     static QString measuredFont;
-    static std::unordered_map<std::string, double> widths;
+    static std::array<double, 256> advances;
     if (fontKey != measuredFont) {
         measuredFont = fontKey;
-        widths.clear();
+        advances.fill(unmeasured);
     }
-    const auto known = widths.find(text);
-    if (known != widths.end()) {
-        return known->second;
+    double width = 0.0;
+    for (const char c : text) {
+        double& advance = advances[static_cast<unsigned char>(c)];
+        if (advance == unmeasured) {
+            advance = metrics.horizontalAdvance(QChar::fromLatin1(c));
+        }
+        width += advance;
     }
-    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), text.size()));
-    widths.emplace(text, width);
     return width;
 }
 

@@ -131,6 +131,14 @@ private slots:
                                        {64, 64}, {128, 128}, {256, 256}};
         QCOMPARE(ProgramIcon().availableSizes(), expected);
     }
+    // The icon a window is first shown with: the same 16 and 32 pixel images alone.
+    void HandTunedIconHoldsTheSmallImagesAlone() {
+        const QIcon icon = HandTunedProgramIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+        for (const int size : {16, 32}) {
+            QCOMPARE(icon.pixmap(size, size).toImage(), ProgramIcon().pixmap(size, size).toImage());
+        }
+    }
 };
 
 ORVANEL_TEST_MAIN(TestResources)

@@ -10,6 +10,7 @@
 #include "desktop/FontDialog.h"
 #include "desktop/Hints.h"
 #include "desktop/PrintDialog.h"
+#include "desktop/ProgramIcon.h"
 #include "forms/ChartF.h"
 #include "forms/TimelineF.h"
 #include "support/ListText.h"
@@ -35,6 +36,15 @@ private slots:
 
     void focusStartsOnListOrvanelAtFirstActivation() {
         QCOMPARE(QApplication::focusWidget(), FormZodiac->BtnCalculateOrvanel);
+    }
+
+    // The window is first shown with the icon's two hand-tuned images; once it is on
+    // the screen, the program's windows have the icon in every size.
+    void iconTakesEverySizeOnceTheWindowIsPainted() {
+        QVERIFY(RunIdleUntil([] {
+            return QApplication::windowIcon().availableSizes() == ProgramIcon().availableSizes();
+        }));
+        QCOMPARE(FormZodiac->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
     void dropDownListsBuildTheirPopupsWhenFirstOpened() {
