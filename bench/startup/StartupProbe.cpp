@@ -1,11 +1,13 @@
 #include "StartupProbe.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -31,6 +33,17 @@ long long PeakResidentKiB() {
     return peak;
 }
 
+// Under X the program only hands its first picture to the server, which puts it on
+// the screen: a round trip waits until the server has handled all it was sent, that
+// picture included. Other platforms draw within the program.
+void WaitUntilOnTheScreen() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection != nullptr) {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
 } // namespace
 
 void InstallStartupProbe(QWidget* window) {
@@ -41,12 +54,13 @@ void InstallStartupProbe(QWidget* window) {
             return;
         }
         reported = true;
+        WaitUntilOnTheScreen();
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("%lld %lld\n",
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                     PeakResidentKiB());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        QGuiApplication::exit(0);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up measurement: at the first moment the event loop is about to wait
-// with the window shown and exposed, prints the monotonic clock (CLOCK_MONOTONIC,
+// with the window shown and exposed, and (under X) the server has put the window's
+// first picture on the screen, prints the monotonic clock (CLOCK_MONOTONIC,
 // nanoseconds) and the peak resident set size so far (kibibytes) on one line of
 // stdout, and ends the loop. The caller takes the clock just before it starts the
 // process, so the difference is start to shown-and-idle; the peak is that of the
