@@ -1,0 +1,96 @@
+#pragma once
+// The chart collection: the one owner of its SQLite connection (Qt's QSQLITE).
+//
+// The file is charts.sqlite in the program's data folder (DefaultCollectionFile).
+// Nothing is opened before Open. Open creates the folder and the file, brings the
+// tables to the current version, and sets a write-ahead journal, full syncing (a
+// committed change survives the program being killed) and a busy timeout, so that
+// two running copies can both save. A file that is not a database or is damaged
+// is moved aside under a dated name, never deleted, and a new collection begins;
+// a folder that cannot be written leaves the collection closed, with the reason.
+//
+// Every change is one transaction; values reach SQL only as bound parameters.
+// Errors are EChartStoreError with a sentence for the user.
+
+#include "chart/ChartRecord.h"
+#include "collection/ChartStoreError.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What the list shows of a chart, and the folded words it is found by.
+struct TChartRow {
+    int64_t Id = 0;
+    double JulianDayUT = 0.0;
+    int32_t Year = 0;
+    int32_t Month = 0;
+    int32_t Day = 0;
+    double TimeOfDay = 0.0;
+    QString Name;
+    QString Place;
+    QString Zone;
+    QString SortName;
+    QString Words;
+};
+
+struct TImportCounts {
+    int Imported = 0;
+    int AlreadyStored = 0;
+    bool Cancelled = false;
+};
+
+// $XDG_DATA_HOME/orvanel/charts.sqlite (by default ~/.local/share/orvanel).
+QString DefaultCollectionFile();
+
+class TChartStore : public QObject {
+    Q_OBJECT
+public:
+    explicit TChartStore(const QString& file, QObject* parent = nullptr);
+    ~TChartStore() override;
+
+    // Opens the collection; true when it is open. Message() then holds what the
+    // user must be told (a damaged file moved aside, or why it cannot be opened),
+    // empty when all went well. Opening an open store does nothing.
+    bool Open();
+    bool IsOpen() const { return FOpen; }
+    QString Message() const { return FMessage; }
+    QString File() const { return FFile; }
+
+    // Stores a chart: a new one when its Id is 0 (or no longer stored), which
+    // gives it its Id and creation time; each save sets the time of change.
+    void Save(TChartRecord& chart);
+    TChartRecord Load(int64_t id);
+    // The charts of ids, or every chart for none, in list order (by name).
+    std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {});
+    void Delete(const std::vector<int64_t>& ids);
+    // Every chart's row, sorted by folded name.
+    std::vector<TChartRow> Rows();
+    int Count();
+
+    // Stores the charts in one transaction, skipping those equal to one stored
+    // (same name and place, moment within a second). goOn(done) is asked every few
+    // charts; false rolls the whole import back.
+    TImportCounts Import(const std::vector<TChartRecord>& charts,
+                         const std::function<bool(int)>& goOn = {});
+
+    // PRAGMA integrity_check's first line: "ok" for a sound file.
+    QString IntegrityCheck();
+    int SchemaVersion();
+
+private:
+    void Connect();
+    // Pragmas, version and check; throws EChartStoreError, with Damaged() set
+    // when the file is not a sound database.
+    void Prepare();
+    void MoveAside(const QString& reason);
+    void RequireOpen();
+
+    QString FFile;
+    QString FConnection;
+    bool FOpen = false;
+    QString FMessage;
+};
