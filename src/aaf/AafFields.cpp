@@ -65,7 +65,8 @@ std::optional<TAafDate> ReadAafDate(const std::string& field) {
     if (year < FirstYear || year > LastYear) {
         Fail("date", field, "is outside the years -4712..10000");
     }
-    const bool julianRule = letter == 'j' || (letter == '\0' && (year < 1582 || (year == 1582 && month < 10)));
+    const bool julianRule =
+        letter == 'j' || (letter == '\0' && (year < 1582 || (year == 1582 && month < 10)));
     if (month < 1 || month > 12 || day < 1 || day > MonthLength(year, month, julianRule)) {
         Fail("date", field, "is not a date of the calendar");
     }
@@ -80,8 +81,8 @@ std::optional<TAafDate> ReadAafDate(const std::string& field) {
     const double julianDay = date.GetJulianDay();
     date.JulianToDate(julianDay);
     // The days the reform left out come back as other dates.
-    if (letter == '\0' && (date.GetYear() != year || date.GetMonth() != month ||
-                           date.GetDayNumber() != day)) {
+    if (letter == '\0' &&
+        (date.GetYear() != year || date.GetMonth() != month || date.GetDayNumber() != day)) {
         Fail("date", field, "is not a date of the calendar");
     }
     return TAafDate{date.GetYear(), date.GetMonth(), date.GetDayNumber()};
@@ -139,8 +140,8 @@ std::optional<std::string> ReadAngle(const std::string& field, const char* what,
         Fail(what, field, "has minutes or seconds above 59");
     }
     if (degrees * 3600 + minutes * 60 + seconds > limit * 3600) {
-        throw EAafField(std::string(what) + " " + field + " is outside -" +
-                        std::to_string(limit) + ".." + std::to_string(limit));
+        throw EAafField(std::string(what) + " " + field + " is outside -" + std::to_string(limit) +
+                        ".." + std::to_string(limit));
     }
     char text[48];
     const char hemisphere = static_cast<char>(std::toupper(letter));

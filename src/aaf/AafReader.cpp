@@ -93,8 +93,7 @@ public:
             FChart.Year = date->Year;
             FChart.Month = date->Month;
             FChart.Day = date->Day;
-            FChart.TimeOfDay =
-                static_cast<double>(static_cast<long double>(*time) / 86400000.0L);
+            FChart.TimeOfDay = static_cast<double>(static_cast<long double>(*time) / 86400000.0L);
         }
         const TZone chosen = ZoneOf(zone, summer, julianDay, date && time);
         FChart.Zone = chosen.Name;

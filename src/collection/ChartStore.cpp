@@ -64,14 +64,26 @@ void BindChart(QSqlQuery& query, const TChartRecord& chart) {
     const QString name = Text(chart.Name);
     const QString place = Text(chart.Place);
     const QString notes = Text(chart.Notes);
-    for (const QVariant& value :
-         {QVariant(name), QVariant(chart.Year), QVariant(chart.Month), QVariant(chart.Day),
-          QVariant(chart.TimeOfDay), QVariant(Text(chart.Zone)), QVariant(Text(chart.LatitudeText)),
-          QVariant(Text(chart.LongitudeText)), QVariant(chart.Latitude), QVariant(chart.Longitude),
-          QVariant(place), QVariant(Text(chart.Zodiac)), QVariant(Text(chart.Lot)), QVariant(notes),
-          QVariant(Text(chart.Source)), QVariant(chart.JulianDayUT),
-          QVariant(qlonglong{chart.CreatedMs}), QVariant(qlonglong{chart.ChangedMs}),
-          QVariant(ChartSortName(name)), QVariant(ChartWords(name, place, notes))}) {
+    for (const QVariant& value : {QVariant(name),
+                                  QVariant(chart.Year),
+                                  QVariant(chart.Month),
+                                  QVariant(chart.Day),
+                                  QVariant(chart.TimeOfDay),
+                                  QVariant(Text(chart.Zone)),
+                                  QVariant(Text(chart.LatitudeText)),
+                                  QVariant(Text(chart.LongitudeText)),
+                                  QVariant(chart.Latitude),
+                                  QVariant(chart.Longitude),
+                                  QVariant(place),
+                                  QVariant(Text(chart.Zodiac)),
+                                  QVariant(Text(chart.Lot)),
+                                  QVariant(notes),
+                                  QVariant(Text(chart.Source)),
+                                  QVariant(chart.JulianDayUT),
+                                  QVariant(qlonglong{chart.CreatedMs}),
+                                  QVariant(qlonglong{chart.ChangedMs}),
+                                  QVariant(ChartSortName(name)),
+                                  QVariant(ChartWords(name, place, notes))}) {
         query.addBindValue(value);
     }
 }
@@ -170,9 +182,9 @@ void TChartStore::MoveAside(const QString& reason) {
     const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
     QString aside;
     for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n) {
-        aside = file.dir().filePath(file.completeBaseName() + "-damaged-" + stamp +
-                                    (n > 1 ? QString("-%1").arg(n) : QString()) + "." +
-                                    file.suffix());
+        aside =
+            file.dir().filePath(file.completeBaseName() + "-damaged-" + stamp +
+                                (n > 1 ? QString("-%1").arg(n) : QString()) + "." + file.suffix());
     }
     if (!QFile::rename(FFile, aside)) {
         throw EChartStoreError(reason.toStdString() + "; it could not be moved aside either");
@@ -210,9 +222,9 @@ bool TChartStore::Open() {
         FOpen = true;
     } catch (const EChartStoreError& error) {
         QSqlDatabase::database(FConnection, false).close();
-        FMessage = QString("The chart collection could not be opened: %1 (%2).")
-                       .arg(QString::fromStdString(error.Message()),
-                            QDir::toNativeSeparators(FFile));
+        FMessage =
+            QString("The chart collection could not be opened: %1 (%2).")
+                .arg(QString::fromStdString(error.Message()), QDir::toNativeSeparators(FFile));
     }
     return FOpen;
 }

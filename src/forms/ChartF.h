@@ -14,14 +14,19 @@
 // is cast for the Universal Time of that local moment.
 
 #include "chart/Chart.h"
+#include "chart/ChartRecord.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class TRadioGroup;
 class TSpinEdit;
@@ -39,6 +44,27 @@ public:
     void BtnChartUseClick();
     void BtnChartCloseClick();
 
+    // The chart collection (ChartFCollection.cpp). The window shows one chart at a
+    // time: a stored one, or a new one that was never saved.
+    // "&Save": stores the chart shown, a new one the first time, the same one after.
+    void BtnChartSaveClick();
+    // "Ne&w": empty fields for a new chart, after the question on unsaved changes.
+    void BtnChartNewClick();
+    // "C&harts ...": the collection window.
+    void BtnChartChartsClick();
+    // Shows a stored chart after the question on unsaved changes; false when the
+    // user cancels or the chart cannot be read.
+    bool OpenChart(int64_t id);
+    // The question on unsaved changes, asked only when there are any: true to go
+    // on (saved, or not wanted), false for Cancel, which changes nothing.
+    bool AskToSaveChanges();
+    // Charts deleted from the collection: when the one shown is among them, it
+    // stays in the window as a new chart with unsaved changes.
+    void ChartsDeleted(const std::vector<int64_t>& ids);
+    bool Modified() const { return FModified; }
+    // The stored chart the window shows; Id 0 for a chart never saved.
+    const TChartRecord& StoredChart() const { return FStored; }
+
     // The chart of the last refresh; empty when the fields cannot give one.
     const std::optional<TChart>& Chart() const { return FChart; }
 
@@ -50,6 +76,7 @@ public:
     QComboBox* ComboBoxChartZone = nullptr;
     QLabel* LabelChartOffset = nullptr;
     QLabel* LabelChartZoneNote = nullptr;
+    QLineEdit* EditChartPlace = nullptr;
     QLineEdit* EditChartLatitude = nullptr;
     QLabel* LabelChartLatitude = nullptr;
     QLineEdit* EditChartLongitude = nullptr;
@@ -60,6 +87,10 @@ public:
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;
+    QPlainTextEdit* MemoChartNotes = nullptr;
+    QPushButton* BtnChartSave = nullptr;
+    QPushButton* BtnChartNew = nullptr;
+    QPushButton* BtnChartCharts = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,12 +99,22 @@ private:
     // Building the window (ChartFLayout.cpp).
     void CreateBirthFields();
     void CreatePlaceFields();
+    // The place's full name above the coordinates (ChartFPlace.cpp).
+    void CreatePlaceName();
     void CreateChoices();
     void CreateResults();
     void ArrangeControls();
     void NameControls();
     void ConnectRefresh();
     void TakeMainWindowFields();
+    // The collection's controls (ChartFCollection.cpp).
+    void CreateCollectionControls();
+    void PlaceCollectionControls(QBoxLayout* inputs, QBoxLayout* buttons);
+    void ConnectCollectionControls();
+    TChartRecord ReadRecord();
+    void FillFields(const TChartRecord& chart);
+    void ShowZone(const QString& zone);
+    void ShowTitle();
 
     // The steps of a refresh: each throws the message of what it cannot read.
     double LocalJulianDay() const;
@@ -83,6 +124,12 @@ private:
 
     std::optional<TChart> FChart;
     bool FPlaced = false;
+    TChartRecord FStored;
+    bool FModified = false;
+    bool FFilling = false;
+    // The zone entry added for the chart shown (a fixed offset, or a zone this
+    // system's database lacks); empty when none.
+    QString FAddedZone;
 };
 
 extern TFormChart* FormChart;

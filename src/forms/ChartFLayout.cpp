@@ -62,10 +62,12 @@ TFormChart::TFormChart() {
     CreatePlaceFields();
     CreateChoices();
     CreateResults();
+    CreateCollectionControls();
     ArrangeControls();
     NameControls();
     TakeMainWindowFields();
     ConnectRefresh();
+    ConnectCollectionControls();
     RefreshChart();
 }
 
@@ -91,6 +93,7 @@ void TFormChart::CreateBirthFields() {
 }
 
 void TFormChart::CreatePlaceFields() {
+    CreatePlaceName();
     EditChartLatitude = Named(new QLineEdit("51\u00B029'N", this), "EditChartLatitude");
     LabelChartLatitude = Named(new QLabel(this), "LabelChartLatitude");
     EditChartLongitude = Named(new QLineEdit("0\u00B000'W", this), "EditChartLongitude");
@@ -128,20 +131,21 @@ void TFormChart::ArrangeControls() {
     AddRow(fields, "Time &zone:", ComboBoxChartZone);
     fields->addWidget(LabelChartOffset, fields->rowCount(), 1);
     fields->addWidget(LabelChartZoneNote, fields->rowCount(), 1, 1, 2);
+    AddRow(fields, "Birth &place:", EditChartPlace);
     AddRow(fields, "&Latitude:", EditChartLatitude, LabelChartLatitude);
     AddRow(fields, "L&ongitude:", EditChartLongitude, LabelChartLongitude);
     auto* choices = new QHBoxLayout;
     choices->addWidget(RGChartZodiac);
     choices->addWidget(RGChartLot);
+    auto* buttons = new QHBoxLayout;
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(fields);
     inputs->addLayout(choices);
     inputs->addStretch();
+    PlaceCollectionControls(inputs, buttons);
     auto* results = new QVBoxLayout;
     results->addWidget(ListBoxChart, 1);
     results->addWidget(LabelChartMessage);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     buttons->addWidget(BtnChartUse);
     buttons->addWidget(BtnChartClose);
     results->addLayout(buttons);

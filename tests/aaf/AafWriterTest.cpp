@@ -1,9 +1,9 @@
 // Writing AAF: the record's exact form, what a field cannot hold and the count of
 // such changes, and a round trip of a few thousand random charts.
 
+#include "aaf/AafWriter.h"
 #include "aaf/AafReader.h"
 #include "aaf/AafText.h"
-#include "aaf/AafWriter.h"
 #include "aaf/ChartMoment.h"
 #include "chart/Coordinates.h"
 #include "chart/ZoneOffset.h"
@@ -13,10 +13,10 @@
 #include <random>
 
 void PrintTo(const TChartRecord& c, std::ostream* out) {
-    *out << "{" << c.Name << " | " << c.Year << "-" << c.Month << "-" << c.Day << " "
-         << c.TimeOfDay << " | " << c.Zone << " | " << c.LatitudeText << " " << c.LongitudeText
-         << " | " << c.Place << " | " << c.Notes << " | " << c.Source << " | " << c.Zodiac << " "
-         << c.Lot << " | " << std::to_string(c.JulianDayUT) << "}";
+    *out << "{" << c.Name << " | " << c.Year << "-" << c.Month << "-" << c.Day << " " << c.TimeOfDay
+         << " | " << c.Zone << " | " << c.LatitudeText << " " << c.LongitudeText << " | " << c.Place
+         << " | " << c.Notes << " | " << c.Source << " | " << c.Zodiac << " " << c.Lot << " | "
+         << std::to_string(c.JulianDayUT) << "}";
 }
 
 namespace {
@@ -76,8 +76,9 @@ TEST(AafWriter, NamesAndPlacesWithoutTheirSecondPartAndLocalMeanTime) {
 // A text of random words without commas, from letters that need more than ASCII too.
 std::string RandomText(std::mt19937& random, int words) {
     static const std::vector<std::string> Parts = {
-        "a", "Jane", "M\u00FCller", "\u00E9t\u00E9", "\u05D3\u05D5\u05D3", "O'Neil",
-        "x;y", "St.", "\u4E1C\u4EAC", "-", "\"q\"", "Z\u00FCrich"};
+        "a",      "Jane",       "M\u00FCller", "\u00E9t\u00E9", "\u05D3\u05D5\u05D3",
+        "O'Neil", "x;y",        "St.",         "\u4E1C\u4EAC",  "-",
+        "\"q\"",  "Z\u00FCrich"};
     std::string text;
     for (int i = 0; i < words; ++i) {
         text += (i > 0 ? " " : "") + Parts[random() % Parts.size()];
@@ -98,13 +99,13 @@ TChartRecord RandomChart(std::mt19937& random) {
     if (chart.Year == 1582 && chart.Month == 10) {
         chart.Day = 20;
     }
-    chart.TimeOfDay = static_cast<double>(static_cast<long double>(below(86400) * 1000) /
-                                          86400000.0L);
+    chart.TimeOfDay =
+        static_cast<double>(static_cast<long double>(below(86400) * 1000) / 86400000.0L);
     const auto angle = [&](int degrees, char positive, char negative) {
         const int seconds = below(degrees * 3600 + 1);
         char text[48];
-        std::snprintf(text, sizeof text, "%d\u00B0%02d'%02d\"%c", seconds / 3600,
-                      seconds / 60 % 60, seconds % 60, below(2) == 0 ? positive : negative);
+        std::snprintf(text, sizeof text, "%d\u00B0%02d'%02d\"%c", seconds / 3600, seconds / 60 % 60,
+                      seconds % 60, below(2) == 0 ? positive : negative);
         return std::string(text);
     };
     chart.LatitudeText = angle(89, 'N', 'S');

@@ -91,7 +91,8 @@ private slots:
         QTest::addColumn<QString>("text");
         const QStringList texts = HostileTexts();
         for (int i = 0; i < texts.size(); ++i) {
-            QTest::addRow("hostile %d (%lld characters)", i, static_cast<long long>(texts[i].size()))
+            QTest::addRow("hostile %d (%lld characters)", i,
+                          static_cast<long long>(texts[i].size()))
                 << texts[i];
         }
     }
@@ -242,7 +243,8 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             if (access(folder.toLocal8Bit().constData(), W_OK) == 0) {
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QFile::setPermissions(folder,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 QSKIP("This user writes into read-only folders (root): the other row covers it");
             }
         } else {

@@ -52,13 +52,18 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("order");
         QTest::addColumn<QList<int64_t>>("ids");
-        QTest::newRow("name, folded") << 0 << int(Qt::AscendingOrder) << QList<int64_t>{3, 5, 2, 4, 1};
+        QTest::newRow("name, folded")
+            << 0 << int(Qt::AscendingOrder) << QList<int64_t>{3, 5, 2, 4, 1};
         // By moment: the year -100 before -44, 999 before 1000, which their texts
         // ("-0044" < "-0100") would not give.
-        QTest::newRow("birth date by moment") << 1 << int(Qt::AscendingOrder) << QList<int64_t>{2, 3, 5, 4, 1};
-        QTest::newRow("birth date, latest first") << 1 << int(Qt::DescendingOrder) << QList<int64_t>{1, 4, 5, 3, 2};
-        QTest::newRow("place, folded") << 3 << int(Qt::AscendingOrder) << QList<int64_t>{4, 5, 3, 2, 1};
-        QTest::newRow("zone, then name") << 4 << int(Qt::AscendingOrder) << QList<int64_t>{2, 4, 3, 5, 1};
+        QTest::newRow("birth date by moment")
+            << 1 << int(Qt::AscendingOrder) << QList<int64_t>{2, 3, 5, 4, 1};
+        QTest::newRow("birth date, latest first")
+            << 1 << int(Qt::DescendingOrder) << QList<int64_t>{1, 4, 5, 3, 2};
+        QTest::newRow("place, folded")
+            << 3 << int(Qt::AscendingOrder) << QList<int64_t>{4, 5, 3, 2, 1};
+        QTest::newRow("zone, then name")
+            << 4 << int(Qt::AscendingOrder) << QList<int64_t>{2, 4, 3, 5, 1};
     }
     void sortsByEachColumn() {
         QFETCH(int, column);

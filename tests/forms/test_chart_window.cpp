@@ -278,9 +278,10 @@ private slots:
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
         const QStringList order = {"EditChartName",     "ComboBoxChartMonth", "SpinEditChartDay",
                                    "SpinEditChartYear", "EditChartTime",      "ComboBoxChartZone",
-                                   "EditChartLatitude", "EditChartLongitude", "RGChartZodiac",
-                                   "RGChartLot",        "ListBoxChart",       "BtnChartUse",
-                                   "BtnChartClose"};
+                                   "EditChartPlace",    "EditChartLatitude",  "EditChartLongitude",
+                                   "RGChartZodiac",     "RGChartLot",         "MemoChartNotes",
+                                   "ListBoxChart",      "BtnChartSave",       "BtnChartNew",
+                                   "BtnChartCharts",    "BtnChartUse",        "BtnChartClose"};
         Part<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }

@@ -10,6 +10,7 @@
 #include "desktop/Hints.h"
 #include "desktop/PrintDialog.h"
 #include "forms/ChartF.h"
+#include "forms/ChartsF.h"
 #include "forms/TimelineF.h"
 #include "support/ListText.h"
 
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <memory>
 #include <tuple>
@@ -307,14 +309,15 @@ private slots:
             shown.append(item->objectName() + "=" + item->text() + "=" +
                          item->shortcut().toString());
         }
-        QCOMPARE(shown,
-                 QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
-                              "Timeline1=&Timeline ...=Ctrl+L", "N6==",
-                              "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
-                              "SaveListing1=Save Listing &As ...=Ctrl+S"}));
+        QCOMPARE(
+            shown,
+            QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
+                         "Charts1=Chart C&ollection ...=Ctrl+O", "Timeline1=&Timeline ...=Ctrl+L",
+                         "N6==", "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
+                         "SaveListing1=Save Listing &As ...=Ctrl+S"}));
         for (const QAction* item :
-             {FormZodiac->StartFromChart1, FormZodiac->Timeline1, FormZodiac->MarkPeaks1,
-              FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
+             {FormZodiac->StartFromChart1, FormZodiac->Charts1, FormZodiac->Timeline1,
+              FormZodiac->MarkPeaks1, FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
             QVERIFY2(!HintOf(item).isEmpty(), qPrintable(item->objectName()));
         }
         // The marks are on at start; nothing is listed to save yet.
@@ -328,6 +331,9 @@ private slots:
     void theChartAndTimelineWindowsAreNotCreatedAtStartUp() {
         QCOMPARE(FormChart, nullptr);
         QCOMPARE(FormTimeline, nullptr);
+        // Nor the collection's window, nor any connection to its database.
+        QCOMPARE(FormCharts, nullptr);
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
         QCOMPARE(Application->Forms().size(), std::size_t{3});
     }
 

@@ -2,8 +2,9 @@
 // or imports many in one transaction, and says on standard output what it has
 // committed, so that a test can run two at once or kill one half-way.
 //
-//   chart_store_helper save <file> <count> <name prefix>   ("saved <id>" after each commit; 0 = forever)
-//   chart_store_helper import <file> <saved> <imported>    ("saved <id>" each, then "importing <n>")
+//   chart_store_helper save <file> <count> <name prefix>   ("saved <id>" after each commit; 0 =
+//   forever) chart_store_helper import <file> <saved> <imported>    ("saved <id>" each, then
+//   "importing <n>")
 
 #include "collection/ChartStore.h"
 

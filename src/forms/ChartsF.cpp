@@ -1,0 +1,248 @@
+#include "forms/ChartsF.h"
+
+#include "aaf/AafReader.h"
+#include "aaf/AafWriter.h"
+#include "collection/ChartStore.h"
+#include "collection/ChartsModel.h"
+#include "desktop/Application.h"
+#include "desktop/Desktop.h"
+#include "desktop/Handlers.h"
+#include "desktop/SaveFile.h"
+#include "desktop/ScreenCentre.h"
+#include "forms/ChartF.h"
+#include "forms/Collection.h"
+#include "forms/ZodiacF.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+TFormCharts* FormCharts = nullptr;
+
+namespace {
+
+// Over this many records an import shows its progress, with Cancel.
+constexpr size_t ProgressRecords = 1000;
+
+// "1 chart", "4,812 charts".
+QString Counted(qsizetype count, const QString& one, const QString& many) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + " " +
+           (count == 1 ? one : many);
+}
+
+QString ImportReport(const TImportCounts& counts, const TAafReading& read) {
+    QStringList lines = {
+        "Imported " + Counted(counts.Imported, "chart", "charts") + "; skipped " +
+        Counted(static_cast<qsizetype>(read.BadRecords.size()), "bad record", "bad records") +
+        " and " + QLocale(QLocale::English, QLocale::UnitedStates).toString(counts.AlreadyStored) +
+        " already stored"};
+    for (const TAafMessage& bad : read.BadRecords) {
+        lines.append(QString::fromStdString(bad.Text()));
+    }
+    for (const TAafMessage& notice : read.Notices) {
+        lines.append(QString::fromStdString(notice.Text()));
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+bool TFormCharts::OpenCollection() {
+    TChartStore& store = Collection();
+    const bool wasOpen = store.IsOpen();
+    store.Open();
+    if (!wasOpen && !store.Message().isEmpty()) {
+        Report(store.Message());
+    }
+    return store.IsOpen();
+}
+
+void TFormCharts::ShowForm() {
+    Reload();
+    ShowOverOnce(this, FormZodiac, FPlaced);
+    EditChartsSearch->setFocus();
+}
+
+void TFormCharts::Reload() {
+    const std::vector<int64_t> selected = SelectedIds();
+    const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
+    FModel->SetRows(OpenCollection() ? Collection().Rows() : std::vector<TChartRow>());
+    for (const int64_t id : selected) {
+        const int row = FModel->RowOf(id);
+        if (row >= 0) {
+            ListViewCharts->selectionModel()->select(
+                FModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    const int currentRow = FModel->RowOf(current);
+    if (currentRow >= 0) {
+        ListViewCharts->selectionModel()->setCurrentIndex(FModel->index(currentRow, 0),
+                                                          QItemSelectionModel::NoUpdate);
+    }
+    ShowCount();
+}
+
+void TFormCharts::ShowCount() {
+    const int shown = FModel->rowCount();
+    const int all = FModel->ChartCount();
+    const QString charts = all == 1 ? "chart" : "charts";
+    LabelChartsCount->setText(shown == all
+                                  ? QString("%1 %2").arg(all).arg(charts)
+                                  : QString("%1 of %2 %3").arg(shown).arg(all).arg(charts));
+}
+
+void TFormCharts::Report(const QString& text) {
+    MemoChartsReport->setPlainText(text);
+    MemoChartsReport->setVisible(!text.isEmpty());
+}
+
+std::vector<int64_t> TFormCharts::SelectedIds() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : ListViewCharts->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<int64_t> ids;
+    for (const int row : rows) {
+        ids.push_back(FModel->IdAt(row));
+    }
+    return ids;
+}
+
+void TFormCharts::BtnChartsOpenClick() {
+    const QModelIndex current = ListViewCharts->currentIndex();
+    const int64_t id = FModel->IdAt(current.isValid() ? current.row() : 0);
+    if (id == 0) {
+        return;
+    }
+    if (FormChart == nullptr) {
+        Application->CreateForm(FormChart);
+    }
+    FormChart->OpenChart(id);
+}
+
+void TFormCharts::BtnChartsDeleteClick() {
+    const std::vector<int64_t> ids = SelectedIds();
+    if (ids.empty()) {
+        return;
+    }
+    const QString question =
+        ids.size() == 1 ? "Delete the chart " +
+                              FModel->data(FModel->index(FModel->RowOf(ids[0]), 0), Qt::DisplayRole)
+                                  .toString() +
+                              "?"
+                        : QString("Delete the %1 selected charts?").arg(ids.size());
+    if (Desktop().Ask(this, Application->Title(), question, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    try {
+        Collection().Delete(ids);
+        Report(Counted(static_cast<qsizetype>(ids.size()), "chart", "charts") + " deleted");
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+    if (FormChart != nullptr) {
+        FormChart->ChartsDeleted(ids);
+    }
+    Reload();
+}
+
+void TFormCharts::BtnChartsImportClick() {
+    const QString file = Desktop().GetOpenFileName(this, "Import Charts",
+                                                   {"AAF files (*.aaf *.AAF)", "All files (*)"});
+    if (!file.isEmpty()) {
+        ImportCharts(file);
+    }
+}
+
+void TFormCharts::ImportCharts(const QString& file) {
+    if (!OpenCollection()) {
+        return;
+    }
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        Report(QString("Cannot read %1: %2.")
+                   .arg(QDir::toNativeSeparators(file), input.errorString()));
+        return;
+    }
+    const QByteArray bytes = input.readAll();
+    const TAafReading read = ReadAaf(std::string_view(bytes.constData(), bytes.size()));
+    std::unique_ptr<TProgress> progress;
+    if (read.Charts.size() + read.BadRecords.size() > ProgressRecords) {
+        progress = Desktop().StartProgress(this, "Import Charts", "Importing charts ...",
+                                           static_cast<int>(read.Charts.size()));
+    }
+    try {
+        const TImportCounts counts = Collection().Import(read.Charts, [&progress](int done) {
+            return progress == nullptr || progress->Step(done);
+        });
+        progress.reset();
+        if (counts.Cancelled) {
+            Report("The import was cancelled; the collection is as it was.");
+            return;
+        }
+        Reload();
+        Report(ImportReport(counts, read));
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+}
+
+void TFormCharts::BtnChartsExportClick() {
+    if (!OpenCollection()) {
+        return;
+    }
+    int filter = 0;
+    const QString file = Desktop().GetSaveFileName(this, "Export Charts", {"AAF files (*.aaf)"},
+                                                   filter, "charts.aaf");
+    if (file.isEmpty()) {
+        return;
+    }
+    try {
+        const std::vector<TChartRecord> charts = Collection().Charts(SelectedIds());
+        const TAafWriting written = WriteAaf(charts);
+        SaveFileAtomically(file, QByteArray::fromStdString(written.Text));
+        QString report = "Exported " +
+                         Counted(static_cast<qsizetype>(charts.size()), "chart", "charts") +
+                         " to " + QDir::toNativeSeparators(file);
+        if (written.ChangedFields > 0) {
+            report += "; " + Counted(written.ChangedFields, "field", "fields") +
+                      " changed: AAF cannot hold a comma, nor a # at a field's start, so each "
+                      "became a semicolon";
+        }
+        Report(report);
+    } catch (const Exception& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+}
+
+void TFormCharts::BtnChartsCloseClick() {
+    hide();
+}
+
+void TFormCharts::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TFormCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListViewCharts && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            RunHandler([this] { BtnChartsOpenClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

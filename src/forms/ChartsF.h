@@ -1,0 +1,73 @@
+#pragma once
+// The chart collection window: the stored charts in a table that sorts by each
+// column, a search field that filters as the user types, and the commands to open
+// a chart in the chart window, delete charts, and import and export AAF files.
+//
+// One instance, FormCharts, created when first opened ("Chart C&ollection ..." in
+// the Tools menu, or the chart window's "C&harts ..."), then hidden and shown.
+// Reports of imports and exports, and the collection's own troubles (a damaged
+// file moved aside, a folder that cannot be written), show in the window's report
+// line, never in the error box.
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TChartsModel;
+
+class TFormCharts : public QWidget {
+    Q_OBJECT
+public:
+    TFormCharts();
+
+    // Opens the collection if need be, reads its charts and shows the window.
+    void ShowForm();
+    // Reads the charts again, keeping the search, sort and selection.
+    void Reload();
+
+    void BtnChartsOpenClick();
+    void BtnChartsDeleteClick();
+    void BtnChartsImportClick();
+    void BtnChartsExportClick();
+    void BtnChartsCloseClick();
+
+    // The ids of the selected charts, in list order.
+    std::vector<int64_t> SelectedIds() const;
+    TChartsModel& Charts() const { return *FModel; }
+
+    QLineEdit* EditChartsSearch = nullptr;
+    QTableView* ListViewCharts = nullptr;
+    QPushButton* BtnChartsOpen = nullptr;
+    QPushButton* BtnChartsDelete = nullptr;
+    QPushButton* BtnChartsImport = nullptr;
+    QPushButton* BtnChartsExport = nullptr;
+    QPushButton* BtnChartsClose = nullptr;
+    QLabel* LabelChartsCount = nullptr;
+    QPlainTextEdit* MemoChartsReport = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window (ChartsFLayout.cpp).
+    void CreateControls();
+    void ArrangeControls();
+    void ConnectControls();
+
+    // True when the collection is open; else its reason is reported.
+    bool OpenCollection();
+    void ShowCount();
+    void Report(const QString& text);
+    void ImportCharts(const QString& file);
+
+    TChartsModel* FModel = nullptr;
+    bool FPlaced = false;
+};
+
+extern TFormCharts* FormCharts;

@@ -1,0 +1,125 @@
+// The controls of the collection window, their arrangement, names and wiring.
+
+#include "forms/ChartsF.h"
+
+#include "collection/ChartsModel.h"
+#include "desktop/Accessibility.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class TControl> TControl* Named(TControl* control, const char* name) {
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
+
+TFormCharts::TFormCharts() {
+    setObjectName("FormCharts");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle("Chart Collection");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(PixelFont("MS Sans Serif", 11));
+    CreateControls();
+    ArrangeControls();
+    ConnectControls();
+}
+
+void TFormCharts::CreateControls() {
+    EditChartsSearch = Named(new QLineEdit(this), "EditChartsSearch");
+    EditChartsSearch->setClearButtonEnabled(true);
+    FModel = new TChartsModel(this);
+    ListViewCharts = Named(new QTableView(this), "ListViewCharts");
+    ListViewCharts->setModel(FModel);
+    ListViewCharts->setSortingEnabled(true);
+    ListViewCharts->sortByColumn(TChartsModel::NameColumn, Qt::AscendingOrder);
+    ListViewCharts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewCharts->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListViewCharts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewCharts->setWordWrap(false);
+    ListViewCharts->setTabKeyNavigation(false);
+    ListViewCharts->verticalHeader()->hide();
+    // Fixed rows and column widths: nothing measures every chart of a large collection.
+    ListViewCharts->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListViewCharts->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    const int em = fontMetrics().horizontalAdvance('M');
+    for (const auto& [column, width] : {std::pair{TChartsModel::NameColumn, 16},
+                                        {TChartsModel::DateColumn, 7},
+                                        {TChartsModel::TimeColumn, 5},
+                                        {TChartsModel::PlaceColumn, 16}}) {
+        ListViewCharts->setColumnWidth(column, width * em);
+    }
+    ListViewCharts->horizontalHeader()->setStretchLastSection(true);
+    ListViewCharts->installEventFilter(this);
+    BtnChartsOpen = Named(new QPushButton("&Open", this), "BtnChartsOpen");
+    BtnChartsDelete = Named(new QPushButton("&Delete", this), "BtnChartsDelete");
+    BtnChartsImport = Named(new QPushButton("&Import ...", this), "BtnChartsImport");
+    BtnChartsExport = Named(new QPushButton("E&xport ...", this), "BtnChartsExport");
+    BtnChartsClose = Named(new QPushButton("Close", this), "BtnChartsClose");
+    LabelChartsCount = Named(new QLabel(this), "LabelChartsCount");
+    MemoChartsReport = Named(new QPlainTextEdit(this), "MemoChartsReport");
+    MemoChartsReport->setReadOnly(true);
+    MemoChartsReport->setMaximumHeight(6 * fontMetrics().height());
+    MemoChartsReport->hide();
+    NameAfter(EditChartsSearch, "Find");
+    NameAfter(ListViewCharts, "Charts");
+    NameAfter(LabelChartsCount, "Number of charts");
+    NameAfter(MemoChartsReport, "Report");
+    NameAfter(BtnChartsOpen, "Open");
+    NameAfter(BtnChartsDelete, "Delete");
+    NameAfter(BtnChartsImport, "Import");
+    NameAfter(BtnChartsExport, "Export");
+    NameAfter(BtnChartsClose, "Close");
+}
+
+void TFormCharts::ArrangeControls() {
+    auto* search = new QHBoxLayout;
+    auto* label = new QLabel("&Find:", this);
+    label->setBuddy(EditChartsSearch);
+    search->addWidget(label);
+    search->addWidget(EditChartsSearch, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {BtnChartsOpen, BtnChartsDelete, BtnChartsImport, BtnChartsExport}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(BtnChartsClose);
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(search, 0, 0);
+    grid->addWidget(ListViewCharts, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(LabelChartsCount, 2, 0, 1, 2);
+    grid->addWidget(MemoChartsReport, 3, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    resize(760, 440);
+}
+
+void TFormCharts::ConnectControls() {
+    ConnectHandler(EditChartsSearch, &QLineEdit::textChanged, this, [this] {
+        FModel->SetFilter(EditChartsSearch->text());
+        ShowCount();
+    });
+    ConnectHandler(ListViewCharts, &QTableView::doubleClicked, this,
+                   [this] { BtnChartsOpenClick(); });
+    ConnectHandler(BtnChartsOpen, &QPushButton::clicked, this, [this] { BtnChartsOpenClick(); });
+    ConnectHandler(BtnChartsDelete, &QPushButton::clicked, this,
+                   [this] { BtnChartsDeleteClick(); });
+    ConnectHandler(BtnChartsImport, &QPushButton::clicked, this,
+                   [this] { BtnChartsImportClick(); });
+    ConnectHandler(BtnChartsExport, &QPushButton::clicked, this,
+                   [this] { BtnChartsExportClick(); });
+    ConnectHandler(BtnChartsClose, &QPushButton::clicked, this, [this] { BtnChartsCloseClick(); });
+}
