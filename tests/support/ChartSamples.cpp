@@ -29,3 +29,25 @@ QStringList HostileTexts() {
             QString::fromUtf8("\U0001F600 \u00E9\u0301 %s %n \\ \\0"),
             "   "};
 }
+
+QString ChartText(const TChartRecord& c) {
+    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
+    return QStringList{QString::number(c.Id),
+                       QString::fromStdString(c.Name),
+                       QString("%1-%2-%3").arg(c.Year).arg(c.Month).arg(c.Day),
+                       exact(c.TimeOfDay),
+                       QString::fromStdString(c.Zone),
+                       QString::fromStdString(c.LatitudeText),
+                       QString::fromStdString(c.LongitudeText),
+                       exact(c.Latitude),
+                       exact(c.Longitude),
+                       QString::fromStdString(c.Place),
+                       QString::fromStdString(c.Zodiac),
+                       QString::fromStdString(c.Lot),
+                       QString::fromStdString(c.Notes),
+                       QString::fromStdString(c.Source),
+                       exact(c.JulianDayUT),
+                       QString::number(c.CreatedMs),
+                       QString::number(c.ChangedMs)}
+        .join(" | ");
+}

@@ -13,3 +13,7 @@ TChartRecord SampleChart(const QString& name, int i = 0);
 // Names to store verbatim: quotes, semicolons, SQL, 100,000 characters, NUL,
 // right-to-left marks, characters beyond the basic plane.
 QStringList HostileTexts();
+
+// Every field of a chart, doubles to their last bit, for comparisons that show
+// what differs.
+QString ChartText(const TChartRecord& chart);
