@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Sidereal, One"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartTime")->text(), QString("10:30:15"));
         QCOMPARE(ChartPart<QComboBox>("ComboBoxChartZone")->currentText(), QString("UTC+01:00"));
-        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(), QString("UTC+01:00 (fixed offset)"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(),
+                 QString("UTC+01:00 (fixed offset)"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartLatitude")->text(), QString("47 22 10 N"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartPlace")->text(),
                  QString("London, England, United Kingdom"));
