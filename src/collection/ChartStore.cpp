@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -169,11 +170,39 @@ void TChartStore::Prepare() {
     }
     Exec(query, "PRAGMA synchronous = FULL");
     MigrateSchema(database, version);
-    Exec(query, "PRAGMA quick_check");
-    const QString check = query.next() ? query.value(0).toString() : QString("no answer");
-    if (check != "ok") {
-        throw EDamaged(check.toStdString());
+}
+
+template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {
+    RequireOpen();
+    try {
+        return step();
+    } catch (const EDamaged& damage) {
+        MoveAside(QString::fromStdString(damage.Message()));
+        Connect();
+        Prepare();
+        return step();
     }
+}
+
+bool TChartStore::CheckSound() {
+    RequireOpen();
+    const QString before = FMessage;
+    Guarded([this] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        Exec(query, "PRAGMA quick_check");
+        const QString check = query.next() ? query.value(0).toString() : QString("no answer");
+        if (check != "ok") {
+            // Its first finding, without the heading that names the database.
+            const QStringList lines = check.split('\n', Qt::SkipEmptyParts);
+            const auto finding = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+                return !line.startsWith("***");
+            });
+            throw EDamaged("the file is damaged (" +
+                           (finding == lines.end() ? check : finding->trimmed()).toStdString() +
+                           ")");
+        }
+    });
+    return FMessage == before;
 }
 
 void TChartStore::MoveAside(const QString& reason) {
@@ -236,36 +265,38 @@ void TChartStore::RequireOpen() {
 }
 
 void TChartStore::Save(TChartRecord& chart) {
-    RequireOpen();
-    QSqlDatabase database = QSqlDatabase::database(FConnection, false);
-    TChartRecord saved = chart;
-    saved.ChangedMs = QDateTime::currentMSecsSinceEpoch();
-    InTransaction(database, [&] {
-        if (saved.Id != 0) {
-            QSqlQuery update(database);
-            update.prepare("UPDATE charts SET name = ?, year = ?, month = ?, day = ?, "
-                           "time_of_day = ?, zone = ?, latitude_text = ?, longitude_text = ?, "
-                           "latitude = ?, longitude = ?, place = ?, zodiac = ?, lot = ?, "
-                           "notes = ?, source = ?, julian_day_ut = ?, created_ms = ?, "
-                           "changed_ms = ?, sort_name = ?, words = ? WHERE id = ?");
-            BindChart(update, saved);
-            update.addBindValue(qlonglong{saved.Id});
-            Exec(update);
-            if (update.numRowsAffected() == 1) {
-                return;
+    chart = Guarded([&] {
+        QSqlDatabase database = QSqlDatabase::database(FConnection, false);
+        TChartRecord saved = chart;
+        saved.ChangedMs = QDateTime::currentMSecsSinceEpoch();
+        InTransaction(database, [&] {
+            if (saved.Id != 0) {
+                QSqlQuery update(database);
+                update.prepare("UPDATE charts SET name = ?, year = ?, month = ?, day = ?, "
+                               "time_of_day = ?, zone = ?, latitude_text = ?, longitude_text = ?, "
+                               "latitude = ?, longitude = ?, place = ?, zodiac = ?, lot = ?, "
+                               "notes = ?, source = ?, julian_day_ut = ?, created_ms = ?, "
+                               "changed_ms = ?, sort_name = ?, words = ? WHERE id = ?");
+                BindChart(update, saved);
+                update.addBindValue(qlonglong{saved.Id});
+                Exec(update);
+                if (update.numRowsAffected() == 1) {
+                    return;
+                }
             }
-        }
-        // New, or deleted meanwhile (by another running copy): stored anew.
-        saved.CreatedMs = saved.Id != 0 && saved.CreatedMs != 0 ? saved.CreatedMs : saved.ChangedMs;
-        QSqlQuery insert(database);
-        insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
-                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(ChartColumns));
-        BindChart(insert, saved);
-        Exec(insert);
-        saved.Id = insert.lastInsertId().toLongLong();
+            // New, or deleted meanwhile (by another running copy): stored anew.
+            saved.CreatedMs =
+                saved.Id != 0 && saved.CreatedMs != 0 ? saved.CreatedMs : saved.ChangedMs;
+            QSqlQuery insert(database);
+            insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
+                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(ChartColumns));
+            BindChart(insert, saved);
+            Exec(insert);
+            saved.Id = insert.lastInsertId().toLongLong();
+        });
+        return saved;
     });
-    chart = saved;
 }
 
 TChartRecord TChartStore::Load(int64_t id) {
@@ -277,49 +308,53 @@ TChartRecord TChartStore::Load(int64_t id) {
 }
 
 std::vector<TChartRecord> TChartStore::Charts(const std::vector<int64_t>& ids) {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    query.setForwardOnly(true);
-    std::vector<TChartRecord> charts;
-    const QString select = QString("SELECT id, %1 FROM charts").arg(ChartColumns);
-    if (ids.empty()) {
-        Exec(query, select + " ORDER BY sort_name, id");
-        while (query.next()) {
-            charts.push_back(ChartOf(query));
+    return Guarded([&] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        query.setForwardOnly(true);
+        std::vector<TChartRecord> charts;
+        const QString select = QString("SELECT id, %1 FROM charts").arg(ChartColumns);
+        if (ids.empty()) {
+            Exec(query, select + " ORDER BY sort_name, id");
+            while (query.next()) {
+                charts.push_back(ChartOf(query));
+            }
+            return charts;
         }
-        return charts;
-    }
-    query.prepare(select + " WHERE id = ?");
-    for (const int64_t id : ids) {
-        query.addBindValue(qlonglong{id});
-        Exec(query);
-        if (query.next()) {
-            charts.push_back(ChartOf(query));
-        }
-        query.finish();
-    }
-    return charts;
-}
-
-void TChartStore::Delete(const std::vector<int64_t>& ids) {
-    RequireOpen();
-    QSqlDatabase database = QSqlDatabase::database(FConnection, false);
-    InTransaction(database, [&] {
-        QSqlQuery query(database);
-        query.prepare("DELETE FROM charts WHERE id = ?");
+        query.prepare(select + " WHERE id = ?");
         for (const int64_t id : ids) {
             query.addBindValue(qlonglong{id});
             Exec(query);
+            if (query.next()) {
+                charts.push_back(ChartOf(query));
+            }
+            query.finish();
         }
+        return charts;
     });
 }
 
-std::vector<TChartRow> TChartStore::Rows() {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    query.setForwardOnly(true);
-    Exec(query, "SELECT id, julian_day_ut, year, month, day, time_of_day, name, place, zone, "
-                "sort_name, words FROM charts ORDER BY sort_name, id");
+void TChartStore::Delete(const std::vector<int64_t>& ids) {
+    Guarded([&] {
+        QSqlDatabase database = QSqlDatabase::database(FConnection, false);
+        InTransaction(database, [&] {
+            QSqlQuery query(database);
+            query.prepare("DELETE FROM charts WHERE id = ?");
+            for (const int64_t id : ids) {
+                query.addBindValue(qlonglong{id});
+                Exec(query);
+            }
+        });
+    });
+}
+
+namespace {
+
+const char* const RowColumns = "SELECT id, julian_day_ut, year, month, day, time_of_day, name, "
+                               "place, zone, sort_name, words FROM charts";
+
+} // namespace
+
+std::vector<TChartRow> TChartStore::ReadRows(QSqlQuery& query) {
     std::vector<TChartRow> rows;
     while (query.next()) {
         rows.push_back({query.value(0).toLongLong(), query.value(1).toDouble(),
@@ -328,19 +363,80 @@ std::vector<TChartRow> TChartStore::Rows() {
                         query.value(7).toString(), query.value(8).toString(),
                         query.value(9).toString(), query.value(10).toString()});
     }
+    if (query.lastError().isValid()) {
+        Fail(query.lastError());
+    }
     return rows;
 }
 
+std::vector<TChartRow> TChartStore::Rows() {
+    return Guarded([this] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        query.setForwardOnly(true);
+        Exec(query, QString(RowColumns) + " ORDER BY sort_name, id");
+        return ReadRows(query);
+    });
+}
+
+std::vector<TChartRow> TChartStore::RowsAfter(const QString& sortName, int64_t id, int limit) {
+    return Guarded([&] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        query.setForwardOnly(true);
+        const bool first = sortName.isEmpty() && id == 0;
+        query.prepare(QString(RowColumns) +
+                      (first ? "" : " WHERE sort_name > ? OR (sort_name = ? AND id > ?)") +
+                      " ORDER BY sort_name, id LIMIT ?");
+        if (!first) {
+            // Never a null string: that would be bound as NULL, which compares as nothing.
+            const QString after = sortName.isNull() ? QString("") : sortName;
+            query.addBindValue(after);
+            query.addBindValue(after);
+            query.addBindValue(qlonglong{id});
+        }
+        query.addBindValue(limit);
+        Exec(query);
+        return ReadRows(query);
+    });
+}
+
+TChartRow TChartStore::Row(int64_t id) {
+    return Guarded([&] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        query.setForwardOnly(true);
+        query.prepare(QString(RowColumns) + " WHERE id = ?");
+        query.addBindValue(qlonglong{id});
+        Exec(query);
+        const std::vector<TChartRow> rows = ReadRows(query);
+        if (rows.empty()) {
+            throw EChartStoreError("The chart is no longer in the collection");
+        }
+        return rows.front();
+    });
+}
+
+int64_t TChartStore::DataVersion() {
+    return Guarded([this] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        Exec(query, "PRAGMA data_version");
+        return query.next() ? query.value(0).toLongLong() : 0;
+    });
+}
+
 int TChartStore::Count() {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "SELECT count(*) FROM charts");
-    return query.next() ? query.value(0).toInt() : 0;
+    return Guarded([this] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        Exec(query, "SELECT count(*) FROM charts");
+        return query.next() ? query.value(0).toInt() : 0;
+    });
 }
 
 TImportCounts TChartStore::Import(const std::vector<TChartRecord>& charts,
                                   const std::function<bool(int)>& goOn) {
-    RequireOpen();
+    return Guarded([&] { return ImportOnce(charts, goOn); });
+}
+
+TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
+                                      const std::function<bool(int)>& goOn) {
     QSqlDatabase database = QSqlDatabase::database(FConnection, false);
     TImportCounts counts;
     struct TCancelled {};

@@ -6,8 +6,10 @@
 // tables to the current version, and sets a write-ahead journal, full syncing (a
 // committed change survives the program being killed) and a busy timeout, so that
 // two running copies can both save. A file that is not a database or is damaged
-// is moved aside under a dated name, never deleted, and a new collection begins;
-// a folder that cannot be written leaves the collection closed, with the reason.
+// (found at opening, by CheckSound, or by any later step that meets a damaged
+// page) is moved aside under a dated name, never deleted, and a new collection
+// begins, where the step is done again; a folder that cannot be written leaves
+// the collection closed, with the reason.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.
 // Errors are EChartStoreError with a sentence for the user.
@@ -17,6 +19,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -67,9 +70,16 @@ public:
     // The charts of ids, or every chart for none, in list order (by name).
     std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {});
     void Delete(const std::vector<int64_t>& ids);
-    // Every chart's row, sorted by folded name.
+    // Every chart's row, sorted by folded name (then id).
     std::vector<TChartRow> Rows();
+    // Up to limit rows in the same order, from the one after (sortName, id); from
+    // the first for an empty sortName and id 0.
+    std::vector<TChartRow> RowsAfter(const QString& sortName, int64_t id, int limit);
+    TChartRow Row(int64_t id);
     int Count();
+    // Changes whenever another connection (another running copy) has committed a
+    // change since the last call; the store's own changes leave it.
+    int64_t DataVersion();
 
     // Stores the charts in one transaction, skipping those equal to one stored
     // (same name and place, moment within a second). goOn(done) is asked every few
@@ -77,17 +87,26 @@ public:
     TImportCounts Import(const std::vector<TChartRecord>& charts,
                          const std::function<bool(int)>& goOn = {});
 
+    // Reads the whole file (PRAGMA quick_check); a damaged one is moved aside and
+    // a new collection begins, with Message() saying so. False when that happened.
+    bool CheckSound();
     // PRAGMA integrity_check's first line: "ok" for a sound file.
     QString IntegrityCheck();
     int SchemaVersion();
 
 private:
     void Connect();
-    // Pragmas, version and check; throws EChartStoreError, with Damaged() set
-    // when the file is not a sound database.
+    // Pragmas and version; throws EChartStoreError (a damaged file as its own
+    // class).
     void Prepare();
     void MoveAside(const QString& reason);
     void RequireOpen();
+    // Runs step; when it meets a damaged file, moves the file aside, begins a new
+    // collection and runs step once more.
+    template <class TStep> auto Guarded(TStep step) -> decltype(step());
+    std::vector<TChartRow> ReadRows(QSqlQuery& query);
+    TImportCounts ImportOnce(const std::vector<TChartRecord>& charts,
+                             const std::function<bool(int)>& goOn);
 
     QString FFile;
     QString FConnection;

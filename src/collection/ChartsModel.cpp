@@ -43,55 +43,121 @@ TChartsModel::TChartsModel(QObject* parent) : QAbstractTableModel(parent) {}
 void TChartsModel::SetRows(std::vector<TChartRow> rows) {
     beginResetModel();
     FRows = std::move(rows);
-    SortRows();
-    Refilter(false);
+    FOrder.resize(FRows.size());
+    for (size_t i = 0; i < FOrder.size(); ++i) {
+        FOrder[i] = static_cast<int>(i);
+    }
+    // The store gives them sorted by name: a sort is needed only for another order.
+    if (!std::is_sorted(FOrder.begin(), FOrder.end(),
+                        [this](int a, int b) { return Before(a, b); })) {
+        SortRows();
+    }
+    BuildText();
+    Refilter();
     endResetModel();
 }
 
+void TChartsModel::PutRow(const TChartRow& row) {
+    beginResetModel();
+    const auto same = std::find_if(FRows.begin(), FRows.end(),
+                                   [&row](const TChartRow& kept) { return kept.Id == row.Id; });
+    int index = static_cast<int>(same - FRows.begin());
+    if (same == FRows.end()) {
+        FRows.push_back(row);
+    } else {
+        *same = row;
+        FOrder.erase(std::find(FOrder.begin(), FOrder.end(), index));
+    }
+    FOrder.insert(std::lower_bound(FOrder.begin(), FOrder.end(), index,
+                                   [this](int a, int b) { return Before(a, b); }),
+                  index);
+    BuildText();
+    Refilter();
+    endResetModel();
+}
+
+void TChartsModel::RemoveIds(const std::vector<int64_t>& ids) {
+    std::vector<TChartRow> kept;
+    kept.reserve(FRows.size());
+    std::copy_if(FRows.begin(), FRows.end(), std::back_inserter(kept),
+                 [&ids](const TChartRow& row) {
+                     return std::find(ids.begin(), ids.end(), row.Id) == ids.end();
+                 });
+    SetRows(std::move(kept));
+}
+
 void TChartsModel::SetFilter(const QString& text) {
-    const bool narrowing = !FFilter.isEmpty() && text.startsWith(FFilter);
     FFilter = text;
     static const QRegularExpression blanks("\\s+");
     FWords = FoldedText(text).split(blanks, Qt::SkipEmptyParts);
     beginResetModel();
-    Refilter(narrowing);
+    Refilter();
     endResetModel();
 }
 
-bool TChartsModel::Matches(const TChartRow& row) const {
-    return std::all_of(FWords.begin(), FWords.end(),
-                       [&row](const QString& word) { return row.Words.contains(word); });
+void TChartsModel::BuildText() {
+    FText.clear();
+    FStarts.clear();
+    FStarts.reserve(FRows.size() + 1);
+    qsizetype length = 0;
+    for (const TChartRow& row : FRows) {
+        length += row.Words.size() + 1;
+    }
+    FText.reserve(length);
+    for (const TChartRow& row : FRows) {
+        FStarts.push_back(FText.size());
+        FText += row.Words;
+        FText += u'\n';
+    }
+    FStarts.push_back(FText.size());
 }
 
-void TChartsModel::Refilter(bool narrowing) {
-    std::vector<int> shown;
-    if (narrowing) {
-        std::copy_if(FShown.begin(), FShown.end(), std::back_inserter(shown),
-                     [this](int i) { return Matches(FRows[static_cast<size_t>(i)]); });
-    } else {
-        shown.reserve(FRows.size());
-        for (size_t i = 0; i < FRows.size(); ++i) {
-            if (FWords.isEmpty() || Matches(FRows[i])) {
-                shown.push_back(static_cast<int>(i));
-            }
+void TChartsModel::Mark(const QString& word, std::vector<char>& marks) const {
+    const QStringView text(FText);
+    for (qsizetype at = text.indexOf(word); at >= 0;) {
+        // The chart whose words hold the match; the search goes on after them.
+        const auto next = std::upper_bound(FStarts.begin(), FStarts.end(), at);
+        marks[static_cast<size_t>(next - FStarts.begin() - 1)] = 1;
+        if (next == FStarts.end()) {
+            break;
+        }
+        at = text.indexOf(word, *next);
+    }
+}
+
+void TChartsModel::Refilter() {
+    if (FWords.isEmpty()) {
+        FShown = FOrder;
+        return;
+    }
+    std::vector<char> all(FRows.size(), 1);
+    for (const QString& word : FWords) {
+        std::vector<char> marks(FRows.size(), 0);
+        Mark(word, marks);
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i] = static_cast<char>(all[i] & marks[i]);
         }
     }
-    FShown = std::move(shown);
+    FShown.clear();
+    std::copy_if(FOrder.begin(), FOrder.end(), std::back_inserter(FShown),
+                 [&all](int i) { return all[static_cast<size_t>(i)] != 0; });
+}
+
+bool TChartsModel::Before(int a, int b) const {
+    const TChartRow& x = FRows[static_cast<size_t>(a)];
+    const TChartRow& y = FRows[static_cast<size_t>(b)];
+    int order = Compare(x, y, FSortColumn);
+    if (order == 0) {
+        order = x.SortName.compare(y.SortName);
+    }
+    if (order == 0) {
+        order = x.Id < y.Id ? -1 : x.Id > y.Id ? 1 : 0;
+    }
+    return FSortOrder == Qt::DescendingOrder ? order > 0 : order < 0;
 }
 
 void TChartsModel::SortRows() {
-    const int column = FSortColumn;
-    const bool descending = FSortOrder == Qt::DescendingOrder;
-    std::stable_sort(FRows.begin(), FRows.end(), [&](const TChartRow& a, const TChartRow& b) {
-        int order = Compare(a, b, column);
-        if (order == 0) {
-            order = a.SortName.compare(b.SortName);
-        }
-        if (order == 0) {
-            order = a.Id < b.Id ? -1 : a.Id > b.Id ? 1 : 0;
-        }
-        return descending ? order > 0 : order < 0;
-    });
+    std::sort(FOrder.begin(), FOrder.end(), [this](int a, int b) { return Before(a, b); });
 }
 
 void TChartsModel::sort(int column, Qt::SortOrder order) {
@@ -107,7 +173,7 @@ void TChartsModel::sort(int column, Qt::SortOrder order) {
     FSortColumn = column;
     FSortOrder = order;
     SortRows();
-    Refilter(false);
+    Refilter();
     QModelIndexList after;
     for (qsizetype i = 0; i < before.size(); ++i) {
         const int row = RowOf(ids[static_cast<size_t>(i)]);

@@ -3,8 +3,8 @@
 // place and zone. Sorted by any column (the birth date by its moment, names and
 // places by their folded text), filtered by words: a chart is shown when every
 // word typed occurs in its name, place or notes, case and diacritics ignored.
-// A filter that only adds to the last one searches the charts it shows, so
-// typing on narrows quickly.
+// The folded words of all charts lie end to end in one text, so that a search
+// reads through memory once instead of visiting every chart.
 
 #include "collection/ChartStore.h"
 
@@ -21,6 +21,9 @@ public:
 
     // Replaces the charts (rows as the store gives them), keeping sort and filter.
     void SetRows(std::vector<TChartRow> rows);
+    // Adds a chart, or replaces the one with its id.
+    void PutRow(const TChartRow& row);
+    void RemoveIds(const std::vector<int64_t>& ids);
     void SetFilter(const QString& text);
     QString Filter() const { return FFilter; }
 
@@ -41,12 +44,22 @@ public:
     static QString TimeText(double timeOfDay);
 
 private:
+    bool Before(int a, int b) const;
     void SortRows();
-    void Refilter(bool narrowing);
-    bool Matches(const TChartRow& row) const;
+    void BuildText();
+    void Refilter();
+    // Sets marks[i] for every row i whose words hold word.
+    void Mark(const QString& word, std::vector<char>& marks) const;
 
+    // The charts in the order given; FOrder holds their indexes in sort order,
+    // FShown those of them that pass the filter.
     std::vector<TChartRow> FRows;
+    std::vector<int> FOrder;
     std::vector<int> FShown;
+    // Every chart's words, each followed by a line break (typed words hold none),
+    // and where each chart's words begin (one more: the end).
+    QString FText;
+    std::vector<qsizetype> FStarts;
     QString FFilter;
     QStringList FWords;
     int FSortColumn = NameColumn;

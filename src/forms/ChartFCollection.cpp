@@ -207,8 +207,8 @@ void TFormChart::BtnChartSaveClick() {
     FStored = chart;
     FModified = false;
     ShowTitle();
-    if (FormCharts != nullptr && FormCharts->isVisible()) {
-        FormCharts->Reload();
+    if (FormCharts != nullptr) {
+        FormCharts->ChartSaved(chart.Id);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 TFormCharts* FormCharts = nullptr;
@@ -30,6 +31,10 @@ namespace {
 
 // Over this many records an import shows its progress, with Cancel.
 constexpr size_t ProgressRecords = 1000;
+// The rows shown at once when the window first opens, and those read in each step
+// after them.
+constexpr int FirstRows = 200;
+constexpr int RowsPerStep = 5000;
 
 // "1 chart", "4,812 charts".
 QString Counted(qsizetype count, const QString& one, const QString& many) {
@@ -65,15 +70,65 @@ bool TFormCharts::OpenCollection() {
 }
 
 void TFormCharts::ShowForm() {
-    Reload();
+    if (!FLoaded && !FLoading) {
+        StartLoading();
+    } else if (FLoaded && Collection().IsOpen() && Collection().DataVersion() != FDataVersion) {
+        Reload();
+    }
     ShowOverOnce(this, FormZodiac, FPlaced);
     EditChartsSearch->setFocus();
 }
 
-void TFormCharts::Reload() {
+void TFormCharts::StartLoading() {
+    const int generation = ++FGeneration;
+    FPending.clear();
+    if (!OpenCollection()) {
+        ShowRows({});
+        return;
+    }
+    try {
+        FPending = Collection().RowsAfter(QString(), 0, FirstRows);
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+    FModel->SetRows(FPending);
+    FLoading = true;
+    ShowCount();
+    LoadStep(generation);
+}
+
+void TFormCharts::LoadStep(int generation) {
+    if (generation != FGeneration) {
+        return;
+    }
+    try {
+        std::vector<TChartRow> more;
+        if (!FPending.empty()) {
+            const TChartRow& last = FPending.back();
+            more = Collection().RowsAfter(last.SortName, last.Id, RowsPerStep);
+        }
+        if (!more.empty()) {
+            FPending.insert(FPending.end(), std::make_move_iterator(more.begin()),
+                            std::make_move_iterator(more.end()));
+            QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
+            return;
+        }
+        // Read whole once per run: a damage found starts a new, empty collection.
+        if (!Collection().CheckSound()) {
+            Report(Collection().Message());
+            FPending.clear();
+        }
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+    ShowRows(std::move(FPending));
+}
+
+void TFormCharts::ShowRows(std::vector<TChartRow> rows) {
+    ++FGeneration;
     const std::vector<int64_t> selected = SelectedIds();
     const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
-    FModel->SetRows(OpenCollection() ? Collection().Rows() : std::vector<TChartRow>());
+    FModel->SetRows(std::move(rows));
     for (const int64_t id : selected) {
         const int row = FModel->RowOf(id);
         if (row >= 0) {
@@ -86,10 +141,43 @@ void TFormCharts::Reload() {
         ListViewCharts->selectionModel()->setCurrentIndex(FModel->index(currentRow, 0),
                                                           QItemSelectionModel::NoUpdate);
     }
+    FLoading = false;
+    FLoaded = true;
+    if (Collection().IsOpen()) {
+        FDataVersion = Collection().DataVersion();
+    }
     ShowCount();
 }
 
+void TFormCharts::Reload() {
+    std::vector<TChartRow> rows;
+    if (OpenCollection()) {
+        try {
+            rows = Collection().Rows();
+        } catch (const EChartStoreError& error) {
+            Report(QString::fromStdString(error.Message()));
+        }
+    }
+    ShowRows(std::move(rows));
+}
+
+void TFormCharts::ChartSaved(int64_t id) {
+    if (FLoading) {
+        // The steps may have read past it: read everything once they are done.
+        Reload();
+        return;
+    }
+    if (FLoaded) {
+        FModel->PutRow(Collection().Row(id));
+        ShowCount();
+    }
+}
+
 void TFormCharts::ShowCount() {
+    if (FLoading) {
+        LabelChartsCount->setText("Reading the charts ...");
+        return;
+    }
     const int shown = FModel->rowCount();
     const int all = FModel->ChartCount();
     const QString charts = all == 1 ? "chart" : "charts";
@@ -146,13 +234,15 @@ void TFormCharts::BtnChartsDeleteClick() {
     try {
         Collection().Delete(ids);
         Report(Counted(static_cast<qsizetype>(ids.size()), "chart", "charts") + " deleted");
+        FModel->RemoveIds(ids);
+        ShowCount();
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
+        Reload();
     }
     if (FormChart != nullptr) {
         FormChart->ChartsDeleted(ids);
     }
-    Reload();
 }
 
 void TFormCharts::BtnChartsImportClick() {

@@ -9,6 +9,8 @@
 // file moved aside, a folder that cannot be written), show in the window's report
 // line, never in the error box.
 
+#include "collection/ChartStore.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -25,10 +27,15 @@ class TFormCharts : public QWidget {
 public:
     TFormCharts();
 
-    // Opens the collection if need be, reads its charts and shows the window.
+    // Opens the collection if need be and shows the window. The first time the
+    // first rows show at once and the rest are read in steps while the window
+    // stays responsive (Loading() until done); the file is then checked whole.
     void ShowForm();
+    bool Loading() const { return FLoading; }
     // Reads the charts again, keeping the search, sort and selection.
     void Reload();
+    // A chart saved elsewhere (the chart window) shows in the list.
+    void ChartSaved(int64_t id);
 
     void BtnChartsOpenClick();
     void BtnChartsDeleteClick();
@@ -65,9 +72,20 @@ private:
     void ShowCount();
     void Report(const QString& text);
     void ImportCharts(const QString& file);
+    void StartLoading();
+    void LoadStep(int generation);
+    void ShowRows(std::vector<TChartRow> rows);
 
     TChartsModel* FModel = nullptr;
     bool FPlaced = false;
+    bool FLoaded = false;
+    bool FLoading = false;
+    // A load in steps is dropped when a newer reading replaced it.
+    int FGeneration = 0;
+    // The collection's data version the list was read at: another running copy's
+    // changes make the next showing read it again.
+    int64_t FDataVersion = 0;
+    std::vector<TChartRow> FPending;
 };
 
 extern TFormCharts* FormCharts;

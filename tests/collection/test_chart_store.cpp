@@ -186,6 +186,7 @@ private slots:
         QTest::newRow("random bytes") << "random";
         QTest::newRow("truncated") << "truncated";
         QTest::newRow("a text file") << "text";
+        QTest::newRow("a page overwritten") << "overwritten";
     }
     void aDamagedFileIsMovedAsideAndANewCollectionBegins() {
         QFETCH(QString, damage);
@@ -208,11 +209,19 @@ private slots:
                 }
             }
             QFile file(FFile);
-            QVERIFY(file.resize(file.size() / 2));
+            if (damage == "truncated") {
+                QVERIFY(file.resize(file.size() / 2));
+            } else {
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.seek(file.size() / 2));
+                file.write(QByteArray(4096, '\x7F'));
+            }
         }
         const QByteArray damaged = Contents(FFile);
+        // Opened, and read whole as the collection window does at its first showing.
         auto store = Opened();
         QVERIFY2(store->IsOpen(), qPrintable(store->Message()));
+        store->CheckSound();
         static const QRegularExpression said(
             "^The chart collection could not be opened: (.+)\\. It was moved to "
             "(.+/charts-damaged-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.sqlite) and a new collection "

@@ -60,14 +60,23 @@ inline void ResetCollection() {
     FakeDesktop().AnswerQuestions({QMessageBox::No});
     FormChart->BtnChartNewClick();
     FormChart->hide();
-    if (FormCharts == nullptr) {
-        Application->CreateForm(FormCharts);
+    // Before its first showing the collection window is left to read the charts itself.
+    if (FormCharts != nullptr) {
+        FormCharts->EditChartsSearch->clear();
+        FormCharts->ListViewCharts->sortByColumn(TChartsModel::NameColumn, Qt::AscendingOrder);
+        FormCharts->MemoChartsReport->clear();
+        FormCharts->Reload();
+        FormCharts->hide();
     }
-    FormCharts->EditChartsSearch->clear();
-    FormCharts->ListViewCharts->sortByColumn(TChartsModel::NameColumn, Qt::AscendingOrder);
-    FormCharts->MemoChartsReport->clear();
-    FormCharts->hide();
     FakeDesktop().Reset();
+}
+
+// Saves a chart as another running copy of the program does: through a
+// connection of its own.
+inline void SaveElsewhere(TChartRecord& chart) {
+    TChartStore other(Collection().File());
+    QVERIFY2(other.Open(), qPrintable(other.Message()));
+    other.Save(chart);
 }
 
 // The names the collection window lists, top to bottom.

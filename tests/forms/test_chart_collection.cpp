@@ -33,7 +33,7 @@ void StoreAndShow(const QStringList& names) {
     for (int i = 0; i < names.size(); ++i) {
         TChartRecord chart = SampleChart(names[i], 1000 * i);
         chart.Place = i == 1 ? "Z\u00FCrich, Switzerland" : "London, United Kingdom";
-        Collection().Save(chart);
+        SaveElsewhere(chart);
     }
     QVERIFY(ActivateMainWindow());
     QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
@@ -50,6 +50,42 @@ private slots:
     void init() {
         QVERIFY(ResetMainWindow());
         ResetCollection();
+    }
+
+    // First, while the collection window has never been shown.
+    void aLargeCollectionShowsItsFirstRowsAtOnceAndTheRestInSteps() {
+        QCOMPARE(FormCharts, nullptr);
+        std::vector<TChartRecord> charts;
+        for (int i = 0; i < 12000; ++i) {
+            TChartRecord chart = SampleChart(QString("Chart %1").arg(i, 5, 10, QChar('0')), i);
+            chart.Name = i == 7 ? "" : chart.Name;
+            charts.push_back(chart);
+        }
+        TChartStore other(Collection().File());
+        QVERIFY(other.Open());
+        QCOMPARE(other.Import(charts).Imported, 12000);
+        QVERIFY(ActivateMainWindow());
+        QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(FormCharts->isVisible());
+        QVERIFY(FormCharts->Loading());
+        QCOMPARE(ListedNames().size(), 200);
+        // The unnamed chart sorts first.
+        QCOMPARE(ListedNames().mid(0, 2), QStringList({"", "Chart 00000"}));
+        QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("Reading the charts ..."));
+        QTRY_VERIFY(!FormCharts->Loading());
+        QCOMPARE(ListedNames().size(), 12000);
+        QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("12000 charts"));
+        QCOMPARE(ListedNames().back(), QString("Chart 11999"));
+        QVERIFY(FormCharts->MemoChartsReport->toPlainText().isEmpty());
+    }
+
+    void anotherCopysChangesShowWhenTheWindowIsShownAgain() {
+        StoreAndShow({"A"});
+        FormCharts->hide();
+        TChartRecord chart = SampleChart("From the other copy");
+        SaveElsewhere(chart);
+        FormZodiac->Charts1Click();
+        QCOMPARE(ListedNames(), QStringList({"A", "From the other copy"}));
     }
 
     void saveStoresTheChartShownAndAgainTheSameOne() {
@@ -127,7 +163,7 @@ private slots:
         chart.TimeOfDay = static_cast<double>((10 * 3600 + 30 * 60 + 15) * 1000 / 86400000.0L);
         chart.LatitudeText = "47 22 10 N";
         chart.Latitude = ReadLatitude(chart.LatitudeText);
-        Collection().Save(chart);
+        SaveElsewhere(chart);
         StoreAndShow({});
         SelectNames({"Sidereal, One"});
         QTableView* view = ChartsPart<QTableView>("ListViewCharts");
@@ -176,9 +212,9 @@ private slots:
         TChartRecord chart = SampleChart("Unknown lot", 10);
         chart.Lot = "Exaltation";
         chart.Zone = "UTC-00:11:55";
-        Collection().Save(chart);
+        SaveElsewhere(chart);
         TChartRecord plain = SampleChart("Plain", 20);
-        Collection().Save(plain);
+        SaveElsewhere(plain);
         FormChart->OpenChart(chart.Id);
         QCOMPARE(ChartPart<TRadioGroup>("RGChartLot")->ItemIndex(), 0);
         auto* zones = ChartPart<QComboBox>("ComboBoxChartZone");

@@ -91,7 +91,7 @@ private slots:
 
     void aLargeImportShowsItsProgressAndCancelLeavesTheCollectionAsItWas() {
         TChartRecord kept = SampleChart("Kept");
-        Collection().Save(kept);
+        SaveElsewhere(kept);
         ShowCollection();
         QByteArray file;
         for (int i = 0; i < 1500; ++i) {
@@ -121,7 +121,7 @@ private slots:
             TChartRecord chart = SampleChart(name, 7000);
             chart.Zone = "UTC+05:30";
             chart.Place = "Chennai, India";
-            Collection().Save(chart);
+            SaveElsewhere(chart);
         }
         ShowCollection();
         const QString all = DataFolder().filePath("all.aaf");
@@ -155,7 +155,7 @@ private slots:
     void exportCountsTheFieldsAafCannotHold() {
         TChartRecord chart = SampleChart("Doe, Jane, Jr.");
         chart.Place = "#1 Main Street, Springfield";
-        Collection().Save(chart);
+        SaveElsewhere(chart);
         ShowCollection();
         const QString file = DataFolder().filePath("changed.aaf");
         FakeDesktop().AnswerSaveDialog(file);
