@@ -68,24 +68,27 @@ std::vector<TChartRecord> ManyCharts(int count, unsigned seed) {
 }
 
 void OpenTheWindowToItsFirstRows(benchmark::State& state) {
+    std::unique_ptr<TFormCharts> form;
     for (auto _ : state) {
-        // A fresh store each time: the file is opened and checked as at first use.
+        // Closing the last window and its store is not part of opening: a fresh
+        // store each time opens the file as at the first use.
+        state.PauseTiming();
+        form.reset();
         delete &Collection();
-        TFormCharts form;
-        form.ShowForm();
-        form.repaint();
+        state.ResumeTiming();
+        form = std::make_unique<TFormCharts>();
+        form->ShowForm();
+        form->repaint();
+        benchmark::DoNotOptimize(form->ListViewCharts->model()->rowCount());
         // The rest is read in steps after the first rows are shown.
         state.PauseTiming();
-        while (form.Loading()) {
+        while (form->Loading()) {
             QApplication::processEvents();
         }
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(form.ListViewCharts->model()->rowCount());
-        state.PauseTiming();
-        form.hide();
-        QApplication::processEvents();
+        form->hide();
         state.ResumeTiming();
     }
+    form.reset();
     state.counters["charts"] = Collection().Count();
 }
 BENCHMARK(OpenTheWindowToItsFirstRows)

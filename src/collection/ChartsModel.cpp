@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -99,30 +100,12 @@ void TChartsModel::BuildText() {
     FText.clear();
     FStarts.clear();
     FStarts.reserve(FRows.size() + 1);
-    qsizetype length = 0;
-    for (const TChartRow& row : FRows) {
-        length += row.Words.size() + 1;
-    }
-    FText.reserve(length);
     for (const TChartRow& row : FRows) {
         FStarts.push_back(FText.size());
-        FText += row.Words;
-        FText += u'\n';
+        FText += row.Words.toStdString();
+        FText += '\n';
     }
     FStarts.push_back(FText.size());
-}
-
-void TChartsModel::Mark(const QString& word, std::vector<char>& marks) const {
-    const QStringView text(FText);
-    for (qsizetype at = text.indexOf(word); at >= 0;) {
-        // The chart whose words hold the match; the search goes on after them.
-        const auto next = std::upper_bound(FStarts.begin(), FStarts.end(), at);
-        marks[static_cast<size_t>(next - FStarts.begin() - 1)] = 1;
-        if (next == FStarts.end()) {
-            break;
-        }
-        at = text.indexOf(word, *next);
-    }
 }
 
 void TChartsModel::Refilter() {
@@ -130,17 +113,22 @@ void TChartsModel::Refilter() {
         FShown = FOrder;
         return;
     }
-    std::vector<char> all(FRows.size(), 1);
-    for (const QString& word : FWords) {
-        std::vector<char> marks(FRows.size(), 0);
-        Mark(word, marks);
-        for (size_t i = 0; i < all.size(); ++i) {
-            all[i] = static_cast<char>(all[i] & marks[i]);
+    // Each chart's words are a slice of the one text, read in memory order; a
+    // later word is looked for only in the charts that hold the earlier ones.
+    const std::string_view text(FText);
+    std::vector<char> matches(FRows.size(), 1);
+    for (const QString& typed : FWords) {
+        const std::string word = typed.toStdString();
+        for (size_t i = 0; i < matches.size(); ++i) {
+            if (matches[i] != 0) {
+                const std::string_view words = text.substr(FStarts[i], FStarts[i + 1] - FStarts[i]);
+                matches[i] = static_cast<char>(words.find(word) != std::string_view::npos);
+            }
         }
     }
     FShown.clear();
     std::copy_if(FOrder.begin(), FOrder.end(), std::back_inserter(FShown),
-                 [&all](int i) { return all[static_cast<size_t>(i)] != 0; });
+                 [&matches](int i) { return matches[static_cast<size_t>(i)] != 0; });
 }
 
 bool TChartsModel::Before(int a, int b) const {

@@ -3,8 +3,8 @@
 // place and zone. Sorted by any column (the birth date by its moment, names and
 // places by their folded text), filtered by words: a chart is shown when every
 // word typed occurs in its name, place or notes, case and diacritics ignored.
-// The folded words of all charts lie end to end in one text, so that a search
-// reads through memory once instead of visiting every chart.
+// The folded words of all charts lie end to end in one UTF-8 text, so that a
+// search reads through memory in order instead of visiting every chart's strings.
 
 #include "collection/ChartStore.h"
 
@@ -48,18 +48,16 @@ private:
     void SortRows();
     void BuildText();
     void Refilter();
-    // Sets marks[i] for every row i whose words hold word.
-    void Mark(const QString& word, std::vector<char>& marks) const;
 
     // The charts in the order given; FOrder holds their indexes in sort order,
     // FShown those of them that pass the filter.
     std::vector<TChartRow> FRows;
     std::vector<int> FOrder;
     std::vector<int> FShown;
-    // Every chart's words, each followed by a line break (typed words hold none),
-    // and where each chart's words begin (one more: the end).
-    QString FText;
-    std::vector<qsizetype> FStarts;
+    // Every chart's words in UTF-8, each followed by a line break (typed words
+    // hold none), and where each chart's words begin (one more: the end).
+    std::string FText;
+    std::vector<size_t> FStarts;
     QString FFilter;
     QStringList FWords;
     int FSortColumn = NameColumn;

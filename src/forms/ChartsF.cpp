@@ -94,7 +94,8 @@ void TFormCharts::StartLoading() {
     FModel->SetRows(FPending);
     FLoading = true;
     ShowCount();
-    LoadStep(generation);
+    // The window shows with these rows before the next step reads on.
+    QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
 }
 
 void TFormCharts::LoadStep(int generation) {
