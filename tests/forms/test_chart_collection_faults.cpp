@@ -25,6 +25,8 @@ void OpenCollectionWindow() {
     QVERIFY(ActivateMainWindow());
     QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
     QTRY_VERIFY(FormCharts != nullptr && FormCharts->isVisible());
+    // The charts are read in steps after the window is shown.
+    QTRY_VERIFY(!FormCharts->Loading());
 }
 
 } // namespace
