@@ -1,5 +1,6 @@
-// The chart for one moment: Sun, Moon, Ascendant, sect and both Lots (target:
-// under 1 ms, so that the chart window follows typing without delay). Each run
+// The chart for one moment: Sun, Moon, the five planets, Ascendant, sect and the
+// seven Lots (target: under 1 ms, so that the chart window follows typing without
+// delay). Each run
 // takes another minute, so that no result of the library's last call is reused.
 
 #include "chart/Chart.h"

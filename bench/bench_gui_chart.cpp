@@ -1,14 +1,15 @@
 // The chart window's results refresh as the user types: one changed character of
 // the birth time reads every field, converts the local time by the time zone,
-// casts the chart and fills the result list (target: under 1 ms). Runs offscreen
-// unless a platform is set.
+// casts the chart with its five planets and seven Lots and fills the result table
+// (target: under 1 ms). Runs offscreen unless a platform is set.
 
 #include "WindowBenchmarks.h"
+#include "chartviews/ChartModel.h"
+#include "chartviews/ChartView.h"
 #include "forms/ChartF.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,7 +24,7 @@ void RefreshAfterATypedCharacter(benchmark::State& state) {
         FormChart->EditChartTime->setText(times[next]);
         next = (next + 1) % times.size();
     }
-    state.counters["lines"] = static_cast<double>(FormChart->ListBoxChart->count());
+    state.counters["rows"] = static_cast<double>(FormChart->ListBoxChart->Model()->rowCount());
 }
 BENCHMARK(RefreshAfterATypedCharacter)
     ->ArgName("zone")

@@ -1,10 +1,13 @@
 // The two listings from the command to the list ready to paint, each against the
 // floor of a list of finished texts: QListWidget::addItems of the same lines, built
-// afresh as any listing must build its strings. The two halves alternate within
-// every pass, so that a busy machine slows both alike; the counter "ratio" is the
-// listing's time over the floor's (target: at most 1.0 for both).
+// afresh as any listing must build its strings. The two halves run in every
+// pass, so that a busy machine slows both alike, each first in every other pass; the
+// counter "ratio" is the median over the passes of the listing's time over the
+// floor's, with its quartiles "ratio_q1" and "ratio_q3" (target: at most 1.0 for both).
 //   MainListing  200 Valens majors from Capricorn, the longest the window takes
 //                (2,511 data lines).
+//   MainListingPainted  MainListing from the click to its shown lines painted,
+//                against the floor filled and painted (target: at most 1.0).
 //   SubListing   the level 3 and 4 listing of the largest period, a Valens Aquarius
 //                sub period (284 data lines).
 //   MainListingMarked  MainListing, its shown lines drawn, with the marks
@@ -27,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
@@ -67,6 +71,9 @@ public:
         FList.show();
     }
 
+    // Draws what the list shows, as a first showing after the fill would.
+    void Paint() { benchmark::DoNotOptimize(FList.viewport()->grab()); }
+
     void Fill(const std::vector<std::string>& lines) {
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(lines.size()));
@@ -84,18 +91,38 @@ private:
     QListWidget FList;
 };
 
-// Runs listing and floor in turn in every pass and reports their ratio.
+// The time f takes.
+TClock::duration TimeOf(const std::function<void()>& f) {
+    const TClock::time_point start = TClock::now();
+    f();
+    return TClock::now() - start;
+}
+
+// Runs listing and floor in every pass, each first in every other pass so that
+// neither always finds the other's leftovers (freed memory, warm caches), and
+// reports the median of the passes' ratios with its quartiles: a pass the shared
+// machine slows touches one ratio, not the sum.
 void Alternate(benchmark::State& state, const std::function<void()>& listing,
                const std::function<void()>& floor) {
     TClock::duration listed{};
     TClock::duration floored{};
+    std::vector<double> ratios;
+    bool listingFirst = true;
     for ([[maybe_unused]] auto pass : state) {
-        const TClock::time_point start = TClock::now();
-        listing();
-        const TClock::time_point middle = TClock::now();
-        floor();
-        listed += middle - start;
-        floored += TClock::now() - middle;
+        TClock::duration listingTime{};
+        TClock::duration floorTime{};
+        if (listingFirst) {
+            listingTime = TimeOf(listing);
+            floorTime = TimeOf(floor);
+        } else {
+            floorTime = TimeOf(floor);
+            listingTime = TimeOf(listing);
+        }
+        listingFirst = !listingFirst;
+        listed += listingTime;
+        floored += floorTime;
+        ratios.push_back(std::chrono::duration<double>(listingTime).count() /
+                         std::chrono::duration<double>(floorTime).count());
     }
     const auto perPass = [&state](TClock::duration total) {
         return std::chrono::duration<double, std::micro>(total).count() /
@@ -103,10 +130,18 @@ void Alternate(benchmark::State& state, const std::function<void()>& listing,
     };
     state.counters["listing_us"] = perPass(listed);
     state.counters["floor_us"] = perPass(floored);
-    state.counters["ratio"] = perPass(listed) / perPass(floored);
+    std::sort(ratios.begin(), ratios.end());
+    const auto quantile = [&ratios](double q) {
+        return ratios[static_cast<std::size_t>(q * static_cast<double>(ratios.size() - 1))];
+    };
+    state.counters["ratio"] = quantile(0.5);
+    state.counters["ratio_q1"] = quantile(0.25);
+    state.counters["ratio_q3"] = quantile(0.75);
 }
 
-void MainListing(benchmark::State& state) {
+// The longest main listing from the click against its floor; painted: both to their
+// shown lines painted, else to the list ready to paint.
+void TimedMainListing(benchmark::State& state, bool painted) {
     EnterLongestListing(9);
     TListingView& list = *FormZodiac->ListBoxOrvanel;
     FormZodiac->BtnCalculateOrvanelClick();
@@ -114,14 +149,33 @@ void MainListing(benchmark::State& state) {
     TFloorList floor(list);
     Alternate(
         state,
-        [&list] {
+        [&list, painted] {
             FormZodiac->BtnCalculateOrvanelClick();
             list.doItemsLayout();
+            if (painted) {
+                benchmark::DoNotOptimize(list.viewport()->grab());
+            }
         },
-        [&] { floor.Fill(lines); });
+        [&] {
+            floor.Fill(lines);
+            if (painted) {
+                floor.Paint();
+            }
+        });
     state.counters["lines"] = floor.Count();
 }
+
+void MainListing(benchmark::State& state) {
+    TimedMainListing(state, false);
+}
 BENCHMARK(MainListing)->Unit(benchmark::kMillisecond);
+
+// MainListing from the click to the shown lines painted: the listing writes a line
+// when it is shown, so only a painted list shows all it costs.
+void MainListingPainted(benchmark::State& state) {
+    TimedMainListing(state, true);
+}
+BENCHMARK(MainListingPainted)->Unit(benchmark::kMillisecond);
 
 void SubListing(benchmark::State& state) {
     EnterLongestListing(10);

@@ -30,3 +30,21 @@ function(orvanel_icon_images out)
   endforeach()
   set(${out} ${images} PARENT_SCOPE)
 endfunction()
+
+# The same images with their data stored rather than compressed, for the program's
+# resources (scripts/store-png): a window icon is read in every size as the main
+# window is first shown, and inflating the large ones would cost more than the rest.
+function(orvanel_stored_icon_images out)
+  orvanel_icon_images(images)
+  set(stored_images)
+  foreach(image ${images})
+    get_filename_component(name ${image} NAME)
+    set(stored ${ORVANEL_ICON_DIR}/stored/${name})
+    add_custom_command(OUTPUT ${stored} DEPENDS ${image} ${CMAKE_SOURCE_DIR}/scripts/store-png
+                       VERBATIM
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVANEL_ICON_DIR}/stored
+                       COMMAND ${CMAKE_SOURCE_DIR}/scripts/store-png ${image} ${stored})
+    list(APPEND stored_images ${stored})
+  endforeach()
+  set(${out} ${stored_images} PARENT_SCOPE)
+endfunction()

@@ -1,6 +1,5 @@
 # Installation into the standard places of a Linux desktop, and the Debian
 # package built from it by `cpack -G DEB`.
-include(GNUInstallDirs)
 
 set(ORVANEL_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
 set(ORVANEL_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
@@ -37,9 +36,14 @@ orvanel_compressed(${ORVANEL_PACKAGING}/changelog ORVANEL_CHANGELOG)
 add_custom_target(package_files ALL DEPENDS ${ORVANEL_MANUAL} ${ORVANEL_CHANGELOG})
 
 install(TARGETS orvanel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The modules the program loads on first use, in its private library folder.
+get_property(ORVANEL_MODULES GLOBAL PROPERTY ORVANEL_MODULES)
+install(TARGETS ${ORVANEL_MODULES} LIBRARY DESTINATION ${ORVANEL_MODULE_DIR})
 install(FILES ${ORVANEL_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${ORVANEL_PACKAGING}/copyright ${ORVANEL_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ORVANEL_PACKAGE_NAME})
+# The atlas, read on first use from the package's data folder.
+install(FILES ${CMAKE_SOURCE_DIR}/data/atlas.bin DESTINATION ${CMAKE_INSTALL_DATADIR}/${ORVANEL_DATA_FOLDER})
 install(FILES ${ORVANEL_RESOURCES}/zodiacal-orvanel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ORVANEL_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

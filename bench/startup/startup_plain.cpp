@@ -1,12 +1,15 @@
-// The floor of the main window's start-up: plain Qt building the same controls in
-// the same layout, with the same captions, fonts, menus and list line, and nothing
-// of the program (no handlers, hints, accessible names, settings or other windows).
-// What the program takes beyond this is the cost of its own code.
+// The floor of the program's start-up: plain Qt building the main window's controls
+// in the same layout, with the same captions, fonts, menus and list line, and the
+// two windows start-up creates hidden after it, the about window and the sub-period
+// window, as plain copies in the same order; nothing of the program (no handlers,
+// hints, accessible names or settings). What the program takes beyond this is the
+// cost of its own code.
 
 #include "StartupProbe.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,11 +20,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -177,7 +182,58 @@ void AddMenus(QMainWindow& window) {
     AddMenu(bar, "&Edit",
             {"&Modern 365 Days", "Egyp&tian 360 Days", "&Valens 27 for Cap", "-", "&Font ..."});
     AddMenu(bar, "&View", {"Shor&t Sign Names", "Lon&g Sign Names"});
+    AddMenu(bar, "&Tools",
+            {"Start from &Chart ...", "&Timeline ...", "-", "&Mark Peaks and Now", "Go to &Now",
+             "Save Listing &As ..."});
     AddMenu(bar, "&Help", {"&Contents ...", "-", "&About ..."});
+}
+
+// A paragraph as long as one of the about window's, in words of its kind.
+const char* const Paragraph =
+    "The major periods of the signs are counted in years and their sub periods in months, "
+    "from the sign and the moment you choose; any sub period divides into its third and "
+    "fourth level periods with date and time of day, the bond loosed after the twelfth.";
+
+// The about window hidden: picture places, captions, the button, two link captions and
+// the information memo with as much text.
+QDialog* AboutWindow() {
+    auto* window = new QDialog;
+    window->setWindowTitle("About Zodiacal Orvanel 1.11");
+    window->setFont(Pixels(11));
+    (new QLabel(window))->setGeometry(8, 8, 330, 234);
+    auto* caption = new QLabel("Zodiacal Orvanel 32 bit", window);
+    caption->move(352, 8);
+    caption->adjustSize();
+    (new QLabel(window))->setGeometry(448, 56, 32, 32);
+    (new QPushButton("&OK", window))->setGeometry(352, 56, 75, 33);
+    for (const char* link : {"Zodiacal releasing", "support@zodiacal-orvanel.org"}) {
+        auto* label = new QLabel(link, window);
+        label->move(352, caption->y() + 144);
+        label->adjustSize();
+    }
+    window->setFixedSize(499, 389);
+    auto* memo = new QPlainTextEdit(window);
+    memo->setReadOnly(true);
+    memo->setGeometry(0, 252, 499, 137);
+    memo->setPlainText(QStringList(5, Paragraph).join("\n\n"));
+    return window;
+}
+
+// The sub-period window hidden: its two menus and its list.
+QMainWindow* SubPeriodWindow() {
+    auto* window = new QMainWindow;
+    window->setWindowTitle("View Level 3 and 4 Sub Periods:");
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->setFont(Pixels(11));
+    window->move(306, 113);
+    AddMenu(window->menuBar(), "&Orvanel", {"&Print ...", "-", "E&xit"});
+    AddMenu(window->menuBar(), "&Tools", {"Save Listing &As ..."});
+    auto* list = new QListWidget(window);
+    list->setUniformItemSizes(true);
+    list->setFont(Pixels(13));
+    window->setCentralWidget(list);
+    window->resize(310, 479);
+    return window;
 }
 
 } // namespace
@@ -201,6 +257,8 @@ int main(int argc, char** argv) {
     AddMenus(window);
     window.statusBar()->addWidget(new QLabel(&window), 1);
     window.resize(681, 480);
+    const std::unique_ptr<QDialog> about(AboutWindow());
+    const std::unique_ptr<QMainWindow> subPeriods(SubPeriodWindow());
     window.show();
     InstallStartupProbe(&window);
     return QApplication::exec();

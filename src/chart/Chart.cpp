@@ -1,6 +1,7 @@
 #include "chart/Chart.h"
 
 #include "calendar/DateTime.h"
+#include "chart/Ephemeris.h"
 #include "chart/Lots.h"
 #include "rtl/SysUtils.h"
 
@@ -24,7 +25,7 @@ int32_t SiderealMode(TZodiac zodiac) {
 
 double DeltaT(double julianDayUT) {
     char error[AS_MAXCH] = "";
-    return swe_deltat_ex(julianDayUT, SEFLG_MOSEPH, error);
+    return Ephemeris().DeltaT(julianDayUT, SEFLG_MOSEPH, error);
 }
 
 // The UT day of a TT day: Delta T changes so slowly that a few steps settle it.
@@ -65,7 +66,7 @@ void CheckMoment(const TBirthMoment& moment) {
 // Longitude, latitude and distance of a body.
 void Position(int32_t body, double julianDayUT, int32_t flags, double (&place)[6]) {
     char error[AS_MAXCH] = "";
-    if (swe_calc_ut(julianDayUT, body, flags, place, error) < 0) {
+    if (Ephemeris().CalcUT(julianDayUT, body, flags, place, error) < 0) {
         throw EChartError(error);
     }
 }
@@ -74,8 +75,8 @@ double Ascendant(const TBirthMoment& moment, int32_t flags) {
     double cusps[13];
     double angles[10];
     // Whole signs: the house system plays no part in the Ascendant itself.
-    if (swe_houses_ex(moment.JulianDayUT, flags, moment.Latitude, moment.Longitude, 'W', cusps,
-                      angles) < 0) {
+    if (Ephemeris().HousesEx(moment.JulianDayUT, flags, moment.Latitude, moment.Longitude, 'W',
+                             cusps, angles) < 0) {
         throw EChartError("The library cannot give the Ascendant at this latitude");
     }
     return ReducedDegrees(angles[0]);
@@ -86,7 +87,7 @@ bool SunAboveHorizon(const TBirthMoment& moment) {
     Position(SE_SUN, moment.JulianDayUT, SEFLG_MOSEPH, sun);
     double place[3] = {moment.Longitude, moment.Latitude, 0.0};
     double horizontal[3];
-    swe_azalt(moment.JulianDayUT, SE_ECL2HOR, place, 0.0, 10.0, sun, horizontal);
+    Ephemeris().AzAlt(moment.JulianDayUT, SE_ECL2HOR, place, 0.0, 10.0, sun, horizontal);
     // The true altitude: refraction plays no part in the sect.
     return horizontal[1] > 0.0;
 }
@@ -94,7 +95,7 @@ bool SunAboveHorizon(const TBirthMoment& moment) {
 double Ayanamsa(double julianDayUT, int32_t flags) {
     char error[AS_MAXCH] = "";
     double ayanamsa = 0.0;
-    if (swe_get_ayanamsa_ex_ut(julianDayUT, flags, &ayanamsa, error) < 0) {
+    if (Ephemeris().AyanamsaExUT(julianDayUT, flags, &ayanamsa, error) < 0) {
         throw EChartError(error);
     }
     return ayanamsa;
@@ -107,20 +108,27 @@ TChart CastChart(const TBirthMoment& moment) {
     const int32_t flags = ZodiacFlags(moment.Zodiac);
     TChart chart;
     if (moment.Zodiac != TZodiac::Tropical) {
-        swe_set_sid_mode(SiderealMode(moment.Zodiac), 0.0, 0.0);
+        Ephemeris().SetSiderealMode(SiderealMode(moment.Zodiac), 0.0, 0.0);
         chart.Ayanamsa = Ayanamsa(moment.JulianDayUT, SEFLG_MOSEPH);
     }
-    double place[6];
-    Position(SE_SUN, moment.JulianDayUT, flags, place);
-    chart.Sun = ReducedDegrees(place[0]);
-    Position(SE_MOON, moment.JulianDayUT, flags, place);
-    chart.Moon = ReducedDegrees(place[0]);
+    const auto longitude = [&](int32_t body) {
+        double place[6];
+        Position(body, moment.JulianDayUT, flags, place);
+        return ReducedDegrees(place[0]);
+    };
+    chart.Sun = longitude(SE_SUN);
+    chart.Moon = longitude(SE_MOON);
+    chart.Mercury = longitude(SE_MERCURY);
+    chart.Venus = longitude(SE_VENUS);
+    chart.Mars = longitude(SE_MARS);
+    chart.Jupiter = longitude(SE_JUPITER);
+    chart.Saturn = longitude(SE_SATURN);
     chart.Ascendant = Ascendant(moment, flags);
     chart.Diurnal = SunAboveHorizon(moment);
-    chart.Fortune = LotOfFortune(chart.Ascendant, chart.Sun, chart.Moon, chart.Diurnal);
-    chart.Spirit = LotOfSpirit(chart.Ascendant, chart.Sun, chart.Moon, chart.Diurnal);
-    chart.FortuneSign = SignOf(chart.Fortune);
-    chart.SpiritSign = SignOf(chart.Spirit);
+    chart.Lots = HermeticLots(chart);
+    for (std::size_t lot = 0; lot < chart.Lots.size(); ++lot) {
+        chart.LotSigns[lot] = SignOf(chart.Lots[lot]);
+    }
     return chart;
 }
 
@@ -128,7 +136,7 @@ double MeanAyanamsa(TZodiac zodiac, double julianDayUT) {
     if (zodiac == TZodiac::Tropical) {
         return 0.0;
     }
-    swe_set_sid_mode(SiderealMode(zodiac), 0.0, 0.0);
+    Ephemeris().SetSiderealMode(SiderealMode(zodiac), 0.0, 0.0);
     return Ayanamsa(julianDayUT, SEFLG_MOSEPH | SEFLG_NONUT);
 }
 

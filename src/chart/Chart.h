@@ -1,7 +1,7 @@
 #pragma once
-// The birth chart's Sun, Moon and Ascendant, its sect, and the Lots of Fortune and
-// Spirit, from the Swiss Ephemeris and its built-in analytical (Moshier) ephemeris,
-// which needs no data files.
+// The birth chart's Sun, Moon, Ascendant and the five planets, its sect, and the
+// seven Hermetic Lots (chart/Lots.h), from the Swiss Ephemeris and its built-in
+// analytical (Moshier) ephemeris, which needs no data files.
 //
 // Conventions
 //   The moment is a Julian Day in Universal Time (UT1), the day changing at noon;
@@ -17,7 +17,8 @@
 //
 // Accuracy and range
 //   The Moshier ephemeris reproduces the JPL ephemeris it was fitted to within
-//   about one arc second for the Sun and a few arc seconds for the Moon.
+//   about one arc second for the Sun and the planets and a few arc seconds for the
+//   Moon.
 //   It covers Terrestrial Time Julian Days 625000.5 .. 2818000.5 (3000 BC to AD 3000);
 //   EphemerisFirstDay and EphemerisLastDay give the same range in UT.
 //
@@ -30,8 +31,11 @@
 //   The library keeps the sidereal mode between calls: CastChart sets it on every
 //   call. Not for use from more than one thread at once.
 
+#include "chart/Lots.h"
 #include "rtl/Errors.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum class TZodiac { Tropical, FaganBradley, Lahiri };
@@ -48,17 +52,17 @@ struct TBirthMoment {
     TZodiac Zodiac = TZodiac::Tropical;
 };
 
-struct TChart {
-    double Sun = 0.0;
-    double Moon = 0.0;
-    double Ascendant = 0.0;
-    bool Diurnal = false;
-    double Fortune = 0.0;
-    double Spirit = 0.0;
-    int32_t FortuneSign = 0;
-    int32_t SpiritSign = 0;
+// The positions (Sun, Moon, Ascendant, Mercury .. Saturn) and the sect, then the
+// Lots cast from them.
+struct TChart : TChartPositions {
+    // The seven Lots by TLot, and their whole signs.
+    std::array<double, KLotCount> Lots{};
+    std::array<int32_t, KLotCount> LotSigns{};
     // The ayanamsa subtracted (with nutation, as the library applies it); 0 tropical.
     double Ayanamsa = 0.0;
+
+    double Lot(TLot lot) const { return Lots[static_cast<std::size_t>(lot)]; }
+    int32_t LotSign(TLot lot) const { return LotSigns[static_cast<std::size_t>(lot)]; }
 };
 
 TChart CastChart(const TBirthMoment& moment);

@@ -173,6 +173,13 @@ std::string CoordinateText(double value, char positive, char negative) {
     return DegreesAndMinutes(minutes) + hemisphere;
 }
 
+// Degrees, minutes and seconds, rounded to the nearest second: "53°24'38\"N".
+std::string CoordinateSecondsText(double value, char positive, char negative) {
+    const long long seconds = std::llround(std::fabs(value) * 3600.0);
+    const char hemisphere = value < 0.0 && seconds > 0 ? negative : positive;
+    return DegreesAndMinutes(seconds / 60) + TwoDigits(seconds % 60) + "\"" + hemisphere;
+}
+
 } // namespace
 
 double ReadLatitude(const std::string& text) {
@@ -191,15 +198,31 @@ std::string LongitudeText(double longitude) {
     return CoordinateText(longitude, 'E', 'W');
 }
 
+std::string LatitudeSecondsText(double latitude) {
+    return CoordinateSecondsText(latitude, 'N', 'S');
+}
+
+std::string LongitudeSecondsText(double longitude) {
+    return CoordinateSecondsText(longitude, 'E', 'W');
+}
+
 std::string ArcText(double degrees) {
     const long long minutes = std::llround(std::fabs(degrees) * 60.0);
     return (degrees < 0.0 && minutes > 0 ? "-" : "") + DegreesAndMinutes(minutes);
 }
 
-std::string ZodiacPositionText(double longitude) {
+std::string DegreesInSignText(double longitude) {
     const int32_t sign = SignOf(longitude);
     const long double inSign = static_cast<long double>(ReducedDegrees(longitude)) - 30.0L * sign;
     // Below 30 degrees, so below 1,800 minutes once cut.
     const long long minutes = std::min(1799LL, static_cast<long long>(std::floor(inSign * 60.0L)));
-    return DegreesAndMinutes(minutes) + " " + std::string(KLongSignNames[SignIndex(sign)]);
+    return DegreesAndMinutes(minutes);
+}
+
+std::string SignNameOf(double longitude) {
+    return std::string(KLongSignNames[SignIndex(SignOf(longitude))]);
+}
+
+std::string ZodiacPositionText(double longitude) {
+    return DegreesInSignText(longitude) + " " + SignNameOf(longitude);
 }

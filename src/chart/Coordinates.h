@@ -25,6 +25,11 @@ double ReadLongitude(const std::string& text);
 std::string LatitudeText(double latitude);
 std::string LongitudeText(double longitude);
 
+// Degrees, minutes and seconds, rounded to the nearest second, as the readers
+// read them back: "53°24'38\"N", "2°58'41\"W".
+std::string LatitudeSecondsText(double latitude);
+std::string LongitudeSecondsText(double longitude);
+
 // An arc in degrees and minutes, rounded to the nearest minute: "24°44'".
 std::string ArcText(double degrees);
 
@@ -32,3 +37,6 @@ std::string ArcText(double degrees);
 // "17°22' Libra". The minutes are cut, not rounded, so the text never names the
 // next sign's first degree as 30° of this one.
 std::string ZodiacPositionText(double longitude);
+// Its two parts: "17°22'" and "Libra".
+std::string DegreesInSignText(double longitude);
+std::string SignNameOf(double longitude);

@@ -24,12 +24,29 @@ int32_t SignOf(double longitude) {
     return static_cast<int32_t>(std::floor(reduced / SignWidth));
 }
 
+double LotFromTo(double ascendant, double from, double to, bool diurnal) {
+    const long double arc = static_cast<long double>(to) - from;
+    return ReducedDegrees(ascendant + (diurnal ? arc : -arc));
+}
+
 double LotOfFortune(double ascendant, double sun, double moon, bool diurnal) {
-    const long double arc =
-        diurnal ? static_cast<long double>(moon) - sun : static_cast<long double>(sun) - moon;
-    return ReducedDegrees(ascendant + arc);
+    return LotFromTo(ascendant, sun, moon, diurnal);
 }
 
 double LotOfSpirit(double ascendant, double sun, double moon, bool diurnal) {
-    return LotOfFortune(ascendant, sun, moon, !diurnal);
+    return LotFromTo(ascendant, moon, sun, diurnal);
+}
+
+std::array<double, KLotCount> HermeticLots(const TChartPositions& chart) {
+    const double asc = chart.Ascendant;
+    const bool day = chart.Diurnal;
+    const double fortune = LotOfFortune(asc, chart.Sun, chart.Moon, day);
+    const double spirit = LotOfSpirit(asc, chart.Sun, chart.Moon, day);
+    return {fortune,
+            spirit,
+            LotFromTo(asc, spirit, chart.Venus, day),
+            LotFromTo(asc, chart.Mercury, fortune, day),
+            LotFromTo(asc, chart.Mars, fortune, day),
+            LotFromTo(asc, spirit, chart.Jupiter, day),
+            LotFromTo(asc, chart.Saturn, fortune, day)};
 }

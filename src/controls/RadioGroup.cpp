@@ -4,27 +4,25 @@
 #include "desktop/Handlers.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
-#include <QVBoxLayout>
 #include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int itemIndex,
                          QWidget* parent)
     : QGroupBox(caption, parent), FButtons(new QButtonGroup(this)), FItemIndex(-1) {
     NameAfter(this, caption);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QGridLayout(this);
     // Items as close as a classic radio group sets them, so the window keeps its
     // designed height with the style's larger indicators.
-    layout->setSpacing(0);
+    layout->setVerticalSpacing(0);
     layout->setContentsMargins(8, 2, 8, 2);
     for (qsizetype k = 0; k < items.size(); ++k) {
-        auto* button = new QRadioButton(items[k], this);
-        FButtons->addButton(button, static_cast<int>(k));
-        layout->addWidget(button);
+        FButtons->addButton(new QRadioButton(items[k], this), static_cast<int>(k));
     }
-    layout->addStretch();
+    ArrangeItems();
     ShowItemIndex(itemIndex);
     connect(this, &QObject::objectNameChanged, this, &TRadioGroup::NameButtons);
     connect(FButtons, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
@@ -40,6 +38,26 @@ int TRadioGroup::Count() const {
 
 QRadioButton* TRadioGroup::Item(int index) const {
     return qobject_cast<QRadioButton*>(FButtons->button(index));
+}
+
+void TRadioGroup::SetColumns(int columns) {
+    FColumns = std::max(columns, 1);
+    ArrangeItems();
+}
+
+void TRadioGroup::ArrangeItems() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int count = Count();
+    const int rows = std::max((count + FColumns - 1) / FColumns, 1);
+    for (int k = 0; k < count; ++k) {
+        grid->removeWidget(Item(k));
+        grid->addWidget(Item(k), k % rows, k / rows);
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        grid->setRowStretch(row, 0);
+    }
+    // The items keep to the top however tall the group grows.
+    grid->setRowStretch(rows, 1);
 }
 
 void TRadioGroup::SetItemIndex(int index) {

@@ -22,6 +22,10 @@ public:
     int Count() const;
     // The radio button of an item (named "<group name>Item<index>"), or nullptr.
     QRadioButton* Item(int index) const;
+    // The items in this many columns (1 at first), filled down each column in
+    // turn, as many to a column as the items need.
+    void SetColumns(int columns);
+    int Columns() const { return FColumns; }
 
     std::function<void()> OnClick;
 
@@ -35,7 +39,9 @@ private:
     void ShowItemIndex(int index);
     void UserPicked(int index);
     void NameButtons(const QString& groupName);
+    void ArrangeItems();
 
     QButtonGroup* FButtons;
     int FItemIndex;
+    int FColumns = 1;
 };

@@ -175,9 +175,10 @@ TMenuHintTarget TApplication::MenuHintTarget() {
 
 void TApplication::ShowErrorMessage(const QString& message) {
     QWidget* owner = QApplication::activeWindow();
-    if (owner == nullptr) {
-        owner = MainForm();
-    }
+    ShowErrorMessage(message, owner != nullptr ? owner : MainForm());
+}
+
+void TApplication::ShowErrorMessage(const QString& message, QWidget* owner) {
     Desktop().MessageBox(owner, QMessageBox::Critical, FTitle,
                          ReadableErrorText(ErrorBoxText(message)));
 }

@@ -87,6 +87,9 @@ public:
     // title as caption, the stop icon and OK, owned by the active window (else the
     // main window). It is the error reporter of the handlers while the object lives.
     void ShowErrorMessage(const QString& message);
+    // The same box over owner: for a command that fails right after its own dialog
+    // closed, when no window is active yet and the main window would come forward.
+    void ShowErrorMessage(const QString& message, QWidget* owner);
 
 private:
     void AddForm(QWidget* form);

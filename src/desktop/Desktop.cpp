@@ -1,6 +1,7 @@
 #include "desktop/Desktop.h"
 
 #include "desktop/FontChooser.h"
+#include "desktop/PrintModule.h"
 #include "rtl/Errors.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QUrl>
 
@@ -83,50 +82,12 @@ bool TDesktop::ExecFontDialog(QWidget* owner, QFont& font, QColor& color) {
     return true;
 }
 
-namespace {
-
-// Keeps a page-range control of the print dialog hidden: with a CUPS printer Qt
-// shows its page ranges and odd/even pages whatever the dialog's options say.
-class TKeptHidden : public QObject {
-public:
-    explicit TKeptHidden(QWidget* control) : QObject(control) {
-        control->hide();
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent) {
-            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide,
-                                      Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void HidePageChoices(QPrintDialog& dialog) {
-    // The names of Qt's own print dialog's controls.
-    for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
-        if (auto* control = dialog.findChild<QWidget*>(name)) {
-            new TKeptHidden(control);
-        }
-    }
-}
-
 bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
+    if (!PrintModule().HasDefaultPrinter()) {
         throw EPrinter("There is no default printer currently selected");
     }
     const TActiveAgain activeAgain;
-    QPrintDialog dialog(&printer, ModalOwnerFor(owner));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    HidePageChoices(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    return PrintModule().RunPrintDialog(ModalOwnerFor(owner), printer);
 }
 
 QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,

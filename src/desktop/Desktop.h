@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -72,10 +71,6 @@ QWidget* ModalOwnerFor(QWidget* owner);
 
 // Widens a message box to show its whole caption in a window manager's title bar.
 void FitCaption(QMessageBox& box);
-
-// Hides the print dialog's page ranges and odd/even pages for good: every page is
-// printed, and Qt offers them with a CUPS printer although they are switched off.
-void HidePageChoices(QPrintDialog& dialog);
 
 // The desktop in use; the real one unless a test installed another.
 TDesktop& Desktop();

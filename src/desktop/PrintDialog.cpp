@@ -1,10 +1,10 @@
 #include "desktop/PrintDialog.h"
 
 #include "desktop/Desktop.h"
-#include "desktop/Printer.h"
+#include "desktop/PrintModule.h"
 
 TPrintDialog::TPrintDialog(QObject* parent) : QObject(parent) {}
 
 bool TPrintDialog::Execute(QWidget* owner) {
-    return Desktop().ExecPrintDialog(owner, Printer());
+    return Desktop().ExecPrintDialog(owner, PrintModule().Printer());
 }

@@ -1,7 +1,9 @@
 #include "desktop/Printer.h"
 
 #include <QCoreApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -30,4 +32,50 @@ QPrinter& Printer() {
 
 void SetPrinter(QPrinter* printer) {
     Replacement = printer;
+}
+
+namespace {
+
+// Keeps a page-range control of the print dialog hidden: with a CUPS printer Qt
+// shows its page ranges and odd/even pages whatever the dialog's options say.
+class TKeptHidden : public QObject {
+public:
+    explicit TKeptHidden(QWidget* control) : QObject(control) {
+        control->hide();
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void HidePageChoices(QPrintDialog& dialog) {
+    // The names of Qt's own print dialog's controls.
+    for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
+        if (auto* control = dialog.findChild<QWidget*>(name)) {
+            new TKeptHidden(control);
+        }
+    }
+}
+
+bool HasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool RunPrintDialog(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    HidePageChoices(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }

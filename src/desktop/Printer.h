@@ -1,9 +1,13 @@
 #pragma once
-// The one printer object of the program. Both windows' print dialogs start from
-// it and change it, so a printer or setting chosen in one window is where the
-// other window's next print command starts.
+// The one printer object of the program, and Qt's print dialog over it. Both
+// windows' print dialogs start from it and change it, so a printer or setting
+// chosen in one window is where the other window's next print command starts.
+// Part of the print module (desktop/PrintModule.h): the program reaches these
+// through PrintModule().
 
+class QPrintDialog;
 class QPrinter;
+class QWidget;
 
 // The program's printer, created at the first call (never at start-up) at the
 // printer's own resolution, and destroyed with the application object. Must be
@@ -13,3 +17,14 @@ QPrinter& Printer();
 // Puts another printer in its place (not owned), for instance a PDF printer;
 // nullptr goes back to the program's own.
 void SetPrinter(QPrinter* printer);
+
+// False when the system has no default printer (without a CUPS server, say).
+bool HasDefaultPrinter();
+
+// Runs Qt's print dialog modally over owner on printer, without page range,
+// selection, current page or print to file; true when confirmed.
+bool RunPrintDialog(QWidget* owner, QPrinter& printer);
+
+// Hides the print dialog's page ranges and odd/even pages for good: every page is
+// printed, and Qt offers them with a CUPS printer although they are switched off.
+void HidePageChoices(QPrintDialog& dialog);

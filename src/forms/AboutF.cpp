@@ -5,9 +5,9 @@
 #include "desktop/FontScale.h"
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
-#include "desktop/Pictures.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/ScreenCentre.h"
+#include "desktop/SvgModule.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +35,8 @@ const char* const InformationText =
     ". The help pages (Help, Contents) explain every control and how the periods are "
     "counted.\n\n"
     "Free software under the GNU Affero General Public License, version 3 or later "
-    "(AGPL-3.0-or-later); the chart uses the Swiss Ephemeris.";
+    "(AGPL-3.0-or-later); the chart uses the Swiss Ephemeris.\n"
+    "The atlas of birth places is GeoNames' (geonames.org), under CC BY 4.0.";
 
 constexpr int DesignedWidth = 499;
 constexpr int DesignedHeight = 389;
@@ -84,7 +85,7 @@ void TFormAbout::CreateImages() {
 }
 
 void TFormAbout::DrawPictures() {
-    Image2->setPixmap(SvgPicture(":/images/about.svg", Scaled(AboutPictureSize)));
+    Image2->setPixmap(SvgModule().Picture(":/images/about.svg", Scaled(AboutPictureSize)));
     Image1->setPixmap(ProgramIcon().pixmap(Scaled(QSize(32, 32))));
 }
 

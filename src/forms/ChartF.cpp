@@ -2,6 +2,8 @@
 
 #include "calendar/DateTime.h"
 #include "chart/Coordinates.h"
+#include "chartviews/ChartModel.h"
+#include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "forms/ZodiacF.h"
@@ -16,8 +18,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <cstddef>
 
 TFormChart* FormChart = nullptr;
 
@@ -27,10 +30,6 @@ const TZodiac Zodiacs[] = {TZodiac::Tropical, TZodiac::FaganBradley, TZodiac::La
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString Position(const char* name, double longitude) {
-    return QString(name) + ": " + Text(ZodiacPositionText(longitude));
 }
 
 } // namespace
@@ -77,7 +76,7 @@ TBirthMoment TFormChart::ReadMoment() {
     const double longitude = ReadLongitude(EditChartLongitude->text().toStdString());
     LabelChartLongitude->setText(Text(LongitudeText(longitude)));
     const TZoneReading zone =
-        ReadBirthZone(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
+        ReadBirthZoneAtPlace(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
     LabelChartOffset->setText(zone.OffsetText);
     LabelChartZoneNote->setText(zone.Note);
     return TBirthMoment{zone.JulianDayUT, latitude, longitude,
@@ -85,25 +84,25 @@ TBirthMoment TFormChart::ReadMoment() {
 }
 
 void TFormChart::ShowChart(const TChart& chart) {
-    QStringList lines = {Position("Sun", chart.Sun),
-                         Position("Moon", chart.Moon),
-                         Position("Ascendant", chart.Ascendant),
-                         chart.Diurnal ? "Day chart" : "Night chart",
-                         Position("Lot of Fortune", chart.Fortune),
-                         Position("Lot of Spirit", chart.Spirit)};
-    if (RGChartZodiac->ItemIndex() > 0) {
-        lines.append("Ayanamsa: " + Text(ArcText(chart.Ayanamsa)));
-    }
-    ListBoxChart->clear();
-    ListBoxChart->addItems(lines);
+    LabelChartSect->setText(chart.Diurnal ? "Day chart" : "Night chart");
+    // Said when the table takes the focus, as the caption is not.
+    ListBoxChart->setAccessibleDescription(LabelChartSect->text());
+    ListBoxChart->Model()->SetChart(chart, RGChartZodiac->ItemIndex() > 0);
+    ListBoxChart->Model()->SetChosenLot(RGChartLot->ItemIndex());
     LabelChartMessage->clear();
     BtnChartUse->setEnabled(true);
 }
 
 void TFormChart::ShowMessage(const QString& message) {
-    ListBoxChart->clear();
+    LabelChartSect->clear();
+    ListBoxChart->setAccessibleDescription(QString());
+    ListBoxChart->Model()->Clear();
     LabelChartMessage->setText(message);
     BtnChartUse->setEnabled(false);
+}
+
+void TFormChart::RGChartLotClick() {
+    ListBoxChart->Model()->SetChosenLot(RGChartLot->ItemIndex());
 }
 
 void TFormChart::BtnChartUseClick() {
@@ -117,8 +116,9 @@ void TFormChart::BtnChartUseClick() {
     start.MonthIndex = ComboBoxChartMonth->currentIndex();
     start.Day = SpinEditChartDay->Value();
     start.Time = Text(TimeToStr(StrToTime(EditChartTime->text().toStdString())));
-    start.StartSign = RGChartLot->ItemIndex() == 1 ? FChart->SpiritSign : FChart->FortuneSign;
-    start.FortuneSign = FChart->FortuneSign;
+    start.StartSign = FChart->LotSigns[static_cast<std::size_t>(
+        std::clamp(RGChartLot->ItemIndex(), 0, KLotCount - 1))];
+    start.FortuneSign = FChart->LotSign(TLot::Fortune);
     hide();
     FormZodiac->StartListingFrom(start);
 }

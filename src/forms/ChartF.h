@@ -1,8 +1,8 @@
 #pragma once
 // The chart window: the birth data typed once (name, local date and time, time
-// zone, place, zodiac), the chart's Sun, Moon, Ascendant, sect and both Lots shown
-// as the fields change, and "&Use", which starts the main window's listing from the
-// chosen Lot's sign.
+// zone, place, zodiac), the chart's Sun, Moon, Ascendant, planets, sect and seven
+// Lots shown as a table as the fields change, and "&Use", which starts the main
+// window's listing from the chosen Lot's sign.
 //
 // One instance, FormChart, created when "Start from &Chart ..." first opens it and
 // from then on only hidden and shown, so it keeps its fields while the program
@@ -11,7 +11,8 @@
 // The date fields follow the main window's calendar and ranges; the time is read
 // by the program's own time reader. "&Use" gives the main window the local date
 // and time of birth as typed (its listing has no time zone), and the chart itself
-// is cast for the Universal Time of that local moment.
+// is cast for the Universal Time of that local moment. The chart shown may be kept
+// in the chart collection ("&Save") and another one opened from it.
 
 #include "chart/Chart.h"
 #include "chart/ChartRecord.h"
@@ -23,11 +24,14 @@
 
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class TChartView;
+class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
 
@@ -43,6 +47,12 @@ public:
     void RefreshChart();
     void BtnChartUseClick();
     void BtnChartCloseClick();
+    // Another Lot chosen: its row stands out.
+    void RGChartLotClick();
+    // The atlas (ChartFPlace.cpp): a match chosen fills the coordinates and the
+    // zone; the nearest place's zone taken.
+    void ChoosePlace(int row);
+    void BtnChartNearestZoneClick();
 
     // The chart collection (ChartFCollection.cpp). The window shows one chart at a
     // time: a stored one, or a new one that was never saved.
@@ -77,13 +87,17 @@ public:
     QLabel* LabelChartOffset = nullptr;
     QLabel* LabelChartZoneNote = nullptr;
     QLineEdit* EditChartPlace = nullptr;
+    QListView* ListBoxChartPlaces = nullptr;
     QLineEdit* EditChartLatitude = nullptr;
     QLabel* LabelChartLatitude = nullptr;
     QLineEdit* EditChartLongitude = nullptr;
     QLabel* LabelChartLongitude = nullptr;
+    QLabel* LabelChartNearest = nullptr;
+    QPushButton* BtnChartNearestZone = nullptr;
     TRadioGroup* RGChartZodiac = nullptr;
     TRadioGroup* RGChartLot = nullptr;
-    QListWidget* ListBoxChart = nullptr;
+    QLabel* LabelChartSect = nullptr;
+    TChartView* ListBoxChart = nullptr;
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;
@@ -94,19 +108,26 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building the window (ChartFLayout.cpp).
     void CreateBirthFields();
     void CreatePlaceFields();
-    // The place's full name above the coordinates (ChartFPlace.cpp).
-    void CreatePlaceName();
     void CreateChoices();
     void CreateResults();
     void ArrangeControls();
     void NameControls();
     void ConnectRefresh();
     void TakeMainWindowFields();
+    // The atlas's controls (ChartFPlace.cpp), read on first use only.
+    void CreateAtlasFields();
+    void AddPlaceRows(QGridLayout* fields);
+    void AddNearestRow(QGridLayout* fields);
+    void ConnectAtlas();
+    void SearchPlace();
+    void ShowNearest();
+    bool PlaceListKey(const QKeyEvent& key);
     // The collection's controls (ChartFCollection.cpp).
     void CreateCollectionControls();
     void PlaceCollectionControls(QBoxLayout* inputs, QBoxLayout* buttons);
@@ -124,6 +145,8 @@ private:
 
     std::optional<TChart> FChart;
     bool FPlaced = false;
+    TPlaceListModel* FPlaceModel = nullptr;
+    QString FNearestZone;
     TChartRecord FStored;
     bool FModified = false;
     bool FFilling = false;

@@ -4,6 +4,7 @@
 #include "forms/ChartF.h"
 
 #include "chart/Coordinates.h"
+#include "chartviews/ChartView.h"
 #include "collection/ChartStore.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>

@@ -2,6 +2,7 @@
 
 #include "forms/ChartF.h"
 
+#include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Accessibility.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -67,6 +67,7 @@ TFormChart::TFormChart() {
     NameControls();
     TakeMainWindowFields();
     ConnectRefresh();
+    ConnectAtlas();
     ConnectCollectionControls();
     RefreshChart();
 }
@@ -93,7 +94,7 @@ void TFormChart::CreateBirthFields() {
 }
 
 void TFormChart::CreatePlaceFields() {
-    CreatePlaceName();
+    CreateAtlasFields();
     EditChartLatitude = Named(new QLineEdit("51\u00B029'N", this), "EditChartLatitude");
     LabelChartLatitude = Named(new QLabel(this), "LabelChartLatitude");
     EditChartLongitude = Named(new QLineEdit("0\u00B000'W", this), "EditChartLongitude");
@@ -105,12 +106,18 @@ void TFormChart::CreateChoices() {
         Named(new TRadioGroup("Zodiac:", {"Tropical", "Sidereal Fagan/Bradley", "Sidereal Lahiri"},
                               0, this),
               "RGChartZodiac");
-    RGChartLot = Named(new TRadioGroup("Start from the Lot of:", {"Fortune", "Spirit"}, 0, this),
-                       "RGChartLot");
+    RGChartLot = Named(
+        new TRadioGroup("Start from the Lot of:",
+                        {"Fortune", "Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"},
+                        0, this),
+        "RGChartLot");
+    // Seven Lots in two columns keep the window compact.
+    RGChartLot->SetColumns(2);
 }
 
 void TFormChart::CreateResults() {
-    ListBoxChart = Named(new QListWidget(this), "ListBoxChart");
+    LabelChartSect = Named(new QLabel(this), "LabelChartSect");
+    ListBoxChart = Named(new TChartView(this), "ListBoxChart");
     ListBoxChart->setFont(PixelFont("MS Sans Serif", 13));
     LabelChartMessage = Named(new QLabel(this), "LabelChartMessage");
     LabelChartMessage->setWordWrap(true);
@@ -131,9 +138,10 @@ void TFormChart::ArrangeControls() {
     AddRow(fields, "Time &zone:", ComboBoxChartZone);
     fields->addWidget(LabelChartOffset, fields->rowCount(), 1);
     fields->addWidget(LabelChartZoneNote, fields->rowCount(), 1, 1, 2);
-    AddRow(fields, "Birth &place:", EditChartPlace);
+    AddPlaceRows(fields);
     AddRow(fields, "&Latitude:", EditChartLatitude, LabelChartLatitude);
     AddRow(fields, "L&ongitude:", EditChartLongitude, LabelChartLongitude);
+    AddNearestRow(fields);
     auto* choices = new QHBoxLayout;
     choices->addWidget(RGChartZodiac);
     choices->addWidget(RGChartLot);
@@ -144,6 +152,7 @@ void TFormChart::ArrangeControls() {
     inputs->addStretch();
     PlaceCollectionControls(inputs, buttons);
     auto* results = new QVBoxLayout;
+    results->addWidget(LabelChartSect);
     results->addWidget(ListBoxChart, 1);
     results->addWidget(LabelChartMessage);
     buttons->addWidget(BtnChartUse);
@@ -152,7 +161,8 @@ void TFormChart::ArrangeControls() {
     auto* window = new QHBoxLayout(this);
     window->addLayout(inputs);
     window->addLayout(results, 1);
-    resize(640, 360);
+    // Wide enough for the fields and the places' lines, tall enough for the whole chart.
+    resize(sizeHint().expandedTo(QSize(860, 360)));
 }
 
 void TFormChart::NameControls() {
@@ -195,6 +205,7 @@ void TFormChart::ConnectRefresh() {
         ConnectHandler(list, &QComboBox::currentIndexChanged, this, refresh);
     }
     RGChartZodiac->OnClick = refresh;
+    RGChartLot->OnClick = [this] { RGChartLotClick(); };
     ConnectHandler(BtnChartUse, &QPushButton::clicked, this, [this] { BtnChartUseClick(); });
     ConnectHandler(BtnChartClose, &QPushButton::clicked, this, [this] { BtnChartCloseClick(); });
 }

@@ -1,14 +1,205 @@
-// The chart window's place name: the full name of the birth place, kept with a
-// stored chart, shown above the coordinates.
+// The chart window's atlas: the birth place typed and chosen from its matches,
+// and the nearest place to coordinates typed by hand. The atlas is read when the
+// user first types a place or a coordinate, never when the window opens.
 
 #include "forms/ChartF.h"
 
+#include "atlas/Atlas.h"
+#include "chart/Coordinates.h"
 #include "desktop/Accessibility.h"
+#include "desktop/Handlers.h"
+#include "places/AtlasFile.h"
+#include "places/PlaceListModel.h"
+#include "rtl/Errors.h"
+#include "zones/BirthZone.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 
-void TFormChart::CreatePlaceName() {
+namespace {
+
+constexpr int PlaceListRows = 7;
+
+QString AtlasMessage() {
+    return "The atlas could not be read: " + AtlasError() + ".";
+}
+
+} // namespace
+
+void TFormChart::CreateAtlasFields() {
     EditChartPlace = new QLineEdit(this);
     EditChartPlace->setObjectName("EditChartPlace");
+    FPlaceModel = new TPlaceListModel(this);
+    ListBoxChartPlaces = new QListView(this);
+    ListBoxChartPlaces->setObjectName("ListBoxChartPlaces");
+    ListBoxChartPlaces->setModel(FPlaceModel);
+    ListBoxChartPlaces->setUniformItemSizes(true);
+    // The typing stays in the field; Down and Up move through the list from there.
+    ListBoxChartPlaces->setFocusPolicy(Qt::NoFocus);
+    ListBoxChartPlaces->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBoxChartPlaces->setFixedHeight(ListBoxChartPlaces->fontMetrics().height() * PlaceListRows);
+    ListBoxChartPlaces->hide();
+    LabelChartNearest = new QLabel(this);
+    LabelChartNearest->setObjectName("LabelChartNearest");
+    LabelChartNearest->setWordWrap(true);
+    BtnChartNearestZone = new QPushButton("Tak&e its zone", this);
+    BtnChartNearestZone->setObjectName("BtnChartNearestZone");
+    BtnChartNearestZone->setEnabled(false);
+}
+
+void TFormChart::AddPlaceRows(QGridLayout* fields) {
+    const int row = fields->rowCount();
+    auto* label = new QLabel("Birth &place:", this);
+    label->setBuddy(EditChartPlace);
+    fields->addWidget(label, row, 0);
+    fields->addWidget(EditChartPlace, row, 1, 1, 2);
+    // Under the field and its caption both: the lines are long.
+    fields->addWidget(ListBoxChartPlaces, row + 1, 0, 1, 3);
     NameAfter(EditChartPlace, "Birth place");
+    NameAfter(ListBoxChartPlaces, "Places found");
+}
+
+void TFormChart::AddNearestRow(QGridLayout* fields) {
+    const int row = fields->rowCount();
+    fields->addWidget(LabelChartNearest, row, 1);
+    fields->addWidget(BtnChartNearestZone, row, 2);
+    setTabOrder(EditChartLongitude, BtnChartNearestZone);
+    NameAfter(LabelChartNearest, "Nearest place");
+    NameAfter(BtnChartNearestZone, "Take its zone");
+}
+
+void TFormChart::ConnectAtlas() {
+    EditChartPlace->installEventFilter(this);
+    ConnectHandler(EditChartPlace, &QLineEdit::textEdited, this, [this] { SearchPlace(); });
+    // A double-click makes its row the current one first.
+    ConnectHandler(ListBoxChartPlaces, &QListView::doubleClicked, this,
+                   [this] { ChoosePlace(ListBoxChartPlaces->currentIndex().row()); });
+    for (QLineEdit* edit : {EditChartLatitude, EditChartLongitude}) {
+        ConnectHandler(edit, &QLineEdit::textEdited, this, [this] { ShowNearest(); });
+    }
+    ConnectHandler(BtnChartNearestZone, &QPushButton::clicked, this,
+                   [this] { BtnChartNearestZoneClick(); });
+}
+
+void TFormChart::SearchPlace() {
+    const QString text = EditChartPlace->text().trimmed();
+    if (text.isEmpty()) {
+        FPlaceModel->Clear();
+        ListBoxChartPlaces->hide();
+        return;
+    }
+    const TAtlas* atlas = ProgramAtlas();
+    if (atlas == nullptr) {
+        LabelChartNearest->setText(AtlasMessage());
+        ListBoxChartPlaces->hide();
+        return;
+    }
+    FPlaceModel->SetPlaces(*atlas, SearchTypedPlace(*atlas, text));
+    ListBoxChartPlaces->setCurrentIndex(FPlaceModel->index(0));
+    ListBoxChartPlaces->show();
+}
+
+void TFormChart::ChoosePlace(int row) {
+    const TAtlas* atlas = ProgramAtlas();
+    const std::optional<uint32_t> place = FPlaceModel->Place(row);
+    if (atlas == nullptr || !place) {
+        return;
+    }
+    EditChartPlace->setText(QString::fromStdString(atlas->FullName(*place)));
+    EditChartLatitude->setText(
+        QString::fromStdString(LatitudeSecondsText(atlas->Latitude(*place))));
+    EditChartLongitude->setText(
+        QString::fromStdString(LongitudeSecondsText(atlas->Longitude(*place))));
+    const int zone = ComboBoxChartZone->findText(
+        BirthZoneListedName(QString::fromStdString(atlas->Zone(*place))));
+    if (zone >= 0) {
+        ComboBoxChartZone->setCurrentIndex(zone);
+    }
+    // The coordinates are the place's own now: no nearest place to offer.
+    LabelChartNearest->clear();
+    BtnChartNearestZone->setEnabled(false);
+    FPlaceModel->Clear();
+    ListBoxChartPlaces->hide();
+}
+
+void TFormChart::ShowNearest() {
+    LabelChartNearest->clear();
+    BtnChartNearestZone->setEnabled(false);
+    double latitude = 0.0;
+    double longitude = 0.0;
+    try {
+        latitude = ReadLatitude(EditChartLatitude->text().toStdString());
+        longitude = ReadLongitude(EditChartLongitude->text().toStdString());
+    } catch (const EConvertError&) {
+        // The chart's own message says what cannot be read.
+        return;
+    }
+    const TAtlas* atlas = ProgramAtlas();
+    if (atlas == nullptr) {
+        LabelChartNearest->setText(AtlasMessage());
+        return;
+    }
+    const std::optional<TNearest> nearest = atlas->Nearest().Nearest(latitude, longitude);
+    if (!nearest) {
+        return;
+    }
+    FNearestZone = QString::fromStdString(atlas->Zone(nearest->Place));
+    LabelChartNearest->setText(QString("Nearest place: %1, %2 km, %3")
+                                   .arg(QString::fromStdString(atlas->FullName(nearest->Place)))
+                                   .arg(qRound(nearest->DistanceKm))
+                                   .arg(FNearestZone));
+    BtnChartNearestZone->setEnabled(
+        ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone)) >= 0);
+}
+
+void TFormChart::BtnChartNearestZoneClick() {
+    const int zone = ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone));
+    if (zone >= 0) {
+        ComboBoxChartZone->setCurrentIndex(zone);
+    }
+}
+
+bool TFormChart::PlaceListKey(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    if (!ListBoxChartPlaces->isVisible()) {
+        // Down opens the list again after Escape closed it.
+        if (key.key() == Qt::Key_Down && !EditChartPlace->text().trimmed().isEmpty()) {
+            RunHandler([this] { SearchPlace(); });
+            return true;
+        }
+        return false;
+    }
+    const int row = ListBoxChartPlaces->currentIndex().row();
+    switch (key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int next =
+            qBound(0, row + (key.key() == Qt::Key_Down ? 1 : -1), FPlaceModel->rowCount() - 1);
+        ListBoxChartPlaces->setCurrentIndex(FPlaceModel->index(next));
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        RunHandler([this, row] { ChoosePlace(row); });
+        return true;
+    case Qt::Key_Escape:
+        ListBoxChartPlaces->hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFormChart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditChartPlace && event->type() == QEvent::KeyPress) {
+        return PlaceListKey(*static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,31 +1,34 @@
 #include "forms/TimelineF.h"
 
 #include "controls/MenuItems.h"
+#include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
+#include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
+#include "desktop/SvgModule.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listing/Marks.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 #include "rtl/Clock.h"
+#include "rtl/Errors.h"
 #include "timeline/TimelineAccessible.h"
+#include "timeline/TimelinePane.h"
 #include "timeline/TimelineView.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSvgGenerator>
 #include <QWindow>
-#include <stdexcept>
 
 TFormTimeline* FormTimeline = nullptr;
 
@@ -37,17 +40,6 @@ const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
 constexpr int KMaxImageWidth = 20000;
 const QString KSvgFilter = "SVG drawing (*.svg)";
 
-[[noreturn]] void FailWriting(const QSaveFile& file) {
-    throw std::runtime_error(
-        ("Cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
-}
-
-void Commit(QSaveFile& file) {
-    if (!file.commit()) {
-        FailWriting(file);
-    }
-}
-
 } // namespace
 
 TFormTimeline::TFormTimeline() {
@@ -56,12 +48,15 @@ TFormTimeline::TFormTimeline() {
     // The program's window font, grown with a larger desktop font.
     setFont(PixelFont("MS Sans Serif", 11));
     InstallTimelineInterface();
-    TimelineView = new TTimelineView(this);
+    TimelinePane = new TTimelinePane(this);
+    TimelineView = TimelinePane->View();
     TimelineView->setObjectName("TimelineView");
     TimelineView->setAccessibleName("Timeline");
-    setCentralWidget(TimelineView);
+    setCentralWidget(TimelinePane);
     LabelTimelineStatus = new QLabel(statusBar());
     LabelTimelineStatus->setObjectName("LabelTimelineStatus");
+    // A long description is cut off at the window's edge rather than widening it.
+    LabelTimelineStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(LabelTimelineStatus, 1);
     CreateMenu();
     // Wider than the main window, for the time axis, within the screen.
@@ -69,10 +64,13 @@ TFormTimeline::TFormTimeline() {
     const QRect screen = FormZodiac->screen()->availableGeometry();
     resize(qMin(qMax(FormZodiac->width() * 3 / 2, 100 * metrics.averageCharWidth()),
                 screen.width() * 9 / 10),
-           18 * metrics.height());
+           22 * metrics.height());
     connect(TimelineView, &TTimelineView::SelectionChanged, this, [this] { ShowSelection(); });
     connect(TimelineView, &TTimelineView::Activated, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewActivated(entry); });
+    });
+    connect(TimelineView, &TTimelineView::LineClicked, this, [this](std::size_t entry) {
+        RunHandler([this, entry] { TimelineViewLineClicked(entry); });
     });
     const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
     connect(&lines, &TListingModel::modelReset, this, [this] { Refresh(); });
@@ -107,24 +105,18 @@ void TFormTimeline::Refresh() {
         return;
     }
     TimelineView->SetListing(lines, lines.ListingEnd(), FormZodiac->MarkBasis(),
-                             FormZodiac->LineStyle());
+                             FormZodiac->LineStyle(), FormZodiac->YearType());
     SaveTimelineAs1->setEnabled(true);
 }
 
 void TFormTimeline::ShowSelection() {
-    const TTimelineBar* bar = TimelineView->SelectedBar();
-    if (bar == nullptr) {
-        LabelTimelineStatus->clear();
-        return;
-    }
-    // The end of the period selected: a major line's sub period ends before its major.
-    QString text =
-        TimelineView->LineTextOf(bar->Entry) + "; ends " + TimelineView->DateTextOf(bar->End);
-    const std::string marks = MarksText(TimelineView->MarksOfBar(*bar));
-    if (!marks.empty()) {
-        text += " (" + QString::fromStdString(marks) + ")";
-    }
-    LabelTimelineStatus->setText(text);
+    const TTimelineSelection& selection = TimelineView->Selection();
+    LabelTimelineStatus->setText(
+        TimelineView->Description({static_cast<int32_t>(selection.Band) + 1, selection.Bar}));
+}
+
+void TFormTimeline::TimelineViewLineClicked(std::size_t entry) {
+    FormZodiac->ListBoxOrvanel->ShowLine(static_cast<int>(entry) + KHeaderLineCount);
 }
 
 void TFormTimeline::TimelineViewActivated(std::size_t entry) {
@@ -146,11 +138,12 @@ void TFormTimeline::SaveTimelineAs1Click() {
                              TimelineView->minimumWidth(), KMaxImageWidth)) {
         return;
     }
+    const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
     try {
-        const bool svg = filter == KSvgFilter || QFileInfo(path).suffix().toLower() == "svg";
         svg ? SaveSvg(path) : SavePng(path, width);
-    } catch (const std::runtime_error& failure) {
-        Desktop().MessageBox(this, QMessageBox::Critical, windowTitle(), failure.what());
+    } catch (const EFileError& failure) {
+        // The error box of a failed save, over this window rather than the main one.
+        Application->ShowErrorMessage(QString::fromStdString(failure.Message()), this);
     }
 }
 
@@ -161,28 +154,19 @@ void TFormTimeline::SavePng(const QString& path, int width) const {
     image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
-        TimelineView->Render(painter, logical);
+        TimelinePane->RenderPicture(painter, logical);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG")) {
-        FailWriting(file);
-    }
-    Commit(file);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    image.save(&bytes, "PNG");
+    SaveFileAtomically(path, bytes.data());
 }
 
 void TFormTimeline::SaveSvg(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        FailWriting(file);
-    }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(TimelineView->size());
-    generator.setViewBox(QRect(QPoint(0, 0), TimelineView->size()));
-    generator.setTitle(windowTitle());
-    {
-        QPainter painter(&generator);
-        TimelineView->Render(painter, TimelineView->size());
-    }
-    Commit(file);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    SvgModule().Write(bytes, TimelineView->size(), windowTitle(), [this](QPainter& painter) {
+        TimelinePane->RenderPicture(painter, TimelineView->size());
+    });
+    SaveFileAtomically(path, bytes.data());
 }

@@ -8,8 +8,8 @@
 // shows at the widest zoom, a cleared list empties it. A double-click or Enter on a
 // period lists its level 3 and 4 periods as the main list's double-click on its line
 // does. Saving writes PNG (at the window's size or a chosen width, at the screen's
-// pixel ratio) or SVG (text as text) atomically; a file that cannot be written is told
-// in a message box.
+// pixel ratio) or SVG (text as text) as a listing is saved (SaveFileAtomically); a file
+// that cannot be written is told in the error box, in the same words.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class TTimelinePane;
 class TTimelineView;
 
 class TFormTimeline : public QMainWindow {
@@ -30,16 +31,20 @@ public:
     void Refresh();
     void SaveTimelineAs1Click();
     void TimelineViewActivated(std::size_t entry);
+    // Selects the clicked period's line in the main list and scrolls to it.
+    void TimelineViewLineClicked(std::size_t entry);
 
-    // Writes the timeline to path: PNG at width pixels (the view's width when 0; the
-    // height is the view's; the days shown are the view's) or SVG. Throws the message
-    // of a failure.
+    // Writes the timeline with its band labels, legend and axis to path: PNG at width
+    // pixels (the view's width when 0; the height is the view's; the days shown are
+    // the view's) or SVG, whole or not at all. Throws EFileError ("Cannot save <file>:
+    // <reason>.", as saving a listing does) for the error box.
     void SavePng(const QString& path, int width = 0) const;
     void SaveSvg(const QString& path) const;
 
     QMenu* Timeline2 = nullptr;
     QAction* SaveTimelineAs1 = nullptr;
     QAction* Close1 = nullptr;
+    TTimelinePane* TimelinePane = nullptr; // the view with its band labels and legend
     TTimelineView* TimelineView = nullptr;
     QLabel* LabelTimelineStatus = nullptr;
 

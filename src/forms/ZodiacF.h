@@ -77,6 +77,8 @@ public:
     // The line style that RGDateStyle and RGSignNames select; a listing keeps the
     // style it was made in.
     TLineStyle LineStyle() const;
+    // The year type that RadioGroupOrvanelType selects.
+    TYearType YearType() const;
     void ListBoxOrvanelDblClick();
     // Lists the level 3 and 4 periods of a line of the main list (from the first
     // data line on) in the sub-period window; other lines only empty it.
@@ -210,8 +212,6 @@ private:
     // The command states of a finished listing, and of a cleared one.
     void SetListingCommands(bool listed);
     void SelectYearType(QAction* chosen, QAction* first, QAction* second, TYearType yearType);
-    // The year type that RadioGroupOrvanelType selects.
-    TYearType YearType() const;
     void SelectSignNames(int32_t index);
     // Opens PopupMenu1 at the main list's current line, for the keyboard.
     void PopupAtCurrentLine();

@@ -169,6 +169,8 @@ void TFormZodiac::CreateStatusBar() {
     // Spoken by its text, the current hint. Without an accessible name of its own
     // the label tells a screen reader of each new text (its name changes).
     FStatusText->setAccessibleDescription("Status line");
+    // A long hint is cut off at the window's edge rather than widening the window.
+    FStatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(FStatusText, 1);
     if (auto* grip = StatusBar1->findChild<QSizeGrip*>(); grip != nullptr) {
         grip->setAccessibleName("Size grip");

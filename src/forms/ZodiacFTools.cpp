@@ -35,8 +35,8 @@ void TFormZodiac::CreateToolsMenu() {
     Tools1 = AddMenu(MainMenu1, "Tools1", "&Tools");
     StartFromChart1 = AddCommand(
         Tools1, "StartFromChart1", "Start from &Chart ...", QKeySequence(Qt::CTRL | Qt::Key_K),
-        "Computes the Lots of Fortune and Spirit of a birth chart and starts the listing from "
-        "the sign of one of them.",
+        "Computes the seven Lots of a birth chart (Fortune, Spirit, Eros, Necessity, Courage, "
+        "Victory and Nemesis) and starts the listing from the sign of one of them.",
         [this] { StartFromChart1Click(); });
     Charts1 =
         AddCommand(Tools1, "Charts1", "Chart C&ollection ...", QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -134,10 +134,7 @@ void TFormZodiac::GoToNow1Click() {
     if (line < 0) {
         return;
     }
-    const QModelIndex index = lines.index(line);
-    ListBoxOrvanel->setCurrentIndex(index);
-    ListBoxOrvanel->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    ListBoxOrvanel->scrollTo(index);
+    ListBoxOrvanel->ShowLine(line);
     // The keyboard goes on from the line, as after a click on it.
     ListBoxOrvanel->setFocus(Qt::OtherFocusReason);
     ListSubPeriods1->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "listing/ExportCsv.h"
 
 #include "listing/LineText.h"
+#include "periods/Chronocrators.h"
 
 #include <cstdio>
 #include <vector>
@@ -55,12 +56,13 @@ std::string ListingCsv(const TExportListing& listing) {
     for (std::size_t n = 0; n < listing.Entries.size(); ++n) {
         const TListingEntry& entry = listing.Entries[n];
         const bool timed = entry.Level >= 3;
-        AppendRow(csv, {std::string(listing.Name), std::to_string(entry.Level),
-                        std::string(FormatSignNames(entry.Sign, TSignNameStyle::Long)),
-                        std::to_string(entry.Sign), IsoDateText(EntryCivilDate(entry)),
-                        IsJulianCalendarDate(entry) ? "Julian" : "Gregorian",
-                        timed ? IsoTimeText(entry) : "", JulianDayText(entry.JulianDay),
-                        JulianDayText(listing.Ends[n]), MarksText(listing.Marks[n])});
+        AppendRow(csv,
+                  {std::string(listing.Name), std::to_string(entry.Level),
+                   std::string(FormatSignNames(entry.Sign, TSignNameStyle::Long)),
+                   std::to_string(SignIndex(entry.Sign) + 1), IsoDateText(EntryCivilDate(entry)),
+                   IsJulianCalendarDate(entry) ? "Julian" : "Gregorian",
+                   timed ? IsoTimeText(entry) : "", JulianDayText(entry.JulianDay),
+                   JulianDayText(listing.Ends[n]), MarksText(listing.Marks[n])});
     }
     return csv;
 }

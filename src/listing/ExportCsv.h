@@ -5,10 +5,11 @@
 // (one beginning with =, +, -, @, a tab or a carriage return; negative years and
 // Julian Days among them) is written with a single quote in front.
 //
-// Columns: name, level (1-4), sign (long name), sign number (as recorded), start
-// date (ISO 8601, astronomical year), calendar ("Julian" or "Gregorian", that of the
-// start date), start time (HH:MM:SS, levels 3 and 4 only), start Julian Day and end
-// Julian Day (6 decimals), marks.
+// Columns: name, level (1-4), sign (long name), sign number (1-12, Aries = 1, the
+// sign itself however far the count has run), start date (ISO 8601, astronomical
+// year), calendar ("Julian" or "Gregorian", that of the start date), start time
+// (HH:MM:SS, levels 3 and 4 only), start Julian Day and end Julian Day (6 decimals),
+// marks.
 
 #include "listing/ExportListing.h"
 

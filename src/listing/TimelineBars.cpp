@@ -24,18 +24,6 @@ TTimelineBands TimelineBands(const std::vector<TListingEntry>& entries, double l
     return bands;
 }
 
-std::ptrdiff_t BarAt(const std::vector<TTimelineBar>& bars, double julianDay) {
-    // The first bar that begins after the day; the one before it may hold the day.
-    const auto after =
-        std::upper_bound(bars.begin(), bars.end(), julianDay,
-                         [](double day, const TTimelineBar& bar) { return day < bar.Start; });
-    if (after == bars.begin()) {
-        return -1;
-    }
-    const auto holder = std::prev(after);
-    return julianDay < holder->End ? holder - bars.begin() : -1;
-}
-
 std::ptrdiff_t BarOfEntry(const std::vector<TTimelineBar>& bars, std::size_t entry) {
     const auto found =
         std::lower_bound(bars.begin(), bars.end(), entry,

@@ -11,6 +11,7 @@
 
 #include "listing/ListingEntry.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -36,8 +37,21 @@ struct TTimelineBands {
 TTimelineBands TimelineBands(const std::vector<TListingEntry>& entries, double listingEnd);
 
 // Returns: the index of the bar of bars whose period holds julianDay (start <= day <
-// end), or -1 where none does.
-std::ptrdiff_t BarAt(const std::vector<TTimelineBar>& bars, double julianDay);
+// end), or -1 where none does. Bars of any kind with a Start and an End, in order.
+template <class TBar> std::ptrdiff_t BarHolding(const std::vector<TBar>& bars, double julianDay) {
+    // The first bar that begins after the day; the one before it may hold the day.
+    const auto after =
+        std::upper_bound(bars.begin(), bars.end(), julianDay,
+                         [](double day, const TBar& bar) { return day < bar.Start; });
+    if (after == bars.begin()) {
+        return -1;
+    }
+    const auto holder = std::prev(after);
+    return julianDay < holder->End ? holder - bars.begin() : -1;
+}
+inline std::ptrdiff_t BarAt(const std::vector<TTimelineBar>& bars, double julianDay) {
+    return BarHolding(bars, julianDay);
+}
 // Returns: the index of the bar of bars that belongs to the entry, or -1.
 std::ptrdiff_t BarOfEntry(const std::vector<TTimelineBar>& bars, std::size_t entry);
 // Returns: [first, last) of the bars that overlap [from, to].

@@ -23,9 +23,9 @@ struct TTimelineScale {
     bool operator==(const TTimelineScale&) const = default;
 };
 
-// The days across the window at the narrowest zoom: a sub period of a few weeks
-// then fills much of it.
-constexpr double KNarrowestSpanDays = 45.0;
+// The days across the window at the narrowest zoom: the shortest level 4 period (a
+// sign of 8 years: 40 hours) then fills much of it, with room for its name.
+constexpr double KNarrowestSpanDays = 4.0;
 
 // The zoom limits of a listing from start to end shown width pixels wide: the widest
 // zoom shows all of it, the narrowest KNarrowestSpanDays (or all of a shorter listing).

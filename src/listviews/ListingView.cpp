@@ -7,8 +7,29 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <string>
+#include <unordered_map>
 
 namespace {
+
+// The advance of text in the font of metrics (fontKey its key). The lists of both
+// windows share their font and the pieces of their widest lines, which are measured
+// at start-up: each text is measured once for all of them.
+double TextWidth(const QFontMetricsF& metrics, const QString& fontKey, const std::string& text) {
+    static QString measuredFont;
+    static std::unordered_map<std::string, double> widths;
+    if (fontKey != measuredFont) {
+        measuredFont = fontKey;
+        widths.clear();
+    }
+    const auto known = widths.find(text);
+    if (known != widths.end()) {
+        return known->second;
+    }
+    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), text.size()));
+    widths.emplace(text, width);
+    return width;
+}
 
 // The style's width of an item showing text, margins included.
 int ItemWidthOf(const QStyleOptionViewItem& option, const QString& text) {
@@ -70,12 +91,14 @@ public:
 private:
     // Measured once per font (and time separator).
     int WidestEntryWidth(const QStyleOptionViewItem& option) const {
-        const QString key = option.font.key() + QChar::fromLatin1(FormatSettings().TimeSeparator);
+        const QString fontKey = option.font.key();
+        const QString key = fontKey + QChar::fromLatin1(FormatSettings().TimeSeparator);
         if (key != FMeasuredKey) {
             const QFontMetricsF metrics(option.font);
-            const std::string widest = WidestLine(FLevels, [&metrics](const std::string& text) {
-                return metrics.horizontalAdvance(QString::fromLatin1(text.data(), text.size()));
-            });
+            const std::string widest =
+                WidestLine(FLevels, [&metrics, &fontKey](const std::string& text) {
+                    return TextWidth(metrics, fontKey, text);
+                });
             FMeasuredWidth = ItemWidthOf(option, QString::fromLatin1(widest.data(), widest.size()));
             FMeasuredKey = key;
         }
@@ -101,4 +124,11 @@ int TListingView::ItemWidth() const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     return static_cast<const TListingDelegate*>(itemDelegate())->Width(option, FLines);
+}
+
+void TListingView::ShowLine(int row) {
+    const QModelIndex index = model()->index(row, 0);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
 }

@@ -19,6 +19,8 @@ public:
     TListingModel& Lines() const { return *FLines; }
     // The width of an item: the style's size of the widest line, margins included.
     int ItemWidth() const;
+    // Makes row the current and only selected line, scrolled into view.
+    void ShowLine(int row);
 
 private:
     TListingModel* FLines;

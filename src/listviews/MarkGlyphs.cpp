@@ -5,8 +5,9 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QRect>
+#include <deque>
+#include <utility>
 
 namespace {
 
@@ -43,37 +44,54 @@ void DrawLoosing(QPainter& painter, const QRectF& box) {
 }
 
 // The glyphs of the marks, each drawn once per size, colour and pixel ratio and then
-// copied: a long list draws the same few glyphs on every line it shows.
+// copied: a long list draws the same few glyphs on every line it shows. The few
+// kinds a program meets are kept in a short list, looked up without building a key.
 enum class TGlyph { Peak, Tenth, Loosing };
 
-QPixmap GlyphPixmap(TGlyph glyph, const QSize& slot, const QColor& ink, qreal penWidth,
-                    qreal pixelRatio) {
-    const QString key = QString("orvanel-mark-%1-%2x%3-%4-%5-%6")
-                            .arg(static_cast<int>(glyph))
-                            .arg(slot.width())
-                            .arg(slot.height())
-                            .arg(ink.rgba())
-                            .arg(penWidth)
-                            .arg(pixelRatio);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap)) {
-        return pixmap;
-    }
-    pixmap = QPixmap(slot * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
+struct TGlyphKind {
+    TGlyph Glyph;
+    QSize Slot;
+    QRgb Ink;
+    qreal PenWidth;
+    qreal PixelRatio;
+
+    bool operator==(const TGlyphKind&) const = default;
+};
+
+QPixmap DrawnGlyph(const TGlyphKind& kind) {
+    QPixmap pixmap(kind.Slot * kind.PixelRatio);
+    pixmap.setDevicePixelRatio(kind.PixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ink, penWidth));
-    const QRectF box = GlyphBox(QRect(QPoint(0, 0), slot), 0, slot.width());
-    if (glyph == TGlyph::Loosing) {
+    const QColor ink = QColor::fromRgba(kind.Ink);
+    painter.setPen(QPen(ink, kind.PenWidth));
+    const QRectF box = GlyphBox(QRect(QPoint(0, 0), kind.Slot), 0, kind.Slot.width());
+    if (kind.Glyph == TGlyph::Loosing) {
         DrawLoosing(painter, box);
     } else {
-        DrawPeak(painter, box, glyph == TGlyph::Tenth, ink);
+        DrawPeak(painter, box, kind.Glyph == TGlyph::Tenth, ink);
     }
     painter.end();
-    QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+const QPixmap& GlyphPixmap(TGlyph glyph, const QSize& slot, const QColor& ink, qreal penWidth,
+                           qreal pixelRatio) {
+    // Enough for every glyph in a few fonts, colours and screens; the oldest go first.
+    constexpr std::size_t KKeptKinds = 24;
+    static std::deque<std::pair<TGlyphKind, QPixmap>> kept;
+    const TGlyphKind kind{glyph, slot, ink.rgba(), penWidth, pixelRatio};
+    for (const auto& [keptKind, pixmap] : kept) {
+        if (keptKind == kind) {
+            return pixmap;
+        }
+    }
+    if (kept.size() == KKeptKinds) {
+        kept.pop_back();
+    }
+    kept.emplace_front(kind, DrawnGlyph(kind));
+    return kept.front().second;
 }
 
 } // namespace

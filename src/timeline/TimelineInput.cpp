@@ -1,5 +1,6 @@
 // The timeline's mouse and keys.
 
+#include "timeline/TimelineTip.h"
 #include "timeline/TimelineView.h"
 
 #include <QKeyEvent>
@@ -16,6 +17,8 @@ constexpr double KDragThreshold = 4.0;
 // Shift+Left/Right pan by this part of the width, Page Up/Down by this one.
 constexpr double KPanPart = 0.1;
 constexpr double KPagePart = 0.9;
+// The tip lies this far right of and below the pointer, clear of it.
+const QPoint KTipOffset(12, 20);
 
 bool IsZoomIn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Plus || key.key() == Qt::Key_Equal;
@@ -24,6 +27,8 @@ bool IsZoomIn(const QKeyEvent& key) {
 } // namespace
 
 void TTimelineView::wheelEvent(QWheelEvent* event) {
+    FTip->hide();
+    FHovered = {};
     const double notches = event->angleDelta().y() / KWheelNotch;
     ZoomBy(std::pow(KZoomStep, notches), event->position().x());
     event->accept();
@@ -34,6 +39,7 @@ void TTimelineView::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
+    FTip->hide();
     FPressed = true;
     FDragging = false;
     FPressPoint = event->position();
@@ -42,6 +48,11 @@ void TTimelineView::mousePressEvent(QMouseEvent* event) {
 
 void TTimelineView::mouseMoveEvent(QMouseEvent* event) {
     if (!FPressed) {
+        const TTimelineHit hit = HitAt(event->position());
+        if (hit.Level != FHovered.Level || hit.Bar != FHovered.Bar) {
+            FHovered = hit;
+            ShowTip(hit, event->position().toPoint() + KTipOffset);
+        }
         return;
     }
     const double moved = event->position().x() - FPressPoint.x();
@@ -61,14 +72,15 @@ void TTimelineView::mouseReleaseEvent(QMouseEvent* event) {
         unsetCursor();
         return;
     }
-    const TTimelineSelection hit = BarAtPoint(event->position());
+    const TTimelineSelection hit = SelectionOf(HitAt(event->position()));
     if (hit.Bar >= 0) {
         Select(hit.Band, hit.Bar);
+        emit LineClicked(static_cast<std::size_t>(SelectedEntry()));
     }
 }
 
 void TTimelineView::mouseDoubleClickEvent(QMouseEvent* event) {
-    const TTimelineSelection hit = BarAtPoint(event->position());
+    const TTimelineSelection hit = SelectionOf(HitAt(event->position()));
     if (event->button() != Qt::LeftButton || hit.Bar < 0) {
         return;
     }
@@ -77,7 +89,21 @@ void TTimelineView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TTimelineView::keyPressEvent(QKeyEvent* event) {
-    if (IsEmpty() || !(HandleViewKey(*event) || HandleNavigationKey(*event))) {
+    if (IsEmpty()) {
+        QWidget::keyPressEvent(event);
+    } else if (HandleViewKey(*event)) {
+        // The tip of the selection follows its bar to where the zoom or the pan put
+        // it; a hovered bar's tip goes, as another bar may lie under the pointer now.
+        if (FHovered.Level != 0) {
+            FHovered = {};
+            FTip->hide();
+        } else if (FTip->isVisible()) {
+            ShowSelectionTip();
+        }
+    } else if (HandleNavigationKey(*event)) {
+        FHovered = {};
+        ShowSelectionTip();
+    } else {
         QWidget::keyPressEvent(event);
     }
 }

@@ -1,34 +1,39 @@
-// Drawing the timeline: the axis, the two bands of bars with their labels and marks,
-// the selection and the now line. Only the bars within the window are drawn, and a
-// bar narrower than a few pixels is drawn without outline or label, so a frame of the
-// whole 200-major listing stays within a few milliseconds.
+// Drawing the timeline: the axis, the bands of bars with their labels and marks, the
+// selection and the now line. Only the bars within the window are drawn, and a bar
+// narrower than a few pixels is drawn without outline or label, so a frame of the
+// whole 200-major listing stays within a few milliseconds at every zoom.
 
-#include "desktop/Contrast.h"
+#include "listing/LineText.h"
+#include "rtl/Errors.h"
+#include "timeline/BarStyle.h"
 #include "timeline/TimelineView.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 
 namespace {
 
-// Below this width a bar is a plain strip.
-constexpr double KOutlineWidth = 3.0;
-// Ticks lie at least the width of the longest year text and some room apart.
-constexpr const char* KWidestTickText = "-00000";
+// Ticks lie at least the width of their longest text and some room apart.
+constexpr const char* KWidestYear = "-00000";
+constexpr const char* KWidestDate = "00/00/-0000";
+constexpr const char* KWidestTime = "00:00 am";
 constexpr int KTickRoom = 16;
+// Tick texts keep this far from the one before.
+constexpr double KTextGap = 6.0;
 
 } // namespace
 
 class TTimelinePainter {
 public:
     // The days of the view's window spread over size.
-    TTimelinePainter(const TTimelineView& view, QPainter& painter, const QSize& size)
+    TTimelinePainter(const TTimelineView& view, QPainter& painter, const QSize& size,
+                     TTimelineRecord* record)
         : FView(view), FPainter(painter), FSize(size),
           FPalette(view.palette()), FScale{view.FScale.FirstDay, view.FScale.DaysPerPixel *
                                                                      view.width() /
-                                                                     std::max(size.width(), 1)} {}
+                                                                     std::max(size.width(), 1)},
+          FRecord(record), FLabelLeft(view.BandLabelWidth()) {}
 
     void Paint() {
         FPainter.fillRect(QRect(QPoint(0, 0), FSize), FPalette.color(QPalette::Base));
@@ -38,6 +43,9 @@ public:
         }
         PaintBand(TBand::Majors);
         PaintBand(TBand::Subs);
+        for (int32_t level = 3; level <= FView.FDeepest; ++level) {
+            PaintDeepBand(level);
+        }
         PaintSelection();
         PaintNow();
     }
@@ -51,95 +59,93 @@ private:
         if (FView.IsEmpty()) {
             return;
         }
-        const TTimelineScale& scale = FScale;
-        const int spacing = FPainter.fontMetrics().horizontalAdvance(KWidestTickText) + KTickRoom;
-        const int32_t step = TickStepMonths(scale.DaysPerPixel, spacing);
+        const QFontMetricsF metrics = FPainter.fontMetrics();
+        const double date = metrics.horizontalAdvance(KWidestDate) + KTickRoom;
+        const TTickRoom room{metrics.horizontalAdvance(KWidestYear) + KTickRoom, date,
+                             std::max(date, metrics.horizontalAdvance(KWidestTime) + KTickRoom)};
+        const TTickStep step = ChooseTickStep(FScale.DaysPerPixel, room);
+        if (FRecord != nullptr) {
+            FRecord->Step = step;
+        }
+        const double first = std::max(FScale.JulianDayAt(0), FView.ListingStart());
+        const double last = std::min(FScale.JulianDayAt(FSize.width()), FView.FEnd);
+        std::vector<TTimeTick> ticks;
         TDate converter;
-        const double first = std::max(scale.JulianDayAt(0), FView.ListingStart());
-        const double last = std::min(scale.JulianDayAt(FSize.width()), FView.FEnd);
-        for (const TAxisTick& tick : AxisTicks(first, last, step, converter)) {
-            const double x = scale.XOf(tick.JulianDay);
+        try {
+            ticks = TimeTicks(first, last, step, converter);
+        } catch (const EInvalidOp&) {
+            // Days beyond the calendar's range carry no ticks.
+        }
+        double textEnd = -KTextGap;
+        for (const TTimeTick& tick : ticks) {
+            const double x = FScale.XOf(tick.JulianDay);
             FPainter.drawLine(QPointF(x, axis.bottom() - axis.height() / 3),
                               QPointF(x, axis.bottom()));
-            const QString text = QString::fromStdString(TickText(tick, step));
-            // A year that would run off the right edge is left out rather than cut.
-            if (x + 2 + FPainter.fontMetrics().horizontalAdvance(text) <= FSize.width()) {
-                FPainter.drawText(QRectF(x + 2, 0, spacing, axis.height() * 2 / 3),
-                                  Qt::AlignLeft | Qt::AlignVCenter, text);
+            const QString text =
+                QString::fromStdString(TimeTickText(tick, step, FView.FStyle.Dates));
+            const QRectF place(x + 2, 0, metrics.horizontalAdvance(text), axis.height() * 2 / 3);
+            // A text that would run off the right edge, or into the one before, is left
+            // out rather than cut.
+            const bool fits = place.right() <= FSize.width() && place.left() >= textEnd + KTextGap;
+            if (fits) {
+                FPainter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+                textEnd = place.right();
+            }
+            if (FRecord != nullptr) {
+                FRecord->Ticks.push_back({tick.JulianDay, fits ? text : QString(), place});
             }
         }
     }
 
     void PaintBand(TBand band) {
         const std::vector<TTimelineBar>& bars = FView.FBands.Of(band);
-        const TTimelineScale& scale = FScale;
         const auto [first, last] =
-            BarsWithin(bars, scale.JulianDayAt(0), scale.JulianDayAt(FSize.width()));
+            BarsWithin(bars, FScale.JulianDayAt(0), FScale.JulianDayAt(FSize.width()));
         for (std::size_t n = first; n < last; ++n) {
-            PaintBar(FView.BarRectIn(band, n, FSize, FScale), bars[n].Entry);
+            const std::size_t entry = bars[n].Entry;
+            PaintBar(FView.BarRectIn(band, n, FSize, FScale), FView.FMarks[entry],
+                     FView.FEntries[entry].Sign, static_cast<int32_t>(band) + 1);
         }
     }
 
-    void PaintBar(const QRectF& bar, std::size_t entry) {
-        const TPeriodMarks& marks = FView.FMarks[entry];
-        FPainter.fillRect(bar, FillOf(marks));
-        if (marks.Tenth) {
-            FPainter.fillRect(bar.adjusted(0, bar.height() * 3 / 4, 0, 0),
-                              QBrush(FPalette.color(QPalette::HighlightedText), Qt::BDiagPattern));
+    void PaintDeepBand(int32_t level) {
+        const double from = FScale.JulianDayAt(0);
+        const double to = FScale.JulianDayAt(FSize.width());
+        for (const TDeepBar& bar : FView.FDeep.Of(level)) {
+            if (bar.End >= from && bar.Start <= to) {
+                PaintBar(FView.SpanRectIn(level, bar.Start, bar.End, FSize, FScale),
+                         FView.DeepMarks(bar), FView.DeepEntry(bar).Sign, level);
+            }
         }
+    }
+
+    void PaintBar(const QRectF& bar, const TPeriodMarks& marks, int32_t sign, int32_t level) {
+        PaintBarShape(FPainter, bar, marks, FPalette);
         if (bar.width() >= KOutlineWidth) {
-            const double weight = marks.Tenth ? 3.0 : marks.Peak ? 2.0 : 1.0;
-            FPainter.setPen(QPen(FPalette.color(QPalette::WindowText), weight));
-            FPainter.setBrush(Qt::NoBrush);
-            FPainter.drawRect(bar.adjusted(weight / 2, weight / 2, -weight / 2, -weight / 2));
-            PaintLabel(bar, entry, marks);
-        }
-        if (marks.Loosing) {
-            PaintLoosing(bar);
+            PaintLabel(bar, marks, sign, level);
         }
     }
 
-    QColor FillOf(const TPeriodMarks& marks) const {
-        if (marks.Tenth) {
-            return FPalette.color(QPalette::Highlight);
-        }
-        if (marks.Peak) {
-            return Mixed(FPalette.color(QPalette::Base), FPalette.color(QPalette::Highlight), 0.45);
-        }
-        return FPalette.color(QPalette::Button);
-    }
-
-    void PaintLabel(const QRectF& bar, std::size_t entry, const TPeriodMarks& marks) {
-        const int32_t sign = FView.FEntries[entry].Sign;
-        // Labelled within the part of the bar that shows.
-        const QRectF shown = bar.intersected(QRectF(0, 0, FSize.width(), FSize.height()));
+    void PaintLabel(const QRectF& bar, const TPeriodMarks& marks, int32_t sign, int32_t level) {
+        // Labelled within the part of the bar that shows, right of the band's label.
+        const double left = FLabelLeft;
+        const QRectF shown = bar.intersected(QRectF(left, 0, FSize.width() - left, FSize.height()));
         const TBarLabel label = FView.LabelFor(sign, shown.width());
         if (label == TBarLabel::None) {
             return;
         }
         const std::string_view name = FormatSignNames(
             sign, label == TBarLabel::Long ? TSignNameStyle::Long : TSignNameStyle::Short);
-        FPainter.setPen(FPalette.color(marks.Tenth  ? QPalette::HighlightedText
-                                       : marks.Peak ? QPalette::Text
-                                                    : QPalette::ButtonText));
+        FPainter.setPen(BarLabelColour(marks, FPalette));
         QFont font = FView.font();
         font.setBold(marks.Peak);
         FPainter.setFont(font);
-        FPainter.drawText(shown.adjusted(KBarLabelMargin, 0, -KBarLabelMargin, 0), Qt::AlignCenter,
-                          QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    }
-
-    // A solid wedge at the bar's start, and a heavy line down its left edge.
-    void PaintLoosing(const QRectF& bar) {
-        const double size = std::min(bar.height() / 2, 10.0);
-        QPainterPath wedge;
-        wedge.moveTo(bar.topLeft());
-        wedge.lineTo(bar.left() + size, bar.top());
-        wedge.lineTo(bar.left(), bar.top() + size);
-        wedge.closeSubpath();
-        FPainter.fillPath(wedge, FPalette.color(QPalette::WindowText));
-        FPainter.fillRect(QRectF(bar.left(), bar.top(), 2, bar.height()),
-                          FPalette.color(QPalette::WindowText));
+        const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const QRectF room = shown.adjusted(KBarLabelMargin, 0, -KBarLabelMargin, 0);
+        FPainter.drawText(room, Qt::AlignCenter, text);
+        if (FRecord != nullptr) {
+            FRecord->Labels.push_back({level, room, text, font});
+        }
     }
 
     void PaintSelection() {
@@ -160,12 +166,9 @@ private:
         if (FView.FBasis.Now < FView.ListingStart() || FView.FBasis.Now >= FView.FEnd) {
             return;
         }
-        const QLineF line(QPointF(x, FView.AxisHeight()), QPointF(x, FSize.height()));
-        // A solid edge of the ground's colour keeps the dashes apart from any bar.
-        FPainter.setPen(QPen(FPalette.color(QPalette::Base), 4));
-        FPainter.drawLine(line);
-        FPainter.setPen(QPen(FPalette.color(QPalette::Link), 2, Qt::DashLine));
-        FPainter.drawLine(line);
+        const double bottom = FSize.height() - FView.LegendHeight();
+        PaintNowLine(FPainter, QLineF(QPointF(x, FView.AxisHeight()), QPointF(x, bottom)),
+                     FPalette);
         FPainter.setFont(FView.font());
         FPainter.drawText(QPointF(x + 3, FView.AxisHeight() - 2), "now");
     }
@@ -175,9 +178,11 @@ private:
     QSize FSize;
     QPalette FPalette;
     TTimelineScale FScale;
+    TTimelineRecord* FRecord;
+    double FLabelLeft; // sign labels keep right of the bands' own labels
 };
 
-void TTimelineView::Render(QPainter& painter, const QSize& size) const {
+void TTimelineView::Render(QPainter& painter, const QSize& size, TTimelineRecord* record) const {
     painter.setFont(font());
-    TTimelinePainter(*this, painter, size).Paint();
+    TTimelinePainter(*this, painter, size, record).Paint();
 }

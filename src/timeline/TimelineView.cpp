@@ -2,6 +2,7 @@
 
 #include "listing/EntryDate.h"
 #include "listviews/ListingModel.h"
+#include "timeline/TimelineTip.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,12 +26,15 @@ bool SamePeriods(const std::vector<TListingEntry>& a, const std::vector<TListing
 TTimelineView::TTimelineView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(320, 8 * fontMetrics().height());
+    setMouseTracking(true);
+    FTip = new TTimelineTip(this);
+    setMinimumSize(320, KMinimumBandLines * fontMetrics().height());
     MeasureSignNames();
 }
 
 void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
-                               const TMarkBasis& basis, const TLineStyle& style) {
+                               const TMarkBasis& basis, const TLineStyle& style,
+                               TYearType yearType) {
     // The listing shown again (its marks switched, or now moved on) is kept as a
     // relisting of the same periods is.
     const bool refresh = FKept.Entries.empty() && !IsEmpty();
@@ -42,6 +46,8 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
     FEntries = lines.Entries();
     FEnd = listingEnd;
     FBasis = basis;
+    FYearType = yearType;
+    FSubListings.Reset(yearType, basis);
     FBands = TimelineBands(FEntries, FEnd);
     FMarks = ListingMarks(FEntries, PeriodEnds(FEntries, FEnd), FBasis);
     // A relisting of the same periods (in another date style or with other sign
@@ -52,7 +58,12 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
              : IsEmpty() ? TTimelineScale{}
                          : FitScale(ListingStart(), FEnd, width());
     FKept = {};
+    UpdateDeepBands();
+    emit BandsChanged();
     if (!(refresh && samePeriods)) {
+        // Its tip told of a period of another listing.
+        FHovered = {};
+        FTip->hide();
         emit ListingChanged();
     }
     update();
@@ -71,6 +82,10 @@ void TTimelineView::Clear() {
     FMarks.clear();
     FBands = {};
     FSelection = {};
+    UpdateDeepBands();
+    FHovered = {};
+    FTip->hide();
+    emit BandsChanged();
     emit ListingChanged();
     update();
     emit SelectionChanged();
@@ -130,6 +145,7 @@ void TTimelineView::SetScale(const TTimelineScale& scale) {
         return;
     }
     FScale = ClampScale(scale, ListingStart(), FEnd, width());
+    UpdateDeepBands();
     update();
 }
 
@@ -145,28 +161,36 @@ QRectF TTimelineView::BarRect(TBand band, std::size_t bar) const {
     return BarRectIn(band, bar, size(), FScale);
 }
 
-QRectF TTimelineView::BandRectIn(TBand band, const QSize& area) const {
+QRectF TTimelineView::LevelRect(int32_t level) const {
+    return LevelRectIn(level, size());
+}
+
+QRectF TTimelineView::DeepBarRect(int32_t level, std::size_t bar) const {
+    const TDeepBar& period = FDeep.Of(level)[bar];
+    return SpanRectIn(level, period.Start, period.End, size(), FScale);
+}
+
+QRectF TTimelineView::LevelRectIn(int32_t level, const QSize& area) const {
     const double top = AxisHeight();
-    const double height = (area.height() - top) / 2.0;
-    return {0.0, top + (band == TBand::Majors ? 0.0 : height), static_cast<double>(area.width()),
-            height};
+    const double height = (area.height() - LegendHeight() - top) / FDeepest;
+    return {0.0, top + (level - 1) * height, static_cast<double>(area.width()), height};
+}
+
+QRectF TTimelineView::BandRectIn(TBand band, const QSize& area) const {
+    return LevelRectIn(static_cast<int32_t>(band) + 1, area);
 }
 
 QRectF TTimelineView::BarRectIn(TBand band, std::size_t bar, const QSize& area,
                                 const TTimelineScale& scale) const {
     const TTimelineBar& period = FBands.Of(band)[bar];
-    const QRectF inside = BandRectIn(band, area).adjusted(0, 4, 0, -4);
-    const double left = scale.XOf(period.Start);
-    return {left, inside.top(), scale.XOf(period.End) - left, inside.height()};
+    return SpanRectIn(static_cast<int32_t>(band) + 1, period.Start, period.End, area, scale);
 }
 
-TTimelineSelection TTimelineView::BarAtPoint(const QPointF& point) const {
-    for (const TBand band : {TBand::Majors, TBand::Subs}) {
-        if (BandRect(band).contains(point)) {
-            return {band, BarAt(FBands.Of(band), FScale.JulianDayAt(point.x()))};
-        }
-    }
-    return {};
+QRectF TTimelineView::SpanRectIn(int32_t level, double start, double end, const QSize& area,
+                                 const TTimelineScale& scale) const {
+    const QRectF inside = LevelRectIn(level, area).adjusted(0, 4, 0, -4);
+    const double left = scale.XOf(start);
+    return {left, inside.top(), scale.XOf(end) - left, inside.height()};
 }
 
 void TTimelineView::BringIntoView(const TTimelineSelection& selection) {
@@ -219,12 +243,14 @@ void TTimelineView::resizeEvent(QResizeEvent* event) {
     if (!IsEmpty()) {
         FScale = ResizedScale(FScale, event->oldSize().width(), width(), ListingStart(), FEnd);
     }
+    UpdateDeepBands();
 }
 
 void TTimelineView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         MeasureSignNames();
-        setMinimumHeight(8 * fontMetrics().height());
+        setMinimumHeight(KMinimumBandLines * fontMetrics().height() + FLegendHeight);
+        emit BandsChanged();
     }
     QWidget::changeEvent(event);
 }

@@ -3,6 +3,8 @@
 #include "chart/ZoneOffset.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QHash>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,23 @@ QString NoteFor(const TCandidates& found, const QTimeZone& zone, const QDateTime
     return QString();
 }
 
+// The database's links, from each link's name to its target: the lines
+// "L <target> <link>" of tzdata.zi.
+QHash<QString, QString> ZoneLinks() {
+    QHash<QString, QString> links;
+    QFile file(QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return links;
+    }
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        if (fields.size() == 3 && fields[0] == "L") {
+            links.insert(QString::fromLatin1(fields[2]), QString::fromLatin1(fields[1]));
+        }
+    }
+    return links;
+}
+
 } // namespace
 
 QStringList BirthZoneNames() {
@@ -116,5 +135,36 @@ TZoneReading ReadBirthZone(double localJulianDay, const QString& zone, double lo
     TZoneReading reading = FixedOffset(localJulianDay, offset,
                                        skipped ? found.BeforeName : timeZone.abbreviation(utc));
     reading.Note = NoteFor(found, timeZone, utc);
+    reading.BeforeFirstRule =
+        timeZone.hasTransitions() && !timeZone.previousTransition(utc).atUtc.isValid();
     return reading;
+}
+
+TZoneReading ReadBirthZoneAtPlace(double localJulianDay, const QString& zone, double longitude) {
+    const TZoneReading database = ReadBirthZone(localJulianDay, zone, longitude);
+    if (!database.BeforeFirstRule) {
+        return database;
+    }
+    TZoneReading reading = FixedOffset(localJulianDay, longitude * 240.0, "LMT");
+    reading.OffsetText =
+        "LMT of the birth place, " +
+        reading.OffsetText.left(reading.OffsetText.indexOf(' ')).replace('-', u'\u2212');
+    reading.Note = "Before the zone's first rule: the local mean time of the birth place, from its "
+                   "longitude, not of the zone's city.";
+    reading.BeforeFirstRule = true;
+    return reading;
+}
+
+QString BirthZoneListedName(const QString& zone) {
+    static const QStringList names = BirthZoneNames();
+    static const QHash<QString, QString> links = ZoneLinks();
+    QString name = zone;
+    // A link may lead to another link; the database's chains are short.
+    for (int step = 0; step < 8 && !name.isEmpty(); ++step) {
+        if (names.contains(name)) {
+            return name;
+        }
+        name = links.value(name);
+    }
+    return QString();
 }

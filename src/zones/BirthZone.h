@@ -32,9 +32,21 @@ struct TZoneReading {
     QString OffsetText;
     // Empty, or a sentence on a skipped or repeated hour or local mean time.
     QString Note;
+    // The moment lies before the zone's first rule.
+    bool BeforeFirstRule = false;
 };
 
 // localJulianDay: the local moment as a Julian Day of the program's calendar, the
 // time of day included. longitude in degrees, east positive (for local mean time).
 // A zone name that the database does not know reads as Universal Time.
 TZoneReading ReadBirthZone(double localJulianDay, const QString& zone, double longitude);
+
+// As ReadBirthZone, but before the zone's first rule the local mean time of the
+// birth place itself (longitude / 15 hours), not of the zone's city that the
+// database gives: the offset reads "LMT of the birth place, UTC−00:11:55".
+TZoneReading ReadBirthZoneAtPlace(double localJulianDay, const QString& zone, double longitude);
+
+// The zone choices' name of an IANA zone: the name itself where the choices hold
+// it, else the zone it is a link to in the system's database (tzdata.zi), else
+// empty.
+QString BirthZoneListedName(const QString& zone);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -43,6 +46,73 @@ INSTANTIATE_TEST_SUITE_P(
         TLotCase{"NewMoon", 123.5, 77.25, 77.25, true, 123.5, 123.5},
         TLotCase{"FullCircleExactly", 0.0, 90.0, 90.0, false, 0.0, 0.0}),
     [](const testing::TestParamInfo<TLotCase>& test) { return std::string(test.param.Name); });
+
+// A constructed chart where every term is a whole degree and no two Lots agree,
+// so each formula, and each of its terms, shows in its own result.
+constexpr TChartPositions KTerms{.Ascendant = 100.0,
+                                 .Sun = 200.0,
+                                 .Moon = 50.0,
+                                 .Mercury = 190.0,
+                                 .Venus = 230.0,
+                                 .Mars = 10.0,
+                                 .Jupiter = 300.0,
+                                 .Saturn = 345.0,
+                                 .Diurnal = true};
+
+struct TSevenLotsCase {
+    const char* Name;
+    bool Diurnal;
+    std::array<double, KLotCount> Lots;
+};
+
+void PrintTo(const TSevenLotsCase& lots, std::ostream* out) {
+    *out << lots.Name;
+}
+
+class SevenLots : public testing::TestWithParam<TSevenLotsCase> {};
+
+TEST_P(SevenLots, EachLotTakesItsArcFromTheAscendantInTheOrderOfTheSect) {
+    TChartPositions terms = KTerms;
+    terms.Diurnal = GetParam().Diurnal;
+    const std::array<double, KLotCount> lots = HermeticLots(terms);
+    for (int32_t lot = 0; lot < KLotCount; ++lot) {
+        EXPECT_DOUBLE_EQ(lots[lot], GetParam().Lots[lot]) << KLotNames[lot];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstructedChart, SevenLots,
+    testing::Values(
+        // By day, Asc + B - A for the arc from A to B:
+        //   Fortune   100 + 50 - 200 = -50  -> 310    Spirit  100 + 200 - 50 = 250
+        //   Eros      100 + 230 - 250 = 80            Necessity 100 + 310 - 190 = 220
+        //   Courage   100 + 310 - 10 = 400  -> 40     Victory 100 + 300 - 250 = 150
+        //   Nemesis   100 + 310 - 345 = 65
+        TSevenLotsCase{"ByDay", true, {310.0, 250.0, 80.0, 220.0, 40.0, 150.0, 65.0}},
+        // By night, Asc + A - B, with the night's Fortune (250) and Spirit (310):
+        //   Eros      100 + 310 - 230 = 180           Necessity 100 + 190 - 250 = 40
+        //   Courage   100 + 10 - 250 = -140 -> 220    Victory 100 + 310 - 300 = 110
+        //   Nemesis   100 + 345 - 250 = 195
+        TSevenLotsCase{"ByNight", false, {250.0, 310.0, 180.0, 40.0, 220.0, 110.0, 195.0}}),
+    [](const testing::TestParamInfo<TSevenLotsCase>& test) {
+        return std::string(test.param.Name);
+    });
+
+TEST(SevenLots, ALotJustEitherSideOfASignBoundaryKeepsItsOwnSign) {
+    // Courage by day is Asc + Fortune - Mars: Mars a little either side of 20
+    // degrees puts Courage a little either side of 30 degrees, the first of
+    // Taurus; the other Lots stay where they were.
+    for (const auto& [mars, courage, sign] :
+         {std::tuple{20.5, 29.5, 0}, std::tuple{19.5, 30.5, 1},
+          std::tuple{20.0 + 1e-9, 30.0 - 1e-9, 0}, std::tuple{20.0, 30.0, 1}}) {
+        TChartPositions terms = KTerms;
+        terms.Mars = mars;
+        const std::array<double, KLotCount> lots = HermeticLots(terms);
+        EXPECT_NEAR(lots[static_cast<int>(TLot::Courage)], courage, 1e-12) << mars;
+        EXPECT_EQ(SignOf(lots[static_cast<int>(TLot::Courage)]), sign) << mars;
+        EXPECT_DOUBLE_EQ(lots[static_cast<int>(TLot::Necessity)], 220.0);
+    }
+}
 
 TEST(ReducedDegrees, EveryValueLandsInTheHalfOpenCircle) {
     EXPECT_DOUBLE_EQ(ReducedDegrees(0.0L), 0.0);

@@ -40,6 +40,44 @@ private slots:
         QCOMPARE(clicks, 0);
     }
 
+    void ColumnsFillDownwardsOneAfterTheOther_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<int>>("columnOfItem");
+        QTest::addColumn<QList<int>>("rowOfItem");
+        QTest::newRow("one") << 1 << QList<int>{0, 0, 0, 0, 0, 0, 0}
+                             << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("two") << 2 << QList<int>{0, 0, 0, 0, 1, 1, 1}
+                             << QList<int>{0, 1, 2, 3, 0, 1, 2};
+        QTest::newRow("three") << 3 << QList<int>{0, 0, 0, 1, 1, 1, 2}
+                               << QList<int>{0, 1, 2, 0, 1, 2, 0};
+    }
+    void ColumnsFillDownwardsOneAfterTheOther() {
+        QFETCH(int, columns);
+        QFETCH(QList<int>, columnOfItem);
+        QFETCH(QList<int>, rowOfItem);
+        TRadioGroup group("Lot:", {"a", "b", "c", "d", "e", "f", "g"}, 0);
+        group.SetColumns(3);
+        group.SetColumns(columns);
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        QList<int> lefts;
+        QList<int> tops;
+        for (int k = 0; k < group.Count(); ++k) {
+            lefts.append(group.Item(k)->x());
+            tops.append(group.Item(k)->y());
+        }
+        for (int k = 0; k < group.Count(); ++k) {
+            // Items of one column line up; a later column lies to the right.
+            QCOMPARE(lefts[k], lefts[columnOfItem.indexOf(columnOfItem[k])]);
+            QCOMPARE(tops[k], tops[rowOfItem.indexOf(rowOfItem[k])]);
+            if (k > 0) {
+                QCOMPARE(lefts[k] > lefts[k - 1], columnOfItem[k] > columnOfItem[k - 1]);
+                QCOMPARE(tops[k] > tops[k - 1], rowOfItem[k] > rowOfItem[k - 1]);
+            }
+        }
+        QCOMPARE(group.Columns(), columns);
+    }
+
     void ItemsAreNamedAfterTheGroup() {
         for (int k = 0; k < FGroup->Count(); ++k) {
             QCOMPARE(FGroup->Item(k)->objectName(), QString("RGDateStyleItem%1").arg(k));

@@ -110,6 +110,22 @@ private slots:
                      stored.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
+    // The program reads its icons stored uncompressed; the package installs the
+    // compressed images: both hold the same pixels.
+    void StoredIconImagesHoldTheInstalledPixels_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QTest::addRow("%d", size) << size;
+        }
+    }
+    void StoredIconImagesHoldTheInstalledPixels() {
+        QFETCH(int, size);
+        const QImage stored(QString(":/icons/orvanel-%1.png").arg(size));
+        const QImage installed(QString(ORVANEL_ICON_DIR "/orvanel-%1.png").arg(size));
+        QVERIFY(!installed.isNull());
+        QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32),
+                 installed.convertToFormat(QImage::Format_ARGB32));
+    }
     void IconOffersEverySize() {
         const QList<QSize> expected = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
                                        {64, 64}, {128, 128}, {256, 256}};

@@ -130,6 +130,9 @@ private slots:
                               "set to \"Always\""));
         QVERIFY(text.contains("GNU Affero General Public License, version 3 or later "
                               "(AGPL-3.0-or-later)"));
+        // The atlas's source and licence, on a line of their own.
+        QVERIFY(text.split('\n').contains(
+            "The atlas of birth places is GeoNames' (geonames.org), under CC BY 4.0."));
     }
 
     void LinksHaveTheirTargets() {

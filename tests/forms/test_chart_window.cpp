@@ -1,18 +1,21 @@
 // The chart window driven by its object names: opened by Ctrl+K and the Tools
-// menu, birth data typed into it, the chart shown as the fields change, the time
-// zone's offset and notes, "&Use" filling the main window and writing the listing
-// from the chosen Lot's sign, and every bad input shown in the window without
-// touching the main window.
+// menu, birth data typed into it, the chart shown as a table as the fields change
+// (its rows' accessible names, the chosen Lot's row), the time zone's offset and
+// notes, "&Use" filling the main window and writing the listing from each Lot's
+// sign, and every bad input shown in the window without touching the main window.
 
 #include "ZodiacTesting.h"
 
 #include "chart/Chart.h"
 #include "chart/Coordinates.h"
+#include "chartviews/ChartModel.h"
+#include "chartviews/ChartView.h"
+#include "desktop/Hints.h"
 #include "forms/ChartF.h"
 
-#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -71,8 +74,35 @@ void TypeBirthData(const TBirthData& data) {
     Part<TRadioGroup>("RGChartLot")->Item(data.Lot)->click();
 }
 
+// Each row of the chart's table as a screen reader names it: the accessible text
+// its cells give (tests/chartviews shows Qt's accessible cells speak it).
 QStringList ChartLines() {
-    return Lines(Part<QListWidget>("ListBoxChart"));
+    const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines.append(model->index(row, 0).data(Qt::AccessibleTextRole).toString());
+        // Every cell of the row says the whole line.
+        for (int column = 1; column < model->columnCount(); ++column) {
+            if (model->index(row, column).data(Qt::AccessibleTextRole) != lines.back()) {
+                lines.back() += " (cells differ)";
+            }
+        }
+    }
+    return lines;
+}
+
+// The rows as the table shows them, their cells joined by " | ".
+QStringList ChartCells() {
+    const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->index(row, column).data().toString());
+        }
+        rows.append(cells.join(" | "));
+    }
+    return rows;
 }
 
 QString Shown(const char* name, double longitude) {
@@ -114,10 +144,21 @@ private slots:
     void typedBirthDataShowsTheChart() {
         // 2000 January 1, 12:05:20 UT, London: Fortune in the last minutes of Aquarius.
         const TChart chart = CastChart({2451545.0 + 320.0 / 86400.0, 51.5, -7.0 / 60.0});
-        QCOMPARE(ChartLines(), QStringList({Shown("Sun", chart.Sun), Shown("Moon", chart.Moon),
-                                            Shown("Ascendant", chart.Ascendant), "Day chart",
-                                            "Lot of Fortune: 29\u00B055' Aquarius",
-                                            Shown("Lot of Spirit", chart.Spirit)}));
+        QStringList lines = {Shown("Sun", chart.Sun),
+                             Shown("Moon", chart.Moon),
+                             Shown("Ascendant", chart.Ascendant),
+                             Shown("Mercury", chart.Mercury),
+                             Shown("Venus", chart.Venus),
+                             Shown("Mars", chart.Mars),
+                             Shown("Jupiter", chart.Jupiter),
+                             Shown("Saturn", chart.Saturn),
+                             "Lot of Fortune: 29\u00B055' Aquarius"};
+        for (const char* lot : {"Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"}) {
+            lines.append(Shown(qPrintable(QString("Lot of ") + lot),
+                               chart.Lots[static_cast<std::size_t>(lines.size() - 8)]));
+        }
+        QCOMPARE(ChartLines(), lines);
+        QCOMPARE(Part<QLabel>("LabelChartSect")->text(), QString("Day chart"));
         QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC+00:00 (UT)"));
         QCOMPARE(Part<QLabel>("LabelChartLatitude")->text(), QString("51\u00B030'N"));
         QCOMPARE(Part<QLabel>("LabelChartLongitude")->text(), QString("0\u00B007'W"));
@@ -125,10 +166,83 @@ private slots:
         QVERIFY(Part<QLabel>("LabelChartMessage")->text().isEmpty());
     }
 
+    void theTableShowsPointLongitudeAndSignInColumns() {
+        const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+        QStringList headers;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            headers.append(model->headerData(column, Qt::Horizontal).toString());
+        }
+        QCOMPARE(headers, QStringList({"Point", "Longitude", "Sign"}));
+        // The same chart's planets and Lots, read off the table (tests/chart works
+        // these Lots out by hand from these positions).
+        QCOMPARE(
+            ChartCells(),
+            QStringList(
+                {"Sun | 10\u00B022' | Capricorn", "Moon | 13\u00B022' | Scorpio",
+                 "Ascendant | 26\u00B055' | Aries", "Mercury | 1\u00B053' | Capricorn",
+                 "Venus | 1\u00B034' | Sagittarius", "Mars | 27\u00B057' | Aquarius",
+                 "Jupiter | 25\u00B015' | Aries", "Saturn | 10\u00B023' | Taurus",
+                 "Lot of Fortune | 29\u00B055' | Aquarius", "Lot of Spirit | 23\u00B055' | Gemini",
+                 "Lot of Eros | 4\u00B033' | Libra", "Lot of Necessity | 24\u00B057' | Gemini",
+                 "Lot of Courage | 28\u00B053' | Aries", "Lot of Victory | 28\u00B014' | Aquarius",
+                 "Lot of Nemesis | 16\u00B027' | Aquarius"}));
+        // Every row shows whole, without scrolling.
+        auto* table = Part<TChartView>("ListBoxChart");
+        QVERIFY(table->verticalScrollBar()->maximum() == 0);
+        QVERIFY(table->horizontalScrollBar()->maximum() == 0);
+    }
+
+    void theChosenLotsRowIsBoldAndSaysSo_data() {
+        QTest::addColumn<int>("lot");
+        for (int lot = 0; lot < KLotCount; ++lot) {
+            QTest::newRow(KLotNames[lot].data()) << lot;
+        }
+    }
+    void theChosenLotsRowIsBoldAndSaysSo() {
+        QFETCH(int, lot);
+        auto* group = Part<TRadioGroup>("RGChartLot");
+        QTest::mouseClick(group->Item(lot), Qt::LeftButton, {},
+                          QPoint(5, group->Item(lot)->height() / 2));
+        QCOMPARE(group->ItemIndex(), lot);
+        const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const bool chosen = row == TChartModel::LotRow(lot);
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                QCOMPARE(index.data(Qt::FontRole).value<QFont>().bold(), chosen);
+                QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(),
+                         chosen ? QString("chosen to start the listing") : QString());
+            }
+        }
+        QVERIFY(ChartLines()[TChartModel::LotRow(lot)].startsWith("Lot of " +
+                                                                  group->Item(lot)->text() + ": "));
+    }
+
+    void theLotsAreOfferedInTheirOrderInColumns() {
+        auto* group = Part<TRadioGroup>("RGChartLot");
+        QStringList captions;
+        for (int lot = 0; lot < group->Count(); ++lot) {
+            captions.append(group->Item(lot)->text());
+        }
+        QCOMPARE(captions, QStringList({"Fortune", "Spirit", "Eros", "Necessity", "Courage",
+                                        "Victory", "Nemesis"}));
+        // The menu command's hint names them all.
+        const QString hint = HintOf(FindChildByName<QAction>(FormZodiac, "StartFromChart1"));
+        for (const QString& lot : captions) {
+            QVERIFY2(hint.contains(lot), qPrintable(hint));
+        }
+        // Two columns, so the group is no taller than four items.
+        QVERIFY(group->Item(4)->x() > group->Item(3)->x());
+        QCOMPARE(group->Item(4)->y(), group->Item(0)->y());
+        QVERIFY(group->height() <=
+                Part<TRadioGroup>("RGChartZodiac")->height() + group->Item(0)->height());
+    }
+
     void aSiderealZodiacShowsItsAyanamsa() {
         Part<TRadioGroup>("RGChartZodiac")->Item(2)->click();
-        QCOMPARE(ChartLines().size(), 7);
+        QCOMPARE(ChartLines().size(), 16);
         QCOMPARE(ChartLines().back(), QString("Ayanamsa: 23\u00B051'"));
+        QCOMPARE(ChartCells().back(), QString("Ayanamsa | 23\u00B051' | "));
     }
 
     void theZoneGivesTheOffsetAndItsNotes_data() {
@@ -148,10 +262,12 @@ private slots:
                                            << "1:30"
                                            << "UTC+01:00 (BST)"
                                            << "This local time occurs twice: the clocks went back.";
+        // Before the zone's first rule: the birth place's own mean time (0°07'W), not
+        // London's.
         QTest::newRow("before 1900") << "1840-6-1"
                                      << "12:00"
-                                     << "UTC-00:01:15 (LMT)"
-                                     << "its local mean time";
+                                     << "LMT of the birth place, UTC\u221200:00:28"
+                                     << "the local mean time of the birth place";
     }
     void theZoneGivesTheOffsetAndItsNotes() {
         QFETCH(QString, date);
@@ -171,7 +287,7 @@ private slots:
         const QString shownNote = Part<QLabel>("LabelChartZoneNote")->text();
         QVERIFY2(note.isEmpty() ? shownNote.isEmpty() : shownNote.contains(note),
                  qPrintable(shownNote));
-        QCOMPARE(ChartLines().size(), 6);
+        QCOMPARE(ChartLines().size(), 15);
     }
 
     void localMeanTimeComesFromTheTypedLongitude() {
@@ -224,6 +340,53 @@ private slots:
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }
 
+    void useStartsTheListingFromEachLotsSign_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("lot");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<bool>("peak");
+        // 2000 January 1 in London: at 13:00 UT a day chart, at 16:00 UT, after sunset,
+        // a night chart; each has its seven Lots in seven signs. The peaks count from
+        // Fortune's sign (Pisces by day, Virgo by night) whichever Lot starts.
+        const QStringList day = {"Pisces", "Cancer", "Libra", "Leo", "Gemini", "Aquarius", "Aries"};
+        const QList<bool> dayPeaks = {true, false, false, false, true, false, false};
+        const QStringList night = {"Virgo",     "Taurus", "Sagittarius", "Scorpio",
+                                   "Capricorn", "Leo",    "Pisces"};
+        const QList<bool> nightPeaks = {true, false, true, false, false, false, true};
+        for (int lot = 0; lot < KLotCount; ++lot) {
+            QTest::addRow("by day from %s", KLotNames[lot].data())
+                << "13:00" << lot << day[lot] << dayPeaks[lot];
+            QTest::addRow("by night from %s", KLotNames[lot].data())
+                << "16:00" << lot << night[lot] << nightPeaks[lot];
+        }
+    }
+    void useStartsTheListingFromEachLotsSign() {
+        QFETCH(QString, time);
+        QFETCH(int, lot);
+        QFETCH(QString, sign);
+        QFETCH(bool, peak);
+        TBirthData data;
+        data.Time = time;
+        data.Lot = lot;
+        TypeBirthData(data);
+        const QString sect = time == "13:00" ? "Day chart" : "Night chart";
+        QCOMPARE(Part<QLabel>("LabelChartSect")->text(), sect);
+        QCOMPARE(Part<TChartView>("ListBoxChart")->accessibleDescription(), sect);
+        QVERIFY(ChartLines()[TChartModel::LotRow(lot)].endsWith(" " + sign));
+        QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
+        QVERIFY(!FormChart->isVisible());
+        const TFormZodiac& f = *FormZodiac;
+        QCOMPARE(f.ComboBoxStartSign->currentText(), sign);
+        QCOMPARE(Lines(f.ListBoxOrvanel).value(3), sign + " major and sub begin 1/1/2000");
+        const QStringList marks = f.ListBoxOrvanel->model()
+                                      ->index(3, 0)
+                                      .data(Qt::AccessibleDescriptionRole)
+                                      .toString()
+                                      .split("; ");
+        QCOMPARE(marks.contains("peak"), peak);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
     void badInputShowsItsMessageAndChangesNothing_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
@@ -267,6 +430,8 @@ private slots:
         Retype(FindChildByName<QWidget>(FormChart, field), text);
         QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), message);
         QVERIFY(ChartLines().isEmpty());
+        QVERIFY(Part<QLabel>("LabelChartSect")->text().isEmpty());
+        QVERIFY(Part<TChartView>("ListBoxChart")->accessibleDescription().isEmpty());
         QVERIFY(!FormChart->Chart());
         QVERIFY(!Part<QPushButton>("BtnChartUse")->isEnabled());
         QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
@@ -276,12 +441,13 @@ private slots:
     }
 
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
-        const QStringList order = {"EditChartName",     "ComboBoxChartMonth", "SpinEditChartDay",
-                                   "SpinEditChartYear", "EditChartTime",      "ComboBoxChartZone",
-                                   "EditChartPlace",    "EditChartLatitude",  "EditChartLongitude",
-                                   "RGChartZodiac",     "RGChartLot",         "MemoChartNotes",
-                                   "ListBoxChart",      "BtnChartSave",       "BtnChartNew",
-                                   "BtnChartCharts",    "BtnChartUse",        "BtnChartClose"};
+        // The typed coordinates' nearest place offers its zone after the longitude.
+        const QStringList order = {
+            "EditChartName",      "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
+            "EditChartTime",      "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
+            "EditChartLongitude", "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
+            "MemoChartNotes",     "ListBoxChart",        "BtnChartSave",     "BtnChartNew",
+            "BtnChartCharts",     "BtnChartUse",         "BtnChartClose"};
         Part<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }

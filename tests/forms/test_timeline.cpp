@@ -2,12 +2,10 @@
 // a listing is shown, following a relisting and a clear, zoomed and panned by keys,
 // a click selecting a period and telling of it in the status line, a double-click
 // listing the same level 3 and 4 periods as the main list's double-click, a bar per
-// line for screen readers, and the timeline saved as PNG and SVG.
+// line for screen readers. Its drawing and its pictures saved as PNG and SVG are in
+// test_timeline_pictures.cpp.
 
-#include "ZodiacTesting.h"
-
-#include "forms/TimelineF.h"
-#include "timeline/TimelineView.h"
+#include "TimelineTesting.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -16,58 +14,15 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
-namespace {
-
-TTimelineView& View() {
-    return *FormTimeline->TimelineView;
-}
-
-// Lists input as the user does, the list cleared a step of the message loop
-// before, and opens the timeline from the menu.
-bool OpenTimelineOn(const TListingInput& input) {
-    EnterListingInput(input);
-    FormZodiac->BtnClearListClick();
-    QCoreApplication::processEvents();
-    QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
-    return TriggerAction(FormZodiac, "Timeline1") && FormTimeline != nullptr &&
-           QTest::qWaitForWindowExposed(FormTimeline);
-}
-
-QStringList DataLines() {
-    return Lines(FormZodiac->ListBoxOrvanel).mid(KHeaderLineCount);
-}
-
-QPoint CentreOf(TBand band, std::ptrdiff_t bar) {
-    return View().BarRect(band, static_cast<std::size_t>(bar)).center().toPoint();
-}
-
-// The first bar of band with marks that pass test, -1 where none does.
-template <class TTest> std::ptrdiff_t FirstBarWhere(TBand band, TTest&& test) {
-    const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
-    for (std::size_t n = 0; n < bars.size(); ++n) {
-        if (test(View().MarksOfEntry(bars[n].Entry))) {
-            return static_cast<std::ptrdiff_t>(n);
-        }
-    }
-    return -1;
-}
-
-} // namespace
-
 class TestTimeline : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(StartProgramOnce()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        if (FormTimeline != nullptr) {
-            FormTimeline->hide();
-        }
-    }
+    void init() { QVERIFY(ResetForTimeline()); }
 
     void opensFromTheMenuOnlyOnceAListingIsShownAndFollowsRelistingAndClearing() {
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 6)));
         TFormTimeline* const opened = FormTimeline;
         QCOMPARE(View().Bands().Majors.size(), std::size_t{6});
         QCOMPARE(View().Bands().Subs.size(), static_cast<std::size_t>(DataLines().size()));
@@ -88,12 +43,12 @@ private slots:
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
         QVERIFY(!FormTimeline->SaveTimelineAs1->isEnabled());
         // Opened again, it is the same window.
-        QVERIFY(OpenTimelineOn(Input(0, TYearType::Egyptian, 2)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(0, TYearType::Egyptian, 2)));
         QCOMPARE(FormTimeline, opened);
     }
 
     void aRelistingOfTheSamePeriodsKeepsTheZoomAndSelectionAndAnotherStartsAfresh() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 6)));
         QTest::keyClick(&View(), Qt::Key_Right);
         QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(&View(), Qt::Key_Right);
@@ -135,7 +90,7 @@ private slots:
     }
 
     void keysZoomAroundTheSelectionPanAndMoveBetweenPeriodsAndBands() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 20)));
         TTimelineView& view = View();
         const double widest = view.Scale().DaysPerPixel;
         QTest::keyClick(&view, Qt::Key_Right);
@@ -184,7 +139,7 @@ private slots:
     }
 
     void theWheelZoomsAroundThePointerADragPansAndNGoesToNow() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 20)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 20)));
         TTimelineView& view = View();
         QVERIFY(view.focusPolicy() & Qt::TabFocus);
         QTRY_VERIFY(view.hasFocus());
@@ -221,7 +176,7 @@ private slots:
     }
 
     void aClickSelectsAPeriodAndTheStatusLineShowsItsLineAndEnd() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 2)));
         const std::ptrdiff_t bar = 5;
         QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
         QCOMPARE(View().Selection().Band, TBand::Subs);
@@ -250,7 +205,7 @@ private slots:
     }
 
     void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 3)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 3)));
         const std::ptrdiff_t bar = 17;
         const std::size_t entry = View().Bands().Subs[static_cast<std::size_t>(bar)].Entry;
         QTest::mouseDClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Subs, bar));
@@ -266,7 +221,7 @@ private slots:
     }
 
     void everyLineIsAnAccessibleChildNamedByItsTextAndDescribedByItsMarks() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 4)));
+        QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 4)));
         QAccessibleInterface* timeline = QAccessible::queryAccessibleInterface(&View());
         QVERIFY(timeline);
         const QStringList lines = DataLines();
@@ -280,176 +235,6 @@ private slots:
         }
         // The start sign is a peak of itself: the first line says so.
         QVERIFY(timeline->child(0)->text(QAccessible::Description).startsWith("peak"));
-    }
-
-    void peaksTheTenthPlainBarsLoosingMarksAndNowAreDrawnWhereTheyBelong() {
-        // From 2000 the fixed clock's 2024 lies in the first major, Cancer, whose sub
-        // periods go on past the bond's loosing.
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
-        FormTimeline->resize(1200, 400);
-        QTRY_COMPARE(View().width(), FormTimeline->centralWidget()->width());
-        QTest::keyClick(&View(), Qt::Key_Home);
-        for (int step = 0; step < 8; ++step) {
-            QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
-        }
-        const QPalette palette = View().palette();
-        struct TCase {
-            const char* Kind;
-            TBand Band;
-            std::function<bool(const TPeriodMarks&)> Test;
-            QPalette::ColorRole Fill;
-        };
-        const std::vector<TCase> cases = {
-            {"tenth", TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; },
-             QPalette::Highlight},
-            {"plain", TBand::Subs, [](const TPeriodMarks& m) { return !m.Peak && !m.Loosing; },
-             QPalette::Button},
-        };
-        for (const TCase& test : cases) {
-            const std::ptrdiff_t bar = FirstBarWhere(test.Band, test.Test);
-            QVERIFY2(bar >= 0, test.Kind);
-            const TTimelineBar& period =
-                View().Bands().Of(test.Band)[static_cast<std::size_t>(bar)];
-            View().CentreOn((period.Start + period.End) / 2);
-            const QImage image = View().grab().toImage();
-            const QRectF rect = View().BarRect(test.Band, static_cast<std::size_t>(bar));
-            QVERIFY2(rect.left() >= 0 && rect.right() <= View().width(), test.Kind);
-            const QPoint inside(int(rect.left() + rect.width() * 0.15),
-                                int(rect.top() + rect.height() * 0.3));
-            QCOMPARE(image.pixelColor(inside).rgb(), palette.color(test.Fill).rgb());
-        }
-        // A loosing of the bond: the heavy line at its bar's start, inside the thin outline
-        // of a bar that is no peak.
-        const std::ptrdiff_t loosed =
-            FirstBarWhere(TBand::Subs, [](const TPeriodMarks& m) { return m.Loosing && !m.Peak; });
-        QVERIFY(loosed >= 0);
-        View().CentreOn(View().Bands().Subs[static_cast<std::size_t>(loosed)].Start);
-        const QImage centred = View().grab().toImage();
-        const QRectF loosedBar = View().BarRect(TBand::Subs, static_cast<std::size_t>(loosed));
-        const QPoint edge(int(loosedBar.left()) + 1, int(loosedBar.center().y()));
-        QCOMPARE(centred.pixelColor(edge).rgb(), palette.color(QPalette::WindowText).rgb());
-        // Now: the dashed line at the clock's moment.
-        View().CentreOn(JulianDayOfDateTime(FixedNow()));
-        const QImage now = View().grab().toImage();
-        const int x = int(View().Scale().XOf(JulianDayOfDateTime(FixedNow())));
-        QVERIFY(x > 0 && x < View().width());
-        int linePixels = 0;
-        for (int y = View().AxisHeight(); y < View().height(); ++y) {
-            linePixels += now.pixelColor(x, y).rgb() == palette.color(QPalette::Link).rgb() ? 1 : 0;
-        }
-        QVERIFY2(linePixels > (View().height() - View().AxisHeight()) / 2,
-                 qPrintable(QString::number(linePixels)));
-    }
-
-    void aBarLabelsOnlyANameThatFitsItInBold() {
-        // Between the widths of a long name in the regular and in the bold font, a bar
-        // has no room for the name as a peak is labelled: it gets the short one.
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 2)));
-        QFont bold = View().font();
-        bold.setBold(true);
-        const QFontMetricsF regularMetrics(View().font());
-        const QFontMetricsF boldMetrics(bold);
-        for (int32_t sign = 0; sign < 12; ++sign) {
-            const QString name = QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Long));
-            const double regular = regularMetrics.horizontalAdvance(name) + 2 * KBarLabelMargin;
-            const double heavy = boldMetrics.horizontalAdvance(name) + 2 * KBarLabelMargin;
-            QVERIFY2(heavy > regular, qPrintable(name));
-            QCOMPARE(View().LabelFor(sign, heavy), TBarLabel::Long);
-            QVERIFY2(View().LabelFor(sign, (regular + heavy) / 2) != TBarLabel::Long,
-                     qPrintable(name));
-        }
-    }
-
-    void savesAPngWithAPeakBarsColourAndAnSvgWithEverySignLabelAsText() {
-        QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 10)));
-        QTemporaryDir folder;
-        const QString png = folder.filePath("timeline.png");
-        FakeDesktop().AnswerSaveDialog(png, 0);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QImage image(png);
-        QVERIFY(!image.isNull());
-        const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
-        QCOMPARE(image.size(), View().size() * ratio);
-        // The tenth sign from Cancer is Aries, the tenth major.
-        const std::ptrdiff_t tenth =
-            FirstBarWhere(TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; });
-        QVERIFY(tenth >= 0);
-        const QRectF bar = View().BarRect(TBand::Majors, static_cast<std::size_t>(tenth));
-        const QPointF inside(bar.left() + bar.width() * 0.15, bar.top() + bar.height() * 0.3);
-        QCOMPARE(image.pixelColor((inside * ratio).toPoint()).rgb(),
-                 View().palette().color(QPalette::Highlight).rgb());
-
-        // A chosen width: the days shown stay the view's, spread over more pixels.
-        const QString wide = folder.filePath("wide.png");
-        FakeDesktop().AnswerSaveDialog(wide, 1);
-        FakeDesktop().AnswerNumber(2400);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QCOMPARE(FakeDesktop().NumberStart(), View().width());
-        const QImage wideImage(wide);
-        QCOMPARE(wideImage.size(), QSize(2400, View().height()) * ratio);
-        const double stretch = 2400.0 / View().width();
-        const QPointF wideInside(inside.x() * stretch, inside.y());
-        QCOMPARE(wideImage.pixelColor((wideInside * ratio).toPoint()).rgb(),
-                 View().palette().color(QPalette::Highlight).rgb());
-        // Cancelling the width writes nothing.
-        FakeDesktop().AnswerSaveDialog(folder.filePath("cancelled.png"), 1);
-        FakeDesktop().AnswerNumber(std::nullopt);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QVERIFY(!QFile::exists(folder.filePath("cancelled.png")));
-
-        const QString svg = folder.filePath("timeline.svg");
-        FakeDesktop().AnswerSaveDialog(svg, 2);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QSvgRenderer renderer(svg);
-        QVERIFY(renderer.isValid());
-        QFile file(svg);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        // Each bar's label as the view's font fits it: long, short or none (measured
-        // bold, as peaks are labelled).
-        QFont bold = View().font();
-        bold.setBold(true);
-        const QFontMetricsF metrics(bold);
-        int labels = 0;
-        for (const TBand band : {TBand::Majors, TBand::Subs}) {
-            const std::vector<TTimelineBar>& bars = View().Bands().Of(band);
-            for (std::size_t n = 0; n < bars.size(); ++n) {
-                const int32_t sign =
-                    FormZodiac->ListBoxOrvanel->Lines().Entries()[bars[n].Entry].Sign;
-                const QString longName =
-                    QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Long));
-                const QString shortName =
-                    QString::fromLatin1(FormatSignNames(sign, TSignNameStyle::Short));
-                const TBarLabel label = ChooseBarLabel(
-                    View().BarRect(band, n).width(), metrics.horizontalAdvance(longName),
-                    metrics.horizontalAdvance(shortName), KBarLabelMargin);
-                if (label != TBarLabel::None) {
-                    const QString shown = label == TBarLabel::Long ? longName : shortName;
-                    QVERIFY2(text.contains(">" + shown + "<"), qPrintable(shown));
-                    ++labels;
-                }
-            }
-        }
-        QVERIFY(labels >= 10);
-        QVERIFY(FakeDesktop().Messages().isEmpty());
-
-        QCOMPARE(FakeDesktop().SaveDialogOwner(), FormTimeline);
-
-        // A file that cannot be written is told, and nothing is left behind. With the
-        // stay-on-top sub-period window shown, the dialogs go to it, or it would cover
-        // them.
-        QTest::keyClick(&View(), Qt::Key_Home);
-        QTest::keyClick(&View(), Qt::Key_Return);
-        QVERIFY(FormLevel3->isVisible());
-        const QString unwritable = folder.filePath("missing/timeline.png");
-        FakeDesktop().AnswerSaveDialog(unwritable, 0);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
-        QCOMPARE(ModalOwnerFor(FakeDesktop().SaveDialogOwner()), FormLevel3);
-        QCOMPARE(FakeDesktop().Messages().size(), 1);
-        QCOMPARE(ModalOwnerFor(FakeDesktop().Messages().front().Owner.data()), FormLevel3);
-        QVERIFY2(FakeDesktop().LastMessageText().startsWith("Cannot write " + unwritable),
-                 qPrintable(FakeDesktop().LastMessageText()));
-        QVERIFY(!QFile::exists(unwritable));
     }
 };
 

@@ -4,6 +4,7 @@
 // the bar under a moment.
 
 #include "listing/TimelineScale.h"
+#include "ListedWalk.h"
 #include "listing/Listing.h"
 #include "listing/TimelineBars.h"
 
@@ -14,20 +15,6 @@
 namespace {
 
 constexpr double KWidth = 1000.0;
-
-struct TListed {
-    std::vector<TListingEntry> Entries;
-    double End;
-};
-
-TListed ListingOf(const TMajorWalk& walk) {
-    TChronocrator chronocrator;
-    TDate converter;
-    TListed listed;
-    ListMajorPeriods(chronocrator, converter, walk, listed.Entries);
-    listed.End = MajorListingEnd(chronocrator, walk, listed.Entries.size());
-    return listed;
-}
 
 // The walks of the geometry tests: today, across the reform, at the start of the days.
 std::vector<TMajorWalk> Walks() {
@@ -111,7 +98,10 @@ TEST(TimelineScale, AResizedWindowShowsTheSameDaysWithinTheZoomLimits) {
         {{2000.0, 2.0}, 1000.0, 500.0, {2000.0, 4.0}},   // 2000 days stay in half the width
         {{1000.0, 10.0}, 1000.0, 2000.0, {1000.0, 5.0}}, // the whole listing stays whole
         {{5000.0, 0.045}, 1000.0, 500.0, {5000.0, 0.09}},
-        {{5000.0, 0.02}, 1000.0, 4000.0, {5000.0, KNarrowestSpanDays / 4000.0}},
+        {{5000.0, KNarrowestSpanDays / 2000.0},
+         1000.0,
+         4000.0,
+         {5000.0, KNarrowestSpanDays / 4000.0}},  // half the narrowest span: held at it
         {{0.0, 1.0}, 0.0, 800.0, {1000.0, 12.5}}, // the first width: all of it
     };
     for (const TCase& test : cases) {

@@ -96,6 +96,40 @@ private slots:
         QVERIFY(qAbs(reading.OffsetSeconds - (local - universal) * 86400.0) < 0.01);
     }
 
+    void BeforeTheFirstRuleTheBirthPlacesOwnMeanTime_data() {
+        QTest::addColumn<double>("local");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QString>("offset");
+        // Plymouth, 4°08'W, under London's zone: its own 16 m 32 s, not London's 1 m 15 s.
+        QTest::newRow("Plymouth in 1840")
+            << LocalDay(1840, 6, 1, 12, 0) << "Europe/London" << -(4.0 + 8.0 / 60.0)
+            << "LMT of the birth place, UTC\u221200:16:32";
+        // Newcastle, New South Wales, 151°47'E, under Sydney's zone before 1895.
+        QTest::newRow("Newcastle in 1880")
+            << LocalDay(1880, 3, 1, 9, 0) << "Australia/Sydney" << 151.0 + 47.0 / 60.0
+            << "LMT of the birth place, UTC+10:07:08";
+        // After the first rule the zone's own offset, wherever the place is.
+        QTest::newRow("Plymouth in 1990") << LocalDay(1990, 1, 15, 12, 0) << "Europe/London"
+                                          << -(4.0 + 8.0 / 60.0) << "UTC+00:00 (GMT)";
+        QTest::newRow("the fixed local mean time")
+            << LocalDay(1840, 6, 1, 12, 0) << "Local mean time" << -(4.0 + 8.0 / 60.0)
+            << "UTC-00:16:32 (LMT)";
+    }
+    void BeforeTheFirstRuleTheBirthPlacesOwnMeanTime() {
+        QFETCH(double, local);
+        QFETCH(QString, zone);
+        QFETCH(double, longitude);
+        QFETCH(QString, offset);
+        const TZoneReading reading = ReadBirthZoneAtPlace(local, zone, longitude);
+        QCOMPARE(reading.OffsetText, offset);
+        if (offset.startsWith("LMT of the birth place")) {
+            QVERIFY(qAbs(reading.OffsetSeconds - longitude * 240.0) < 0.01);
+            QVERIFY(qAbs(reading.JulianDayUT - (local - longitude / 360.0)) * 86400.0 < 0.01);
+            QVERIFY(reading.Note.contains("the birth place"));
+        }
+    }
+
     void ZonesAreTheTwoFixedChoicesThenTheDatabaseSorted() {
         const QStringList names = BirthZoneNames();
         QVERIFY(names.size() > 300);

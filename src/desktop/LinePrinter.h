@@ -1,0 +1,21 @@
+#pragma once
+// Lines of text printed as one job through the text device, and the same pages as
+// a PDF document; the print module's entry (desktop/PrintModule.h).
+
+#include <QByteArray>
+#include <QStringList>
+
+class QColor;
+class QFont;
+class QPrinter;
+
+// Opens printer's text device, sets the printer font from font and color (sized
+// from screenDpi), writes every line and closes the device. The device is closed
+// also when a step fails; the error is then rethrown. Throws EPrinter.
+void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
+                int screenDpi);
+
+// The pages PrintLines produces on an A4 printer, as a PDF document. Throws
+// EFileError when the document cannot be made.
+QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
+                      int screenDpi);

@@ -1,0 +1,28 @@
+#pragma once
+// Printing, in the print module (rtl/Modules.h): Qt's print support (and the CUPS
+// libraries under it) is loaded with the first print command, print dialog or PDF,
+// never at start-up. The module holds the printer, its dialog and the text device
+// (desktop/Printer.h, desktop/TextDevice.h, desktop/LinePrinter.h); the program
+// reaches them through this table only.
+
+#include <QByteArray>
+#include <QStringList>
+
+class QColor;
+class QFont;
+class QPrinter;
+class QWidget;
+
+struct TPrintModule {
+    QPrinter& (*Printer)();
+    bool (*HasDefaultPrinter)();
+    bool (*RunPrintDialog)(QWidget* owner, QPrinter& printer);
+    void (*PrintLines)(QPrinter& printer, const QStringList& lines, const QFont& font,
+                       const QColor& color, int screenDpi);
+    QByteArray (*PdfOfLines)(const QStringList& lines, const QFont& font, const QColor& color,
+                             int screenDpi);
+};
+
+// The print module's functions, the module loaded at the first call. Throws
+// EModuleError when it cannot be loaded.
+const TPrintModule& PrintModule();

@@ -1,0 +1,8 @@
+#include "desktop/SvgModule.h"
+
+#include "rtl/Modules.h"
+
+const TSvgModule& SvgModule() {
+    static const TSvgModule& module = ModuleInterface<TSvgModule>("svg");
+    return module;
+}

@@ -1,0 +1,83 @@
+// The modules as the program meets them: it links none of them, starts without
+// loading any of them or their libraries, and loads each from beside itself on the
+// first use of what it holds. This executable links only what the program links and
+// sits where the program sits.
+
+#include "app/Startup.h"
+#include "chart/Chart.h"
+#include "desktop/Application.h"
+#include "desktop/SvgModule.h"
+#include "forms/ListPrinter.h"
+#include "forms/ZodiacF.h"
+#include "listviews/ListingView.h"
+
+#include <QTest>
+#include <dlfcn.h>
+#include <memory>
+
+namespace {
+
+bool Loaded(const char* library) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle != nullptr) {
+        dlclose(handle);
+    }
+    return handle != nullptr;
+}
+
+} // namespace
+
+class TestModulesOnFirstUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        static int argc = 1;
+        static char name[] = "test_modules_on_first_use";
+        static char* argv[] = {name, nullptr};
+        FApplication = std::make_unique<TApplication>(argc, argv);
+        StartProgram(*FApplication);
+        FormZodiac->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormZodiac));
+    }
+    void cleanupTestCase() { FApplication.reset(); }
+
+    void StartUpLoadsNoModuleNorItsLibrary_data() {
+        QTest::addColumn<QString>("library");
+        for (const char* library :
+             {"liborvanel-print.so", "liborvanel-svg.so", "liborvanel-ephemeris.so",
+              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0"}) {
+            QTest::newRow(library) << QString(library);
+        }
+    }
+    void StartUpLoadsNoModuleNorItsLibrary() {
+        QFETCH(QString, library);
+        QVERIFY2(!Loaded(library.toLatin1().constData()), qPrintable(library + " is loaded"));
+    }
+
+    // Runs after the start-up checks (Qt Test keeps the order of the slots).
+    void PdfLoadsThePrintModule() {
+        const QByteArray pdf = ListPdf(*FormZodiac->ListBoxOrvanel);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(Loaded("liborvanel-print.so"));
+        QVERIFY(Loaded("libQt6PrintSupport.so.6"));
+    }
+    void PictureLoadsTheSvgModule() {
+        const QPixmap picture = SvgModule().Picture(":/images/about.svg", QSize(64, 48));
+        QCOMPARE(picture.size(), QSize(64, 48));
+        QVERIFY(Loaded("liborvanel-svg.so"));
+    }
+    void ChartLoadsTheEphemerisModule() {
+        // 2000-01-01 12:00 UT at Greenwich: the Sun at 280.4 degrees, in Capricorn.
+        const TChart chart = CastChart({2451545.0, 51.48, 0.0, TZodiac::Tropical});
+        QVERIFY(std::abs(chart.Sun - 280.37) < 0.05);
+        QVERIFY(Loaded("liborvanel-ephemeris.so"));
+        QVERIFY(Loaded("libswe.so.2.0"));
+    }
+
+private:
+    std::unique_ptr<TApplication> FApplication;
+};
+
+QTEST_APPLESS_MAIN(TestModulesOnFirstUse)
+#include "test_modules_on_first_use.moc"
