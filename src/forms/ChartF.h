@@ -127,6 +127,8 @@ private:
     void ConnectAtlas();
     void SearchPlace();
     void ShowNearest();
+    // No matches listed and no nearest place offered, as for a place just chosen.
+    void ForgetPlaceMatches();
     bool PlaceListKey(const QKeyEvent& key);
     // The collection's controls (ChartFCollection.cpp).
     void CreateCollectionControls();

@@ -176,6 +176,8 @@ void TFormChart::FillFields(const TChartRecord& chart) {
     EditChartTime->setText(Text(TimeToStr(chart.TimeOfDay)));
     ShowZone(Text(chart.Zone));
     EditChartPlace->setText(Text(chart.Place));
+    // The previous chart's matches and nearest place are not this one's.
+    ForgetPlaceMatches();
     EditChartLatitude->setText(Text(chart.LatitudeText));
     EditChartLongitude->setText(Text(chart.LongitudeText));
     RGChartZodiac->SetItemIndex(IndexOfCaption(*RGChartZodiac, chart.Zodiac));

@@ -121,6 +121,10 @@ void TFormChart::ChoosePlace(int row) {
         ComboBoxChartZone->setCurrentIndex(zone);
     }
     // The coordinates are the place's own now: no nearest place to offer.
+    ForgetPlaceMatches();
+}
+
+void TFormChart::ForgetPlaceMatches() {
     LabelChartNearest->clear();
     BtnChartNearestZone->setEnabled(false);
     FPlaceModel->Clear();
