@@ -11,9 +11,11 @@
 #include "aaf/ChartMoment.h"
 #include "collection/ChartStore.h"
 #include "collection/ChartsModel.h"
+#include "forms/ChartF.h"
 #include "forms/ChartsF.h"
 #include "forms/Collection.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -112,9 +114,8 @@ BENCHMARK(OpenTheWindowUntilEveryChartIsRead)
     ->Iterations(2)
     ->Repetitions(3);
 
-// One keystroke: 0 types the next letter of a name (the search narrows), 1 deletes
-// the last letter (a search of every chart again).
-void SearchKeystroke(benchmark::State& state) {
+// The collection window shown with every chart read.
+void ShowEveryChart() {
     if (FormCharts == nullptr) {
         Application->CreateForm(FormCharts);
     }
@@ -122,6 +123,12 @@ void SearchKeystroke(benchmark::State& state) {
     while (FormCharts->Loading()) {
         QApplication::processEvents();
     }
+}
+
+// One keystroke: 0 types the next letter of a name (the search narrows), 1 deletes
+// the last letter (a search of every chart again).
+void SearchKeystroke(benchmark::State& state) {
+    ShowEveryChart();
     QLineEdit* search = FormCharts->EditChartsSearch;
     for (auto _ : state) {
         state.PauseTiming();
@@ -163,6 +170,39 @@ BENCHMARK(SaveOneChart)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
+// Saving from the chart window while the collection window lists every chart: the
+// store's save and the list's update together. 0 saves a new chart each time, 1
+// the same chart again.
+void SaveFromTheChartWindow(benchmark::State& state) {
+    ShowEveryChart();
+    if (FormChart == nullptr) {
+        Application->CreateForm(FormChart);
+    }
+    FormChart->ShowForm();
+    FormChart->EditChartTime->setText("10:30");
+    // Saved once first, so that "Ne&w" has no changes to ask about.
+    FormChart->BtnChartSaveClick();
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            FormChart->BtnChartNewClick();
+            FormChart->EditChartName->setText("Saved, New");
+            FormChart->EditChartTime->setText("10:30");
+            state.ResumeTiming();
+        }
+        FormChart->BtnChartSaveClick();
+    }
+    state.counters["listed"] = FormCharts->ListViewCharts->model()->rowCount();
+    FormChart->hide();
+    FormCharts->hide();
+}
+BENCHMARK(SaveFromTheChartWindow)
+    ->ArgName("again")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+
 // Reading and importing a 50,000-record file into a collection of its own.
 void ImportAafFile(benchmark::State& state) {
     const std::string file = WriteAaf(ManyCharts(50000, 11)).Text;
@@ -176,6 +216,38 @@ void ImportAafFile(benchmark::State& state) {
     }
 }
 BENCHMARK(ImportAafFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The import as the user meets it: the file read, checked against the 100,000 charts
+// stored, stored, and the list read again and shown with the report. Each run's
+// charts are deleted again before the next.
+void ImportIntoTheFullCollection(benchmark::State& state) {
+    const QString file = Folder().filePath("import.aaf");
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray::fromStdString(WriteAaf(ManyCharts(50000, 11)).Text));
+    out.close();
+    ShowEveryChart();
+    for (auto _ : state) {
+        const int64_t before = Collection().Rows().back().Id;
+        FormCharts->ImportCharts(file);
+        state.PauseTiming();
+        state.counters["listed"] = FormCharts->ListViewCharts->model()->rowCount();
+        std::vector<int64_t> imported;
+        for (const TChartRow& row : Collection().Rows()) {
+            if (row.Id > before) {
+                imported.push_back(row.Id);
+            }
+        }
+        Collection().Delete(imported);
+        FormCharts->Reload();
+        state.ResumeTiming();
+    }
+    FormCharts->hide();
+}
+BENCHMARK(ImportIntoTheFullCollection)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 void FillTheCollection() {
     qputenv("XDG_DATA_HOME", Folder().path().toUtf8());

@@ -361,7 +361,7 @@ std::vector<TChartRow> TChartStore::ReadRows(QSqlQuery& query) {
                         query.value(2).toInt(), query.value(3).toInt(), query.value(4).toInt(),
                         query.value(5).toDouble(), query.value(6).toString(),
                         query.value(7).toString(), query.value(8).toString(),
-                        query.value(9).toString(), query.value(10).toString()});
+                        query.value(9).toString(), query.value(10).toString().toStdString()});
     }
     if (query.lastError().isValid()) {
         Fail(query.lastError());

@@ -23,6 +23,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // What the list shows of a chart, and the folded words it is found by.
@@ -37,7 +38,9 @@ struct TChartRow {
     QString Place;
     QString Zone;
     QString SortName;
-    QString Words;
+    // Folded name, place and notes, a line each, in UTF-8: the list searches them
+    // as bytes, and a chart is read once but searched at every keystroke.
+    std::string Words;
 };
 
 struct TImportCounts {

@@ -10,14 +10,13 @@
 namespace {
 
 // The folded place: the line after the name in the chart's words.
-QStringView PlaceKey(const TChartRow& row) {
-    const QStringView words(row.Words);
-    const qsizetype start = words.indexOf(u'\n');
-    if (start < 0) {
+std::string_view PlaceKey(const TChartRow& row) {
+    const std::string_view words(row.Words);
+    const size_t start = words.find('\n');
+    if (start == std::string_view::npos) {
         return {};
     }
-    const qsizetype end = words.indexOf(u'\n', start + 1);
-    return words.mid(start + 1, end < 0 ? -1 : end - start - 1);
+    return words.substr(start + 1, words.find('\n', start + 1) - start - 1);
 }
 
 // Compares by the column's key; ties keep the order by name, then id.
@@ -102,7 +101,7 @@ void TChartsModel::BuildText() {
     FStarts.reserve(FRows.size() + 1);
     for (const TChartRow& row : FRows) {
         FStarts.push_back(FText.size());
-        FText += row.Words.toStdString();
+        FText += row.Words;
         FText += '\n';
     }
     FStarts.push_back(FText.size());

@@ -37,6 +37,11 @@ public:
     // A chart saved elsewhere (the chart window) shows in the list.
     void ChartSaved(int64_t id);
 
+    // Imports the charts of an AAF file in one transaction (with progress and
+    // Cancel over a thousand records) and reports in the window what was imported
+    // and skipped; "&Import ..." asks for the file.
+    void ImportCharts(const QString& file);
+
     void BtnChartsOpenClick();
     void BtnChartsDeleteClick();
     void BtnChartsImportClick();
@@ -71,7 +76,6 @@ private:
     bool OpenCollection();
     void ShowCount();
     void Report(const QString& text);
-    void ImportCharts(const QString& file);
     void StartLoading();
     void LoadStep(int generation);
     void ShowRows(std::vector<TChartRow> rows);

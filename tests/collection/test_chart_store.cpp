@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(rows.size(), size_t{2});
         // Sorted and found by the words the migration folded.
         QCOMPARE(rows[0].SortName, QString("muller, jurgen"));
-        QVERIFY(rows[0].Words.contains("koln"));
-        QVERIFY(rows[0].Words.contains("old notes"));
+        QVERIFY(rows[0].Words.find("koln") != std::string::npos);
+        QVERIFY(rows[0].Words.find("old notes") != std::string::npos);
         QCOMPARE(store->IntegrityCheck(), QString("ok"));
     }
 

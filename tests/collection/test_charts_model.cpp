@@ -22,7 +22,7 @@ TChartRow Row(int64_t id, const QString& name, int year, double julianDay,
     row.Place = place;
     row.Zone = id % 2 == 0 ? "Europe/Paris" : "Universal Time";
     row.SortName = FoldedText(name);
-    row.Words = FoldedText(name + '\n' + place + '\n' + notes);
+    row.Words = FoldedText(name + '\n' + place + '\n' + notes).toStdString();
     return row;
 }
 
