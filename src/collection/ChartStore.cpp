@@ -443,7 +443,11 @@ TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
     try {
         InTransaction(database, [&] {
             QSqlQuery stored(database);
-            stored.prepare("SELECT 1 FROM charts WHERE name = ? AND place = ? AND "
+            // AAF holds no comma inside a field: a place of the atlas ("Zurich,
+            // Zurich, Switzerland") comes back from an export with semicolons
+            // before its last comma, and is the same place all the same.
+            stored.prepare("SELECT 1 FROM charts WHERE name = ? AND "
+                           "replace(place, ',', ';') = ? AND "
                            "julian_day_ut BETWEEN ? AND ? LIMIT 1");
             QSqlQuery insert(database);
             insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
@@ -456,7 +460,7 @@ TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
                 }
                 TChartRecord chart = charts[i];
                 stored.addBindValue(Text(chart.Name));
-                stored.addBindValue(Text(chart.Place));
+                stored.addBindValue(Text(chart.Place).replace(',', ';'));
                 stored.addBindValue(chart.JulianDayUT - 1.0 / 86400.0);
                 stored.addBindValue(chart.JulianDayUT + 1.0 / 86400.0);
                 Exec(stored);

@@ -218,8 +218,14 @@ void TFormCharts::BtnChartsOpenClick() {
 }
 
 void TFormCharts::BtnChartsDeleteClick() {
-    const std::vector<int64_t> ids = SelectedIds();
+    std::vector<int64_t> ids = SelectedIds();
+    // The row with the focus mark, which the keyboard reaches without selecting it.
+    const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
+    if (ids.empty() && current != 0) {
+        ids.push_back(current);
+    }
     if (ids.empty()) {
+        Report("Select the charts to delete first.");
         return;
     }
     const QString question =

@@ -69,6 +69,7 @@ protected:
 private:
     // Building the window (ChartsFLayout.cpp).
     void CreateControls();
+    void SizeColumns();
     void ArrangeControls();
     void ConnectControls();
 

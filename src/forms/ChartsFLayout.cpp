@@ -7,6 +7,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,14 +57,7 @@ void TFormCharts::CreateControls() {
     // Fixed rows and column widths: nothing measures every chart of a large collection.
     ListViewCharts->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListViewCharts->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    const int em = fontMetrics().horizontalAdvance('M');
-    for (const auto& [column, width] : {std::pair{TChartsModel::NameColumn, 16},
-                                        {TChartsModel::DateColumn, 7},
-                                        {TChartsModel::TimeColumn, 5},
-                                        {TChartsModel::PlaceColumn, 16}}) {
-        ListViewCharts->setColumnWidth(column, width * em);
-    }
-    ListViewCharts->horizontalHeader()->setStretchLastSection(true);
+    SizeColumns();
     ListViewCharts->installEventFilter(this);
     BtnChartsOpen = Named(new QPushButton("&Open", this), "BtnChartsOpen");
     BtnChartsDelete = Named(new QPushButton("&Delete", this), "BtnChartsDelete");
@@ -83,6 +78,28 @@ void TFormCharts::CreateControls() {
     NameAfter(BtnChartsImport, "Import");
     NameAfter(BtnChartsExport, "Export");
     NameAfter(BtnChartsClose, "Close");
+}
+
+void TFormCharts::SizeColumns() {
+    // The date, time and zone columns as wide as their widest texts, the name a
+    // usual name's width; the place, the longest text, takes the rest.
+    const QFontMetrics metrics = ListViewCharts->fontMetrics();
+    const int em = metrics.horizontalAdvance('M');
+    const auto fitting = [&](int column, const QString& widest) {
+        const QString caption =
+            FModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        // Room for the cell's margins and the header's sort mark.
+        return std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(caption)) +
+               2 * em;
+    };
+    QHeaderView* header = ListViewCharts->horizontalHeader();
+    header->resizeSection(TChartsModel::NameColumn, 16 * em);
+    header->resizeSection(TChartsModel::DateColumn,
+                          fitting(TChartsModel::DateColumn, "-8888-88-88"));
+    header->resizeSection(TChartsModel::TimeColumn, fitting(TChartsModel::TimeColumn, "88:88:88"));
+    header->resizeSection(TChartsModel::ZoneColumn,
+                          fitting(TChartsModel::ZoneColumn, "America/Los_Angeles"));
+    header->setSectionResizeMode(TChartsModel::PlaceColumn, QHeaderView::Stretch);
 }
 
 void TFormCharts::ArrangeControls() {

@@ -136,6 +136,25 @@ private slots:
         QCOMPARE(ListedNames().size(), 3);
     }
 
+    void theListShowsEveryColumnWhole() {
+        TChartRecord chart = SampleChart("Gaius Julius Caesar", 23 * 60 + 59);
+        chart.Year = -1000;
+        chart.Zone = "America/Los_Angeles";
+        chart.Place = "Liverpool, England, United Kingdom";
+        SaveElsewhere(chart);
+        StoreAndShow({});
+        QTableView* view = ChartsPart<QTableView>("ListViewCharts");
+        // The item view's text margin on each side.
+        const int margin =
+            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int column = 0; column < TChartsModel::ColumnCount; ++column) {
+            const QString text = view->model()->index(0, column).data().toString();
+            QVERIFY2(view->columnWidth(column) >=
+                         view->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                     qPrintable(text));
+        }
+    }
+
     void theListSortsByItsHeaders() {
         StoreAndShow({"B", "C", "A"});
         QTableView* view = ChartsPart<QTableView>("ListViewCharts");
@@ -250,6 +269,26 @@ private slots:
         QCOMPARE(FakeDesktop().Questions(), QStringList{question});
         QCOMPARE(ListedNames(), left);
         QCOMPARE(Collection().Count(), left.size());
+    }
+
+    void deleteTakesTheRowTheKeyboardReachedWhenNoneIsSelected() {
+        StoreAndShow({"A", "B"});
+        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsDelete"), Qt::LeftButton);
+        QVERIFY(FakeDesktop().Questions().isEmpty());
+        QCOMPARE(ReportText(), QString("Select the charts to delete first."));
+        // Tab from the search field marks the first row as current, unselected.
+        FormCharts->activateWindow();
+        QApplication::setActiveWindow(FormCharts);
+        QVERIFY(QTest::qWaitForWindowActive(FormCharts));
+        auto* search = ChartsPart<QLineEdit>("EditChartsSearch");
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ChartsPart<QTableView>("ListViewCharts"));
+        QVERIFY(FormCharts->SelectedIds().empty());
+        FakeDesktop().AnswerQuestions({QMessageBox::Yes});
+        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsDelete"), Qt::LeftButton);
+        QCOMPARE(FakeDesktop().Questions(), QStringList{"Delete the chart A?"});
+        QCOMPARE(ListedNames(), QStringList{"B"});
     }
 
     void aDeletedChartStaysInTheChartWindowAsANewOne() {

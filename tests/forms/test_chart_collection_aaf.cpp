@@ -152,6 +152,21 @@ private slots:
         }
     }
 
+    void anAtlasPlaceExportedAndImportedBackIsAlreadyStored() {
+        TChartRecord chart = SampleChart("Doe, Jane");
+        chart.Place = "Z\u00FCrich, Zurich, Switzerland";
+        SaveElsewhere(chart);
+        ShowCollection();
+        const QString file = DataFolder().filePath("atlas-place.aaf");
+        FakeDesktop().AnswerSaveDialog(file);
+        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsExport"), Qt::LeftButton);
+        QVERIFY(Contents(file).contains(",Z\u00FCrich; Zurich,Switzerland\r\n"));
+        Import(file);
+        QCOMPARE(ReportText(),
+                 QString("Imported 0 charts; skipped 0 bad records and 1 already stored"));
+        QCOMPARE(Collection().Count(), 1);
+    }
+
     void exportCountsTheFieldsAafCannotHold() {
         TChartRecord chart = SampleChart("Doe, Jane, Jr.");
         chart.Place = "#1 Main Street, Springfield";
