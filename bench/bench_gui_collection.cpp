@@ -1,9 +1,11 @@
 // The chart collection with 100,000 charts, at the budgets a user feels: opening
 // the collection window to its first rows shown (100 ms; and, apart, until every
-// chart is read in the steps after them), one keystroke in its
-// search field (20 ms), saving one chart (10 ms), and importing an AAF file of
-// 50,000 records (5 s). The collection lives in a temporary data folder. Runs
-// offscreen unless a platform is set.
+// chart is read in the steps after them), one keystroke in its search field
+// (20 ms), saving one chart (10 ms: the store alone, and from the chart window
+// while the collection window lists every chart), and importing an AAF file of
+// 50,000 records (5 s: into a collection of its own, and through the window into
+// the full collection, the list read again). The collection lives in a temporary
+// data folder. Runs offscreen unless a platform is set.
 
 #include "WindowBenchmarks.h"
 #include "aaf/AafReader.h"
