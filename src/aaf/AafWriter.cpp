@@ -70,32 +70,26 @@ private:
                      Field(place) + "," + Field(country) + LineEnd;
     }
 
-    static std::string Angle(double value, char positive, char negative) {
-        const auto seconds = std::llround(std::fabs(value) * 3600.0);
-        char text[48];
-        const char letter = value < 0.0 && seconds != 0 ? negative : positive;
+    // Whole units, the unit's mark, minutes, and ":seconds" only where there are
+    // any: "53n25", "2w55:30", "1he00", "0he21:48".
+    static std::string Sexagesimal(long long seconds, const std::string& mark) {
+        char minutes[32];
         if (seconds % 60 == 0) {
-            std::snprintf(text, sizeof text, "%lld%c%02lld", seconds / 3600, letter,
-                          seconds / 60 % 60);
+            std::snprintf(minutes, sizeof minutes, "%02lld", seconds / 60 % 60);
         } else {
-            std::snprintf(text, sizeof text, "%lld%c%02lld:%02lld", seconds / 3600, letter,
-                          seconds / 60 % 60, seconds % 60);
+            std::snprintf(minutes, sizeof minutes, "%02lld:%02lld", seconds / 60 % 60,
+                          seconds % 60);
         }
-        return text;
+        return std::to_string(seconds / 3600) + mark + minutes;
+    }
+
+    static std::string Angle(double value, char positive, char negative) {
+        const long long seconds = std::llround(std::fabs(value) * 3600.0);
+        return Sexagesimal(seconds, {value < 0.0 && seconds != 0 ? negative : positive});
     }
 
     static std::string Offset(int64_t offset) {
-        const long long magnitude = std::llabs(static_cast<long long>(offset));
-        char text[48];
-        const char letter = offset < 0 ? 'w' : 'e';
-        if (magnitude % 60 == 0) {
-            std::snprintf(text, sizeof text, "%lldh%c%02lld", magnitude / 3600, letter,
-                          magnitude / 60 % 60);
-        } else {
-            std::snprintf(text, sizeof text, "%lldh%c%02lld:%02lld", magnitude / 3600, letter,
-                          magnitude / 60 % 60, magnitude % 60);
-        }
-        return text;
+        return Sexagesimal(std::llabs(static_cast<long long>(offset)), offset < 0 ? "hw" : "he");
     }
 
     void WriteB93(const TChartRecord& chart) {

@@ -326,11 +326,9 @@ void TFormCharts::BtnChartsCloseClick() {
 }
 
 void TFormCharts::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
+    if (!HideOnEscape(this, *event)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 bool TFormCharts::eventFilter(QObject* watched, QEvent* event) {

@@ -44,6 +44,14 @@ inline void Retyped(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// The chart window, created the first time, shown.
+inline void ShowChartWindow() {
+    if (FormChart == nullptr) {
+        Application->CreateForm(FormChart);
+    }
+    FormChart->ShowForm();
+}
+
 // Empties the collection and puts both windows back: the chart window showing a
 // new chart without changes, the collection window hidden with no search.
 inline void ResetCollection() {
@@ -69,6 +77,13 @@ inline void ResetCollection() {
         FormCharts->hide();
     }
     FakeDesktop().Reset();
+}
+
+// Each window test's start: the main window and both of the collection's windows
+// as the program starts.
+inline void ResetWindowsAndCollection() {
+    QVERIFY(ResetMainWindow());
+    ResetCollection();
 }
 
 // Saves a chart as another running copy of the program does: through a

@@ -47,10 +47,7 @@ class TestChartCollection : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(StartWithTemporaryData()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        ResetCollection();
-    }
+    void init() { ResetWindowsAndCollection(); }
 
     // First, while the collection window has never been shown.
     void aLargeCollectionShowsItsFirstRowsAtOnceAndTheRestInSteps() {

@@ -31,6 +31,23 @@ void ShowCollection() {
     QTRY_VERIFY(FormCharts->isVisible());
 }
 
+// Exports as "E&xport ..." does, into the data folder's file of that name.
+QString Export(const QString& name) {
+    const QString file = DataFolder().filePath(name);
+    FakeDesktop().AnswerSaveDialog(file);
+    QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsExport"), Qt::LeftButton);
+    return file;
+}
+
+// Stores one chart of that name and place and exports the collection.
+QString StoreAndExport(const QString& name, const char* place) {
+    TChartRecord chart = SampleChart(name);
+    chart.Place = place;
+    SaveElsewhere(chart);
+    ShowCollection();
+    return Export("one chart.aaf");
+}
+
 void Import(const QString& file) {
     FakeDesktop().AnswerOpenDialog(file);
     QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsImport"), Qt::LeftButton);
@@ -53,10 +70,7 @@ class TestChartCollectionAaf : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(StartWithTemporaryData()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        ResetCollection();
-    }
+    void init() { ResetWindowsAndCollection(); }
 
     void importReportsGoodAndBadRecordsInTheWindow() {
         ShowCollection();
@@ -124,17 +138,13 @@ private slots:
             SaveElsewhere(chart);
         }
         ShowCollection();
-        const QString all = DataFolder().filePath("all.aaf");
-        FakeDesktop().AnswerSaveDialog(all);
-        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsExport"), Qt::LeftButton);
+        const QString all = Export("all.aaf");
         QCOMPARE(ReportText(), "Exported 3 charts to " + all);
         const QByteArray bytes = Contents(all);
         QCOMPARE(bytes.count("#A93:"), 3);
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         SelectNames({"Solo"});
-        const QString one = DataFolder().filePath("one.aaf");
-        FakeDesktop().AnswerSaveDialog(one);
-        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsExport"), Qt::LeftButton);
+        const QString one = Export("one.aaf");
         QCOMPARE(Contents(one).count("#A93:"), 1);
         // Read back into an empty collection: the same charts, to the second.
         const std::vector<TChartRecord> before = Collection().Charts();
@@ -153,13 +163,7 @@ private slots:
     }
 
     void anAtlasPlaceExportedAndImportedBackIsAlreadyStored() {
-        TChartRecord chart = SampleChart("Doe, Jane");
-        chart.Place = "Z\u00FCrich, Zurich, Switzerland";
-        SaveElsewhere(chart);
-        ShowCollection();
-        const QString file = DataFolder().filePath("atlas-place.aaf");
-        FakeDesktop().AnswerSaveDialog(file);
-        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsExport"), Qt::LeftButton);
+        const QString file = StoreAndExport("Doe, Jane", "Z\u00FCrich, Zurich, Switzerland");
         QVERIFY(Contents(file).contains(",Z\u00FCrich; Zurich,Switzerland\r\n"));
         Import(file);
         QCOMPARE(ReportText(),
@@ -168,13 +172,7 @@ private slots:
     }
 
     void exportCountsTheFieldsAafCannotHold() {
-        TChartRecord chart = SampleChart("Doe, Jane, Jr.");
-        chart.Place = "#1 Main Street, Springfield";
-        SaveElsewhere(chart);
-        ShowCollection();
-        const QString file = DataFolder().filePath("changed.aaf");
-        FakeDesktop().AnswerSaveDialog(file);
-        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsExport"), Qt::LeftButton);
+        const QString file = StoreAndExport("Doe, Jane, Jr.", "#1 Main Street, Springfield");
         QCOMPARE(ReportText(), "Exported 1 chart to " + file +
                                    "; 2 fields changed: AAF cannot hold a comma, nor a # at a "
                                    "field's start, so each became a semicolon");

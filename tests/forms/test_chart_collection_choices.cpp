@@ -31,10 +31,7 @@ class TestChartCollectionChoices : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(StartWithTemporaryData()); }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        ResetCollection();
-    }
+    void init() { ResetWindowsAndCollection(); }
 
     void aPlaceChosenFromTheAtlasComesBackWithItsFullName() {
         ShowNewChart("Atlas, Chosen");

@@ -63,10 +63,7 @@ private slots:
         QVERIFY(FakeDesktop().Messages().isEmpty());
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
         // The new collection takes a chart from the chart window.
-        if (FormChart == nullptr) {
-            Application->CreateForm(FormChart);
-        }
-        FormChart->ShowForm();
+        ShowChartWindow();
         Retyped(ChartPart<QLineEdit>("EditChartName"), "After");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QVERIFY(FakeDesktop().Messages().isEmpty());
@@ -83,10 +80,7 @@ private slots:
                                DataFolder().filePath("orvanel/charts.sqlite") + ").";
         QCOMPARE(ReportText(), reason);
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
-        if (FormChart == nullptr) {
-            Application->CreateForm(FormChart);
-        }
-        FormChart->ShowForm();
+        ShowChartWindow();
         Retyped(ChartPart<QLineEdit>("EditChartName"), "Not lost");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().LastMessageText(), reason);
