@@ -139,7 +139,8 @@ std::optional<std::string> ReadAngle(const std::string& field, const char* what,
     if (minutes > 59 || seconds > 59) {
         Fail(what, field, "has minutes or seconds above 59");
     }
-    if (degrees * 3600 + minutes * 60 + seconds > limit * 3600) {
+    // Six digits of degrees are more seconds than an int holds.
+    if (int64_t{degrees} * 3600 + minutes * 60 + seconds > int64_t{limit} * 3600) {
         throw EAafField(std::string(what) + " " + field + " is outside -" + std::to_string(limit) +
                         ".." + std::to_string(limit));
     }

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "latitude 95n00 is outside -90..90"},
         TBadCase{"LongitudeOutOfRange", A, "#B93:*,51n30,180w01,0he,0",
                  "longitude 180w01 is outside -180..180"},
+        TBadCase{"DegreesBeyondAnIntOfSeconds", A, "#B93:*,625843n31,0w07,0he,0",
+                 "latitude 625843n31 is outside -90..90"},
         TBadCase{"LatitudeLetter", A, "#B93:*,53x25,0w07,0he,0",
                  "latitude 53x25 is not like 53n25"},
         TBadCase{"LongitudeAsLatitude", A, "#B93:*,51n30,2n55,0he,0",
