@@ -127,9 +127,19 @@ void TFormCharts::LoadStep(int generation) {
 
 void TFormCharts::ShowRows(std::vector<TChartRow> rows) {
     ++FGeneration;
+    KeepingSelection([&] { FModel->SetRows(std::move(rows)); });
+    FLoading = false;
+    FLoaded = true;
+    if (Collection().IsOpen()) {
+        FDataVersion = Collection().DataVersion();
+    }
+    ShowCount();
+}
+
+void TFormCharts::KeepingSelection(const std::function<void()>& change) {
     const std::vector<int64_t> selected = SelectedIds();
     const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
-    FModel->SetRows(std::move(rows));
+    change();
     for (const int64_t id : selected) {
         const int row = FModel->RowOf(id);
         if (row >= 0) {
@@ -142,12 +152,6 @@ void TFormCharts::ShowRows(std::vector<TChartRow> rows) {
         ListViewCharts->selectionModel()->setCurrentIndex(FModel->index(currentRow, 0),
                                                           QItemSelectionModel::NoUpdate);
     }
-    FLoading = false;
-    FLoaded = true;
-    if (Collection().IsOpen()) {
-        FDataVersion = Collection().DataVersion();
-    }
-    ShowCount();
 }
 
 void TFormCharts::Reload() {
@@ -169,7 +173,8 @@ void TFormCharts::ChartSaved(int64_t id) {
         return;
     }
     if (FLoaded) {
-        FModel->PutRow(Collection().Row(id));
+        const TChartRow row = Collection().Row(id);
+        KeepingSelection([&] { FModel->PutRow(row); });
         ShowCount();
     }
 }

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -80,6 +81,9 @@ private:
     void StartLoading();
     void LoadStep(int generation);
     void ShowRows(std::vector<TChartRow> rows);
+    // Runs a change of the list's rows; the charts selected and the current one
+    // stay so where they are still listed.
+    void KeepingSelection(const std::function<void()>& change);
 
     TChartsModel* FModel = nullptr;
     bool FPlaced = false;

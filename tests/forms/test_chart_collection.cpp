@@ -114,6 +114,17 @@ private slots:
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }
 
+    void aSaveFromTheChartWindowKeepsTheListsSelection() {
+        StoreAndShow({"A", "B", "C"});
+        SelectNames({"B", "C"});
+        const std::vector<int64_t> selected = FormCharts->SelectedIds();
+        ShowChartWindow();
+        TypeChart("D", "Bern", "");
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
+        QCOMPARE(ListedNames(), QStringList({"A", "B", "C", "D"}));
+        QCOMPARE(FormCharts->SelectedIds(), selected);
+    }
+
     void typingFindsByAnyWordIgnoringCaseAndDiacritics() {
         StoreAndShow({"Doe, Jane", "M\u00FCller, J\u00FCrgen", "Smith, John"});
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("3 charts"));
