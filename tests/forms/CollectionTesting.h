@@ -1,9 +1,9 @@
 #pragma once
 // Shared steps of the collection's window tests: the program started once with
 // its data folder in a temporary folder, the collection emptied between tests,
-// the two windows' parts by name, and typing into fields as the user does.
+// the collection window's parts by name.
 
-#include "ZodiacTesting.h"
+#include "ChartTesting.h"
 
 #include "collection/ChartStore.h"
 #include "collection/ChartsModel.h"
@@ -29,19 +29,8 @@ inline QTemporaryDir& DataFolder() {
     return StartProgramOnce();
 }
 
-template <class T> T* ChartPart(const char* name) {
-    return FindChildByName<T>(FormChart, name);
-}
-
 template <class T> T* ChartsPart(const char* name) {
     return FindChildByName<T>(FormCharts, name);
-}
-
-inline void Retyped(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 // The chart window, created the first time, shown.

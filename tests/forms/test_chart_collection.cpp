@@ -16,11 +16,11 @@ namespace {
 
 // Types a chart into the chart window as the user does.
 void TypeChart(const QString& name, const QString& place, const QString& notes) {
-    Retyped(ChartPart<QLineEdit>("EditChartName"), name);
-    Retyped(ChartPart<QLineEdit>("EditChartPlace"), place);
-    Retyped(ChartPart<QLineEdit>("EditChartTime"), "10:30:15");
-    Retyped(ChartPart<QLineEdit>("EditChartLatitude"), "47 22 N");
-    Retyped(ChartPart<QLineEdit>("EditChartLongitude"), "8 33 E");
+    Retype(ChartPart<QLineEdit>("EditChartName"), name);
+    Retype(ChartPart<QLineEdit>("EditChartPlace"), place);
+    Retype(ChartPart<QLineEdit>("EditChartTime"), "10:30:15");
+    Retype(ChartPart<QLineEdit>("EditChartLatitude"), "47 22 N");
+    Retype(ChartPart<QLineEdit>("EditChartLongitude"), "8 33 E");
     auto* memo = ChartPart<QPlainTextEdit>("MemoChartNotes");
     memo->setFocus();
     memo->selectAll();
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(first.Notes, std::string("First consultation"));
         QCOMPARE(first.LatitudeText, std::string("47 22 N"));
         // Ctrl+S within the chart window saves the same chart again, not the listing.
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "Doe, Jane Mary");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Doe, Jane Mary");
         QVERIFY(FormChart->Modified());
         FormChart->activateWindow();
         QApplication::setActiveWindow(FormChart);
@@ -136,11 +136,11 @@ private slots:
         QTest::keyClicks(search, "MULL");
         QCOMPARE(ListedNames(), QStringList{"M\u00FCller, J\u00FCrgen"});
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("1 of 3 charts"));
-        Retyped(search, "zur");
+        Retype(search, "zur");
         QCOMPARE(ListedNames(), QStringList{"M\u00FCller, J\u00FCrgen"});
-        Retyped(search, "london j");
+        Retype(search, "london j");
         QCOMPARE(ListedNames(), QStringList({"Doe, Jane", "Smith, John"}));
-        Retyped(search, "");
+        Retype(search, "");
         QCOMPARE(ListedNames().size(), 3);
     }
 
@@ -324,8 +324,8 @@ private slots:
         QFETCH(QString, nameAfter);
         QFETCH(int, stored);
         FormChart->ShowForm();
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "Changed");
-        Retyped(ChartPart<QLineEdit>("EditChartTime"), "12:00");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Changed");
+        Retype(ChartPart<QLineEdit>("EditChartTime"), "12:00");
         FakeDesktop().AnswerQuestions({static_cast<QMessageBox::StandardButton>(answer)});
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartNew"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().Questions(), QStringList{"Save the changes to the chart Changed?"});
@@ -337,8 +337,8 @@ private slots:
     void unsavedChangesAreAskedAboutBeforeAnotherChartOpens() {
         StoreAndShow({"Other"});
         FormChart->ShowForm();
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "");
-        Retyped(ChartPart<QLineEdit>("EditChartPlace"), "Typed, not saved");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "");
+        Retype(ChartPart<QLineEdit>("EditChartPlace"), "Typed, not saved");
         SelectNames({"Other"});
         FakeDesktop().AnswerQuestions({QMessageBox::Cancel});
         QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsOpen"), Qt::LeftButton);
@@ -354,14 +354,14 @@ private slots:
 
     void aChartWhoseTimeDoesNotReadIsNotSavedAndSaysWhy() {
         FormChart->ShowForm();
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "No time");
-        Retyped(ChartPart<QLineEdit>("EditChartLatitude"), "95 N");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "No time");
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "95 N");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().LastMessageText(), QString("'' is not a valid time."));
         QCOMPARE(Collection().Count(), 0);
         QVERIFY(FormChart->Modified());
         // A latitude that does not read is kept as typed.
-        Retyped(ChartPart<QLineEdit>("EditChartTime"), "7:00");
+        Retype(ChartPart<QLineEdit>("EditChartTime"), "7:00");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(Collection().Count(), 1);
         QCOMPARE(FormChart->StoredChart().LatitudeText, std::string("95 N"));
@@ -369,8 +369,8 @@ private slots:
 
     void leavingTheProgramAsksAndCancelKeepsItRunning() {
         FormChart->ShowForm();
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "Unsaved");
-        Retyped(ChartPart<QLineEdit>("EditChartTime"), "6:15");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Unsaved");
+        Retype(ChartPart<QLineEdit>("EditChartTime"), "6:15");
         FakeDesktop().AnswerQuestions({QMessageBox::Cancel});
         FormZodiac->Exit1Click();
         QVERIFY(!Application->Terminated());

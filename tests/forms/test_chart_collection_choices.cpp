@@ -13,8 +13,8 @@ namespace {
 void ShowNewChart(const QString& name) {
     QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
     QTRY_VERIFY(FormChart->isVisible());
-    Retyped(ChartPart<QLineEdit>("EditChartName"), name);
-    Retyped(ChartPart<QLineEdit>("EditChartTime"), "08:15");
+    Retype(ChartPart<QLineEdit>("EditChartName"), name);
+    Retype(ChartPart<QLineEdit>("EditChartTime"), "08:15");
 }
 
 void SaveByKey() {
@@ -36,7 +36,7 @@ private slots:
     void aPlaceChosenFromTheAtlasComesBackWithItsFullName() {
         ShowNewChart("Atlas, Chosen");
         auto* place = ChartPart<QLineEdit>("EditChartPlace");
-        Retyped(place, "Liverpool");
+        Retype(place, "Liverpool");
         QTest::keyClick(place, Qt::Key_Return);
         QCOMPARE(place->text(), QString("Liverpool, England, United Kingdom"));
         SaveByKey();
@@ -50,9 +50,9 @@ private slots:
         QVERIFY(saved.Longitude < -2.9 && saved.Longitude > -3.1);
         // Another chart's matches and nearest place do not stay beside it when it opens.
         FormChart->BtnChartNewClick();
-        Retyped(place, "Lon");
-        Retyped(ChartPart<QLineEdit>("EditChartLatitude"), "53 00 N");
-        Retyped(ChartPart<QLineEdit>("EditChartLongitude"), "3 00 W");
+        Retype(place, "Lon");
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "53 00 N");
+        Retype(ChartPart<QLineEdit>("EditChartLongitude"), "3 00 W");
         QVERIFY(ChartPart<QListView>("ListBoxChartPlaces")->isVisible());
         QVERIFY(!ChartPart<QLabel>("LabelChartNearest")->text().isEmpty());
         FakeDesktop().AnswerQuestions({QMessageBox::No});

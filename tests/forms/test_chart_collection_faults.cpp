@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
         // The new collection takes a chart from the chart window.
         ShowChartWindow();
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "After");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "After");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QVERIFY(FakeDesktop().Messages().isEmpty());
         QCOMPARE(ListedNames(), QStringList{"After"});
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(ReportText(), reason);
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
         ShowChartWindow();
-        Retyped(ChartPart<QLineEdit>("EditChartName"), "Not lost");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Not lost");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().LastMessageText(), reason);
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Not lost"));
