@@ -126,6 +126,7 @@ private:
     void AddNearestRow(QGridLayout* fields);
     void ConnectAtlas();
     void SearchPlace();
+    void PlacePlaceList();
     void ShowNearest();
     // No matches listed and no nearest place offered, as for a place just chosen.
     void ForgetPlaceMatches();

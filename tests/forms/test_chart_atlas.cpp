@@ -111,6 +111,25 @@ private slots:
         QCOMPARE(Lines(FormZodiac->ListBoxOrvanel), mainBefore);
     }
 
+    // The list lies over the fields below the place, wide enough for its lines, and
+    // the window keeps its size; going on to the next field closes it.
+    void theListShowsItsLinesWholeOverTheWindowAndClosesWhenTheUserGoesOn() {
+        const QSize before = FormChart->size();
+        Retype(PlaceField(), "zurich");
+        QVERIFY(PlaceList()->isVisible());
+        QCOMPARE(FormChart->size(), before);
+        const QRect list(PlaceList()->mapTo(FormChart, QPoint(0, 0)), PlaceList()->size());
+        QVERIFY(FormChart->rect().contains(list));
+        const QFontMetrics metrics = PlaceList()->fontMetrics();
+        for (int row = 0; row < PlaceList()->model()->rowCount(); ++row) {
+            QVERIFY2(metrics.horizontalAdvance(Row(row)) <= PlaceList()->viewport()->width(),
+                     qPrintable(Row(row)));
+        }
+        QTest::keyClick(PlaceField(), Qt::Key_Tab);
+        QVERIFY(!PlaceList()->isVisible());
+        QCOMPARE(PlaceField()->text(), QString("zurich"));
+    }
+
     void aDoubleClickChoosesItsLine() {
         Retype(PlaceField(), "sydney");
         int novaScotia = -1;
