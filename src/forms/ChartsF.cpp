@@ -139,6 +139,7 @@ void TFormCharts::ShowRows(std::vector<TChartRow> rows) {
 void TFormCharts::KeepingSelection(const std::function<void()>& change) {
     const std::vector<int64_t> selected = SelectedIds();
     const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
+    const int64_t top = FModel->IdAt(ListViewCharts->rowAt(0));
     change();
     for (const int64_t id : selected) {
         const int row = FModel->RowOf(id);
@@ -151,6 +152,13 @@ void TFormCharts::KeepingSelection(const std::function<void()>& change) {
     if (currentRow >= 0) {
         ListViewCharts->selectionModel()->setCurrentIndex(FModel->index(currentRow, 0),
                                                           QItemSelectionModel::NoUpdate);
+    }
+    // The chart at the top stays there, so the list does not jump under the user.
+    const int topRow = FModel->RowOf(top);
+    if (topRow >= 0) {
+        // The reset lays the rows out later: the scroll range is needed now.
+        ListViewCharts->doItemsLayout();
+        ListViewCharts->scrollTo(FModel->index(topRow, 0), QAbstractItemView::PositionAtTop);
     }
 }
 

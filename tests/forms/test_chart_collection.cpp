@@ -125,6 +125,23 @@ private slots:
         QCOMPARE(FormCharts->SelectedIds(), selected);
     }
 
+    void aSaveFromTheChartWindowLeavesTheListWhereItWasScrolled() {
+        QStringList names;
+        for (int n = 0; n < 200; ++n) {
+            names.append(QString("Chart %1").arg(n, 3, 10, QChar('0')));
+        }
+        StoreAndShow(names);
+        auto* list = ChartsPart<QTableView>("ListViewCharts");
+        list->scrollTo(list->model()->index(120, 0), QAbstractItemView::PositionAtTop);
+        const QString top = list->model()->index(list->rowAt(0), 0).data().toString();
+        QCOMPARE(top, QString("Chart 120"));
+        ShowChartWindow();
+        TypeChart("Chart 050a", "Bern", "");
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
+        QCOMPARE(list->model()->rowCount(), 201);
+        QCOMPARE(list->model()->index(list->rowAt(0), 0).data().toString(), top);
+    }
+
     void typingFindsByAnyWordIgnoringCaseAndDiacritics() {
         StoreAndShow({"Doe, Jane", "M\u00FCller, J\u00FCrgen", "Smith, John"});
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("3 charts"));
