@@ -81,3 +81,20 @@ inline QStringList ChartLines() {
     }
     return lines;
 }
+
+// The program started for the chart window's tests.
+inline void StartForChartWindowTests() {
+    QVERIFY(StartProgramOnce());
+    // A shorter pause between two searches of the type-ahead keeps the tests quick.
+    QApplication::setKeyboardInputInterval(60);
+}
+
+// The main window as at start, the chart window opened by its key and the default
+// birth data typed in.
+inline void OpenChartWindowOnTheDefaultChart() {
+    QVERIFY(ResetMainWindow());
+    QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(FormChart);
+    QTRY_VERIFY(FormChart->isVisible());
+    TypeBirthData(TBirthData());
+}

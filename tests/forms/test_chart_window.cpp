@@ -39,18 +39,8 @@ class TestChartWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(StartProgramOnce());
-        // A shorter pause between two searches of the type-ahead keeps the tests quick.
-        QApplication::setKeyboardInputInterval(60);
-    }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(FormChart);
-        QTRY_VERIFY(FormChart->isVisible());
-        TypeBirthData(TBirthData());
-    }
+    void initTestCase() { StartForChartWindowTests(); }
+    void init() { OpenChartWindowOnTheDefaultChart(); }
     void cleanup() { FormChart->hide(); }
 
     void controlKOpensTheOneWindowThatKeepsItsFields() {
