@@ -74,10 +74,12 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Zodiacal Orvanel lists the major periods and sub periods of zodiacal
 releasing from a start sign and moment, and the third and fourth level
 periods of any sub period, with Modern, Egyptian or Valens years. It converts
-calendar dates to Julian Days and back and prints its listings.")
+calendar dates to Julian Days and back and prints its listings. Birth charts
+are kept in a chart collection and exchanged with other programs as AAF files.")
 # The Qt libraries the program links give the package its dependencies; the
 # windows' designed face is replaced by fontconfig's sans face, which this package
-# brings along rather than hoping for one.
+# brings along rather than hoping for one. The chart collection's SQLite driver is a
+# Qt plugin, loaded at run time, which the linked libraries do not name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite")
 include(CPack)

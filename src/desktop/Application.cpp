@@ -67,6 +67,7 @@ TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplica
 
 TApplication::~TApplication() {
     disconnect(FIdleConnection);
+    OnCloseQuery = nullptr;
     SetErrorReporter(nullptr);
     OnHint = nullptr;
     delete FHelpViewer;
@@ -196,6 +197,10 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Close:
         if (watched == MainForm()) {
+            if (!CloseQuery()) {
+                event->ignore();
+                return true;
+            }
             Terminate();
         }
         break;

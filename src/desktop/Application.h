@@ -54,6 +54,11 @@ public:
     // Ends the message loop once the current message is handled (also when asked
     // before Run: Run then returns at once). Closing the main window asks for it.
     void Terminate();
+    // Asked before the program ends by the user's command or the main window's
+    // close: false keeps it running. OnCloseQuery gives the answer (a window with
+    // unsaved changes asks the user); without one the program may end.
+    bool CloseQuery() const { return !OnCloseQuery || OnCloseQuery(); }
+    std::function<bool()> OnCloseQuery;
     // True from a Terminate until the Run it ends returns.
     bool Terminated() const { return FTerminated; }
 

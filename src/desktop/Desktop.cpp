@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace {
@@ -121,6 +122,63 @@ QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
     }
     filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
     return dialog.selectedFiles().first();
+}
+
+QString TDesktop::GetOpenFileName(QWidget* owner, const QString& caption,
+                                  const QStringList& filters) {
+    const TActiveAgain activeAgain;
+    QFileDialog dialog(ModalOwnerFor(owner), caption);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+QMessageBox::StandardButton TDesktop::Ask(QWidget* owner, const QString& caption,
+                                          const QString& text, QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton) {
+    const TActiveAgain activeAgain;
+    QMessageBox box(QMessageBox::Question, caption, text, buttons, ModalOwnerFor(owner));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    FitCaption(box);
+    const int pressed = box.exec();
+    if (buttons.testFlag(static_cast<QMessageBox::StandardButton>(pressed))) {
+        return static_cast<QMessageBox::StandardButton>(pressed);
+    }
+    return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+}
+
+namespace {
+
+class TProgressBox : public TProgress {
+public:
+    TProgressBox(QWidget* owner, const QString& caption, const QString& label, int maximum)
+        : FBox(label, "Cancel", 0, maximum, ModalOwnerFor(owner)) {
+        FBox.setWindowTitle(caption);
+        FBox.setWindowModality(Qt::WindowModal);
+        FBox.setMinimumDuration(300);
+        FBox.setAutoReset(false);
+        FBox.setValue(0);
+    }
+    bool Step(int done) override {
+        FBox.setValue(done);
+        QApplication::processEvents();
+        return !FBox.wasCanceled();
+    }
+
+private:
+    QProgressDialog FBox;
+};
+
+} // namespace
+
+std::unique_ptr<TProgress> TDesktop::StartProgress(QWidget* owner, const QString& caption,
+                                                   const QString& label, int maximum) {
+    return std::make_unique<TProgressBox>(owner, caption, label, maximum);
 }
 
 bool TDesktop::AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,

@@ -8,9 +8,16 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QPrinter;
 class QWidget;
+
+class TProgress {
+public:
+    virtual ~TProgress() = default;
+    virtual bool Step(int done) = 0;
+};
 
 class TDesktop {
 public:
@@ -32,6 +39,22 @@ public:
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QStringList& filters, int& filterIndex,
                                     const QString& file);
+    // Runs the open file dialog with filters ("AAF files (*.aaf)"); returns the
+    // chosen existing file, empty on cancel.
+    virtual QString GetOpenFileName(QWidget* owner, const QString& caption,
+                                    const QStringList& filters);
+    // A modal question with the buttons given (Yes, No, Cancel, ...), defaultButton
+    // focused; returns the button pressed, the escape button (Cancel, else No) when
+    // the box is closed otherwise.
+    virtual QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+    // A modal progress box for work of maximum steps, shown once the work takes a
+    // moment; each Step(done) lets the box update and returns false once the user
+    // has pressed Cancel. The box closes when the object goes.
+    virtual std::unique_ptr<TProgress> StartProgress(QWidget* owner, const QString& caption,
+                                                     const QString& label, int maximum);
     // Asks for a whole number from value within [minimum, maximum]; true, and value
     // replaced, when confirmed.
     virtual bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,

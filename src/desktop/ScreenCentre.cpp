@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -48,6 +49,14 @@ bool TFrameFit::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+bool HideOnEscape(QWidget* window, const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    window->hide();
+    return true;
 }
 
 void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 void CentreOnScreen(QWidget* window);
@@ -24,6 +25,10 @@ protected:
 private:
     QWidget* FWindow;
 };
+
+// A plain Escape hides window, which keeps its fields for its next showing; true
+// when it did, so that the key goes no further.
+bool HideOnEscape(QWidget* window, const QKeyEvent& event);
 
 // Shows window, over the centre of owner (if any) and on its screen the first time
 // (placed false; it becomes true) and from then on where the user left it, and

@@ -6,6 +6,7 @@
 #include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
+#include "desktop/ScreenCentre.h"
 #include "forms/ZodiacF.h"
 #include "periods/Releasing.h"
 #include "rtl/Errors.h"
@@ -128,9 +129,7 @@ void TFormChart::BtnChartCloseClick() {
 }
 
 void TFormChart::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
+    if (!HideOnEscape(this, *event)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }

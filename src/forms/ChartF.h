@@ -11,18 +11,24 @@
 // The date fields follow the main window's calendar and ranges; the time is read
 // by the program's own time reader. "&Use" gives the main window the local date
 // and time of birth as typed (its listing has no time zone), and the chart itself
-// is cast for the Universal Time of that local moment.
+// is cast for the Universal Time of that local moment. The chart shown may be kept
+// in the chart collection ("&Save") and another one opened from it.
 
 #include "chart/Chart.h"
+#include "chart/ChartRecord.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QGridLayout;
 class QListView;
+class QPlainTextEdit;
 class QPushButton;
 class TChartView;
 class TPlaceListModel;
@@ -47,6 +53,27 @@ public:
     // zone; the nearest place's zone taken.
     void ChoosePlace(int row);
     void BtnChartNearestZoneClick();
+
+    // The chart collection (ChartFCollection.cpp). The window shows one chart at a
+    // time: a stored one, or a new one that was never saved.
+    // "&Save": stores the chart shown, a new one the first time, the same one after.
+    void BtnChartSaveClick();
+    // "Ne&w": empty fields for a new chart, after the question on unsaved changes.
+    void BtnChartNewClick();
+    // "C&harts ...": the collection window.
+    void BtnChartChartsClick();
+    // Shows a stored chart after the question on unsaved changes; false when the
+    // user cancels or the chart cannot be read.
+    bool OpenChart(int64_t id);
+    // The question on unsaved changes, asked only when there are any: true to go
+    // on (saved, or not wanted), false for Cancel, which changes nothing.
+    bool AskToSaveChanges();
+    // Charts deleted from the collection: when the one shown is among them, it
+    // stays in the window as a new chart with unsaved changes.
+    void ChartsDeleted(const std::vector<int64_t>& ids);
+    bool Modified() const { return FModified; }
+    // The stored chart the window shows; Id 0 for a chart never saved.
+    const TChartRecord& StoredChart() const { return FStored; }
 
     // The chart of the last refresh; empty when the fields cannot give one.
     const std::optional<TChart>& Chart() const { return FChart; }
@@ -74,6 +101,10 @@ public:
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;
+    QPlainTextEdit* MemoChartNotes = nullptr;
+    QPushButton* BtnChartSave = nullptr;
+    QPushButton* BtnChartNew = nullptr;
+    QPushButton* BtnChartCharts = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,8 +126,19 @@ private:
     void AddNearestRow(QGridLayout* fields);
     void ConnectAtlas();
     void SearchPlace();
+    void PlacePlaceList();
     void ShowNearest();
+    // No matches listed and no nearest place offered, as for a place just chosen.
+    void ForgetPlaceMatches();
     bool PlaceListKey(const QKeyEvent& key);
+    // The collection's controls (ChartFCollection.cpp).
+    void CreateCollectionControls();
+    void PlaceCollectionControls(QBoxLayout* inputs, QBoxLayout* buttons);
+    void ConnectCollectionControls();
+    TChartRecord ReadRecord();
+    void FillFields(const TChartRecord& chart);
+    void ShowZone(const QString& zone);
+    void ShowTitle();
 
     // The steps of a refresh: each throws the message of what it cannot read.
     double LocalJulianDay() const;
@@ -108,6 +150,12 @@ private:
     bool FPlaced = false;
     TPlaceListModel* FPlaceModel = nullptr;
     QString FNearestZone;
+    TChartRecord FStored;
+    bool FModified = false;
+    bool FFilling = false;
+    // The zone entry added for the chart shown (a fixed offset, or a zone this
+    // system's database lacks); empty when none.
+    QString FAddedZone;
 };
 
 extern TFormChart* FormChart;

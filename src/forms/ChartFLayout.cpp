@@ -62,11 +62,13 @@ TFormChart::TFormChart() {
     CreatePlaceFields();
     CreateChoices();
     CreateResults();
+    CreateCollectionControls();
     ArrangeControls();
     NameControls();
     TakeMainWindowFields();
     ConnectRefresh();
     ConnectAtlas();
+    ConnectCollectionControls();
     RefreshChart();
 }
 
@@ -143,16 +145,16 @@ void TFormChart::ArrangeControls() {
     auto* choices = new QHBoxLayout;
     choices->addWidget(RGChartZodiac);
     choices->addWidget(RGChartLot);
+    auto* buttons = new QHBoxLayout;
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(fields);
     inputs->addLayout(choices);
     inputs->addStretch();
+    PlaceCollectionControls(inputs, buttons);
     auto* results = new QVBoxLayout;
     results->addWidget(LabelChartSect);
     results->addWidget(ListBoxChart, 1);
     results->addWidget(LabelChartMessage);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     buttons->addWidget(BtnChartUse);
     buttons->addWidget(BtnChartClose);
     results->addLayout(buttons);

@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,8 +61,6 @@ void TFormChart::AddPlaceRows(QGridLayout* fields) {
     label->setBuddy(EditChartPlace);
     fields->addWidget(label, row, 0);
     fields->addWidget(EditChartPlace, row, 1, 1, 2);
-    // Under the field and its caption both: the lines are long.
-    fields->addWidget(ListBoxChartPlaces, row + 1, 0, 1, 3);
     NameAfter(EditChartPlace, "Birth place");
     NameAfter(ListBoxChartPlaces, "Places found");
 }
@@ -101,7 +102,21 @@ void TFormChart::SearchPlace() {
     }
     FPlaceModel->SetPlaces(*atlas, SearchTypedPlace(*atlas, text));
     ListBoxChartPlaces->setCurrentIndex(FPlaceModel->index(0));
+    PlacePlaceList();
     ListBoxChartPlaces->show();
+}
+
+void TFormChart::PlacePlaceList() {
+    // Over the fields below the place, as wide as its longest line within the
+    // window, so that no line is cut and the window keeps its size.
+    const QPoint topLeft = EditChartPlace->mapTo(this, QPoint(0, EditChartPlace->height()));
+    const int room = width() - topLeft.x() - layout()->contentsMargins().right();
+    const int wanted = ListBoxChartPlaces->sizeHintForColumn(0) +
+                       2 * ListBoxChartPlaces->frameWidth() +
+                       ListBoxChartPlaces->verticalScrollBar()->sizeHint().width();
+    const int width = std::max(EditChartPlace->width(), std::min(wanted, room));
+    ListBoxChartPlaces->setGeometry(topLeft.x(), topLeft.y(), width, ListBoxChartPlaces->height());
+    ListBoxChartPlaces->raise();
 }
 
 void TFormChart::ChoosePlace(int row) {
@@ -121,6 +136,10 @@ void TFormChart::ChoosePlace(int row) {
         ComboBoxChartZone->setCurrentIndex(zone);
     }
     // The coordinates are the place's own now: no nearest place to offer.
+    ForgetPlaceMatches();
+}
+
+void TFormChart::ForgetPlaceMatches() {
     LabelChartNearest->clear();
     BtnChartNearestZone->setEnabled(false);
     FPlaceModel->Clear();
@@ -200,6 +219,18 @@ bool TFormChart::PlaceListKey(const QKeyEvent& key) {
 bool TFormChart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EditChartPlace && event->type() == QEvent::KeyPress) {
         return PlaceListKey(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched == EditChartPlace && ListBoxChartPlaces->isVisible()) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            PlacePlaceList();
+        }
+        // The list lies over the fields below: it closes when the user goes on to
+        // them, but not when another window takes the focus for a while.
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            ListBoxChartPlaces->hide();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -132,7 +132,9 @@ void TFormZodiac::SpinEditDayEnter() {
 }
 
 void TFormZodiac::Exit1Click() {
-    Application->Terminate();
+    if (Application->CloseQuery()) {
+        Application->Terminate();
+    }
 }
 
 QSize TFormZodiac::OuterSize() const {

@@ -117,6 +117,7 @@ public:
     // listing and the clock's present moment.
     TMarkBasis MarkBasis() const;
     void Timeline1Click();
+    void Charts1Click();
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBoxMonth = nullptr;
@@ -174,6 +175,7 @@ public:
     QAction* Print2 = nullptr;
     QMenu* Tools1 = nullptr;
     QAction* StartFromChart1 = nullptr;
+    QAction* Charts1 = nullptr;
     QAction* N6 = nullptr;
     QAction* MarkPeaks1 = nullptr;
     QAction* GoToNow1 = nullptr;

@@ -9,6 +9,7 @@
 #include "desktop/Handlers.h"
 #include "desktop/Hints.h"
 #include "forms/ChartF.h"
+#include "forms/ChartsF.h"
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
 #include "forms/TimelineF.h"
@@ -37,6 +38,10 @@ void TFormZodiac::CreateToolsMenu() {
         "Computes the seven Lots of a birth chart (Fortune, Spirit, Eros, Necessity, Courage, "
         "Victory and Nemesis) and starts the listing from the sign of one of them.",
         [this] { StartFromChart1Click(); });
+    Charts1 =
+        AddCommand(Tools1, "Charts1", "Chart C&ollection ...", QKeySequence(Qt::CTRL | Qt::Key_O),
+                   "Lists the stored charts to find, open, delete, import and export them.",
+                   [this] { Charts1Click(); });
     Timeline1 = AddCommand(Tools1, "Timeline1", "&Timeline ...", QKeySequence(Qt::CTRL | Qt::Key_L),
                            "Draws the listing's periods to scale along a time line.",
                            [this] { Timeline1Click(); });
@@ -76,6 +81,15 @@ void TFormZodiac::StartFromChart1Click() {
         Application->CreateForm(FormChart);
     }
     FormChart->ShowForm();
+}
+
+void TFormZodiac::Charts1Click() {
+    // Created on first use: neither the window nor the collection's file exists at
+    // start-up.
+    if (FormCharts == nullptr) {
+        Application->CreateForm(FormCharts);
+    }
+    FormCharts->ShowForm();
 }
 
 void TFormZodiac::Timeline1Click() {

@@ -1,5 +1,7 @@
 #include "zones/BirthZone.h"
 
+#include "chart/ZoneOffset.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 const QString UniversalTimeZone = "Universal Time";
 const QString LocalMeanTimeZone = "Local mean time";
@@ -112,6 +115,9 @@ QStringList BirthZoneNames() {
 TZoneReading ReadBirthZone(double localJulianDay, const QString& zone, double longitude) {
     if (zone == LocalMeanTimeZone) {
         return FixedOffset(localJulianDay, longitude * 240.0, "LMT");
+    }
+    if (const std::optional<int32_t> fixed = ReadFixedZoneName(zone.toStdString())) {
+        return FixedOffset(localJulianDay, *fixed, "fixed offset");
     }
     const QTimeZone timeZone(zone.toLatin1());
     if (zone == UniversalTimeZone || !timeZone.isValid()) {

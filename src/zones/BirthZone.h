@@ -2,9 +2,10 @@
 // The local time of a birth to Universal Time, by the system's time-zone database.
 //
 // A zone is "Universal Time", "Local mean time" (the longitude / 15 hours east of
-// Greenwich) or an IANA zone name ("Europe/London"). For an IANA zone the offset is
-// the one the database gives for that local moment, historical changes and summer
-// time included:
+// Greenwich), a fixed offset as an imported chart gives it ("UTC+01:00",
+// "UTC-00:11:55", chart/ZoneOffset.h) or an IANA zone name ("Europe/London"). For an IANA zone the
+// offset is the one the database gives for that local moment, historical changes and summer time
+// included:
 //  - a local time that the clocks skipped (the change to summer time) does not
 //    exist: it is read with the offset in force before the change, and the note
 //    says so;

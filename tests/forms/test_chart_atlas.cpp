@@ -4,7 +4,7 @@
 // taken only on request; a birth before standard time in the birth place's own
 // local mean time; and the window fully usable without its atlas.
 
-#include "ZodiacTesting.h"
+#include "ChartTesting.h"
 
 #include "chartviews/ChartView.h"
 #include "places/AtlasFile.h"
@@ -15,23 +15,12 @@
 
 namespace {
 
-template <class T> T* Part(const char* name) {
-    return FindChildByName<T>(FormChart, name);
-}
-
 QLineEdit* PlaceField() {
-    return Part<QLineEdit>("EditChartPlace");
+    return ChartPart<QLineEdit>("EditChartPlace");
 }
 
 QListView* PlaceList() {
-    return Part<QListView>("ListBoxChartPlaces");
-}
-
-void Retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    return ChartPart<QListView>("ListBoxChartPlaces");
 }
 
 QString Row(int row) {
@@ -45,17 +34,17 @@ QString CurrentRow() {
 // The chart is cast and shown: its table has rows, no message says what cannot be
 // read, and "&Use" can start the listing.
 bool ChartShown() {
-    return Part<TChartView>("ListBoxChart")->model()->rowCount() > 0 &&
-           Part<QLabel>("LabelChartMessage")->text().isEmpty() &&
-           Part<QPushButton>("BtnChartUse")->isEnabled();
+    return ChartPart<TChartView>("ListBoxChart")->model()->rowCount() > 0 &&
+           ChartPart<QLabel>("LabelChartMessage")->text().isEmpty() &&
+           ChartPart<QPushButton>("BtnChartUse")->isEnabled();
 }
 
 QString Zone() {
-    return Part<QComboBox>("ComboBoxChartZone")->currentText();
+    return ChartPart<QComboBox>("ComboBoxChartZone")->currentText();
 }
 
 void ChooseZone(const QString& zone) {
-    auto* zones = Part<QComboBox>("ComboBoxChartZone");
+    auto* zones = ChartPart<QComboBox>("ComboBoxChartZone");
     zones->setCurrentIndex(zones->findText(zone));
 }
 
@@ -112,14 +101,33 @@ private slots:
         QTest::keyClick(PlaceField(), Qt::Key_Return);
         QVERIFY(!PlaceList()->isVisible());
         QCOMPARE(PlaceField()->text(), QString("Liverpool, England, United Kingdom"));
-        QCOMPARE(Part<QLabel>("LabelChartLatitude")->text(), QString("53\u00B025'N"));
-        QCOMPARE(Part<QLabel>("LabelChartLongitude")->text(), QString("2\u00B059'W"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartLatitude")->text(), QString("53\u00B025'N"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartLongitude")->text(), QString("2\u00B059'W"));
         QCOMPARE(Zone(), QString("Europe/London"));
-        QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), QString());
+        QCOMPARE(ChartPart<QLabel>("LabelChartMessage")->text(), QString());
         QVERIFY(ChartShown());
         // Return pressed no button: the window stays and the main window's list is as it was.
         QVERIFY(FormChart->isVisible());
         QCOMPARE(Lines(FormZodiac->ListBoxOrvanel), mainBefore);
+    }
+
+    // The list lies over the fields below the place, wide enough for its lines, and
+    // the window keeps its size; going on to the next field closes it.
+    void theListShowsItsLinesWholeOverTheWindowAndClosesWhenTheUserGoesOn() {
+        const QSize before = FormChart->size();
+        Retype(PlaceField(), "zurich");
+        QVERIFY(PlaceList()->isVisible());
+        QCOMPARE(FormChart->size(), before);
+        const QRect list(PlaceList()->mapTo(FormChart, QPoint(0, 0)), PlaceList()->size());
+        QVERIFY(FormChart->rect().contains(list));
+        const QFontMetrics metrics = PlaceList()->fontMetrics();
+        for (int row = 0; row < PlaceList()->model()->rowCount(); ++row) {
+            QVERIFY2(metrics.horizontalAdvance(Row(row)) <= PlaceList()->viewport()->width(),
+                     qPrintable(Row(row)));
+        }
+        QTest::keyClick(PlaceField(), Qt::Key_Tab);
+        QVERIFY(!PlaceList()->isVisible());
+        QCOMPARE(PlaceField()->text(), QString("zurich"));
     }
 
     void aDoubleClickChoosesItsLine() {
@@ -138,7 +146,7 @@ private slots:
         QTest::mouseDClick(PlaceList()->viewport(), Qt::LeftButton, {}, shown.center());
         QCOMPARE(PlaceField()->text(), QString("Sydney, Nova Scotia, Canada"));
         QCOMPARE(Zone(), QString("America/Glace_Bay"));
-        QCOMPARE(Part<QLabel>("LabelChartLatitude")->text(), QString("46\u00B008'N"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartLatitude")->text(), QString("46\u00B008'N"));
     }
 
     void escapeClosesTheListAndNotTheWindow() {
@@ -167,49 +175,49 @@ private slots:
         Retype(PlaceField(), "Qxzqxz");
         QCOMPARE(PlaceList()->model()->rowCount(), 1);
         QCOMPARE(Row(0), QString("No place found"));
-        const QString latitude = Part<QLineEdit>("EditChartLatitude")->text();
+        const QString latitude = ChartPart<QLineEdit>("EditChartLatitude")->text();
         QTest::keyClick(PlaceField(), Qt::Key_Return);
         QCOMPARE(PlaceField()->text(), QString("Qxzqxz"));
-        QCOMPARE(Part<QLineEdit>("EditChartLatitude")->text(), latitude);
+        QCOMPARE(ChartPart<QLineEdit>("EditChartLatitude")->text(), latitude);
         QCOMPARE(Zone(), QString("Universal Time"));
     }
 
     void typedCoordinatesNameTheNearestPlaceWhoseZoneIsTakenOnRequest() {
         // 3 km east of Liverpool's centre.
-        Retype(Part<QLineEdit>("EditChartLatitude"), "53 25 N");
-        Retype(Part<QLineEdit>("EditChartLongitude"), "2 56 W");
-        QCOMPARE(Part<QLabel>("LabelChartNearest")->text(),
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "53 25 N");
+        Retype(ChartPart<QLineEdit>("EditChartLongitude"), "2 56 W");
+        QCOMPARE(ChartPart<QLabel>("LabelChartNearest")->text(),
                  QString("Nearest place: Liverpool, England, United Kingdom, 3 km, Europe/London"));
         // The zone the user chose stays until they take the nearest place's.
         QCOMPARE(Zone(), QString("Universal Time"));
-        auto* take = Part<QPushButton>("BtnChartNearestZone");
+        auto* take = ChartPart<QPushButton>("BtnChartNearestZone");
         QVERIFY(take->isEnabled());
         QTest::mouseClick(take, Qt::LeftButton);
         QCOMPARE(Zone(), QString("Europe/London"));
-        Retype(Part<QLineEdit>("EditChartLongitude"), "2 56 Q");
-        QCOMPARE(Part<QLabel>("LabelChartNearest")->text(), QString());
+        Retype(ChartPart<QLineEdit>("EditChartLongitude"), "2 56 Q");
+        QCOMPARE(ChartPart<QLabel>("LabelChartNearest")->text(), QString());
         QVERIFY(!take->isEnabled());
     }
 
     void aBirthBeforeStandardTimeIsInTheBirthPlacesOwnMeanTime() {
         // Plymouth, 4°08'W, in 1840: London's mean time is 1 m 15 s behind Greenwich,
         // Plymouth's 16 m 32 s.
-        auto* year = Part<TSpinEdit>("SpinEditChartYear");
-        Part<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(0);
+        auto* year = ChartPart<TSpinEdit>("SpinEditChartYear");
+        ChartPart<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(0);
         Retype(year->Edit(), "1840");
-        Retype(Part<QLineEdit>("EditChartLatitude"), "50 22 N");
-        Retype(Part<QLineEdit>("EditChartLongitude"), "4 08 W");
-        QVERIFY(Part<QLabel>("LabelChartNearest")
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "50 22 N");
+        Retype(ChartPart<QLineEdit>("EditChartLongitude"), "4 08 W");
+        QVERIFY(ChartPart<QLabel>("LabelChartNearest")
                     ->text()
                     .startsWith("Nearest place: Plymouth, England"));
-        QTest::mouseClick(Part<QPushButton>("BtnChartNearestZone"), Qt::LeftButton);
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartNearestZone"), Qt::LeftButton);
         QCOMPARE(Zone(), QString("Europe/London"));
-        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(),
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(),
                  QString("LMT of the birth place, UTC\u221200:16:32"));
-        QVERIFY(Part<QLabel>("LabelChartZoneNote")->text().contains("the birth place"));
+        QVERIFY(ChartPart<QLabel>("LabelChartZoneNote")->text().contains("the birth place"));
         QVERIFY(ChartShown());
         Retype(year->Edit(), "2000");
-        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC+00:00 (GMT)"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(), QString("UTC+00:00 (GMT)"));
     }
 
     void withoutItsAtlasTheWindowSaysWhyAndStillCastsTheChart_data() {
@@ -228,13 +236,13 @@ private slots:
         const QString message = "The atlas could not be read: " + path + ": " + reason + ".";
         Retype(PlaceField(), "Liverp");
         QVERIFY(!PlaceList()->isVisible());
-        QCOMPARE(Part<QLabel>("LabelChartNearest")->text(), message);
-        Retype(Part<QLineEdit>("EditChartLatitude"), "53 25 N");
-        Retype(Part<QLineEdit>("EditChartLongitude"), "2 59 W");
-        QCOMPARE(Part<QLabel>("LabelChartNearest")->text(), message);
-        QCOMPARE(Part<QLabel>("LabelChartLongitude")->text(), QString("2\u00B059'W"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartNearest")->text(), message);
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "53 25 N");
+        Retype(ChartPart<QLineEdit>("EditChartLongitude"), "2 59 W");
+        QCOMPARE(ChartPart<QLabel>("LabelChartNearest")->text(), message);
+        QCOMPARE(ChartPart<QLabel>("LabelChartLongitude")->text(), QString("2\u00B059'W"));
         QVERIFY(ChartShown());
-        QVERIFY(Part<QPushButton>("BtnChartUse")->isEnabled());
+        QVERIFY(ChartPart<QPushButton>("BtnChartUse")->isEnabled());
     }
 
     void altPTakesTheUserToTheFieldByItsCaption() {
@@ -246,7 +254,7 @@ private slots:
         }
         QCOMPARE(captions, QStringList{"Birth &place:"});
         QCOMPARE(PlaceField()->accessibleName(), QString("Birth place"));
-        Part<QLineEdit>("EditChartName")->setFocus();
+        ChartPart<QLineEdit>("EditChartName")->setFocus();
         QTest::keyClick(FormChart, Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), PlaceField());
     }

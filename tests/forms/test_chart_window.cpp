@@ -1,99 +1,23 @@
 // The chart window driven by its object names: opened by Ctrl+K and the Tools
 // menu, birth data typed into it, the chart shown as a table as the fields change
 // (its rows' accessible names, the chosen Lot's row), the time zone's offset and
-// notes, "&Use" filling the main window and writing the listing from each Lot's
-// sign, and every bad input shown in the window without touching the main window.
+// notes, the order of its fields, and dates in the program's calendar.
 
-#include "ZodiacTesting.h"
+#include "ChartTesting.h"
 
 #include "chart/Chart.h"
 #include "chart/Coordinates.h"
 #include "chartviews/ChartModel.h"
-#include "chartviews/ChartView.h"
 #include "desktop/Hints.h"
-#include "forms/ChartF.h"
 
 #include <QMenu>
-#include <QRadioButton>
 #include <QScrollBar>
 
 namespace {
 
-// What the user sees of the main window: the fields "&Use" sets and the list.
-QStringList MainWindowState() {
-    const TFormZodiac& f = *FormZodiac;
-    return QStringList{
-               f.EditName->text(),    f.SpinEditYear->Text(), f.ComboBoxMonth->currentText(),
-               f.SpinEditDay->Text(), f.EditTime->text(),     f.ComboBoxStartSign->currentText()} +
-           Lines(f.ListBoxOrvanel);
-}
-
-template <class T> T* Part(const char* name) {
-    return FindChildByName<T>(FormChart, name);
-}
-
-void Retype(QWidget* field, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(field);
-    if (edit == nullptr) {
-        edit = static_cast<TSpinEdit*>(field)->Edit();
-    }
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-// The birth data of a chart, typed as the user types it.
-struct TBirthData {
-    QString Name = "Native";
-    QString Year = "2000";
-    int MonthIndex = 0;
-    QString Day = "1";
-    QString Time = "12:05:20";
-    QString Zone = "Universal Time";
-    QString Latitude = "51 30 N";
-    QString Longitude = "0 07 W";
-    int Zodiac = 0;
-    int Lot = 0;
-};
-
-void TypeBirthData(const TBirthData& data) {
-    Retype(Part<QLineEdit>("EditChartName"), data.Name);
-    Retype(Part<TSpinEdit>("SpinEditChartYear"), data.Year);
-    Part<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(data.MonthIndex);
-    Retype(Part<TSpinEdit>("SpinEditChartDay"), data.Day);
-    Retype(Part<QLineEdit>("EditChartTime"), data.Time);
-    auto* zone = Part<QComboBox>("ComboBoxChartZone");
-    zone->setFocus();
-    // Type-ahead: the zone's name picks it, typed after a pause that starts a new search.
-    QTest::qWait(QApplication::keyboardInputInterval() + 20);
-    QTest::keyClicks(zone, data.Zone);
-    Retype(Part<QLineEdit>("EditChartLatitude"), data.Latitude);
-    Retype(Part<QLineEdit>("EditChartLongitude"), data.Longitude);
-    Part<TRadioGroup>("RGChartZodiac")->Item(data.Zodiac)->click();
-    Part<TRadioGroup>("RGChartLot")->Item(data.Lot)->click();
-}
-
-// Each row of the chart's table as a screen reader names it: the accessible text
-// its cells give (tests/chartviews shows Qt's accessible cells speak it).
-QStringList ChartLines() {
-    const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        lines.append(model->index(row, 0).data(Qt::AccessibleTextRole).toString());
-        // Every cell of the row says the whole line.
-        for (int column = 1; column < model->columnCount(); ++column) {
-            if (model->index(row, column).data(Qt::AccessibleTextRole) != lines.back()) {
-                lines.back() += " (cells differ)";
-            }
-        }
-    }
-    return lines;
-}
-
 // The rows as the table shows them, their cells joined by " | ".
 QStringList ChartCells() {
-    const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+    const QAbstractItemModel* model = ChartPart<TChartView>("ListBoxChart")->model();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
@@ -115,29 +39,19 @@ class TestChartWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(StartProgramOnce());
-        // A shorter pause between two searches of the type-ahead keeps the tests quick.
-        QApplication::setKeyboardInputInterval(60);
-    }
-    void init() {
-        QVERIFY(ResetMainWindow());
-        QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(FormChart);
-        QTRY_VERIFY(FormChart->isVisible());
-        TypeBirthData(TBirthData());
-    }
+    void initTestCase() { StartForChartWindowTests(); }
+    void init() { OpenChartWindowOnTheDefaultChart(); }
     void cleanup() { FormChart->hide(); }
 
     void controlKOpensTheOneWindowThatKeepsItsFields() {
         TFormChart* first = FormChart;
-        Retype(Part<QLineEdit>("EditChartName"), "Kept");
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Kept");
         FormChart->hide();
         QVERIFY(ActivateMainWindow());
         QVERIFY(TriggerAction(FormZodiac, "StartFromChart1"));
         QCOMPARE(FormChart, first);
         QVERIFY(FormChart->isVisible());
-        QCOMPARE(Part<QLineEdit>("EditChartName")->text(), QString("Kept"));
+        QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Kept"));
         QCOMPARE(Application->Forms().back(), FormChart);
     }
 
@@ -158,16 +72,16 @@ private slots:
                                chart.Lots[static_cast<std::size_t>(lines.size() - 8)]));
         }
         QCOMPARE(ChartLines(), lines);
-        QCOMPARE(Part<QLabel>("LabelChartSect")->text(), QString("Day chart"));
-        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC+00:00 (UT)"));
-        QCOMPARE(Part<QLabel>("LabelChartLatitude")->text(), QString("51\u00B030'N"));
-        QCOMPARE(Part<QLabel>("LabelChartLongitude")->text(), QString("0\u00B007'W"));
-        QVERIFY(Part<QPushButton>("BtnChartUse")->isEnabled());
-        QVERIFY(Part<QLabel>("LabelChartMessage")->text().isEmpty());
+        QCOMPARE(ChartPart<QLabel>("LabelChartSect")->text(), QString("Day chart"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(), QString("UTC+00:00 (UT)"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartLatitude")->text(), QString("51\u00B030'N"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartLongitude")->text(), QString("0\u00B007'W"));
+        QVERIFY(ChartPart<QPushButton>("BtnChartUse")->isEnabled());
+        QVERIFY(ChartPart<QLabel>("LabelChartMessage")->text().isEmpty());
     }
 
     void theTableShowsPointLongitudeAndSignInColumns() {
-        const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+        const QAbstractItemModel* model = ChartPart<TChartView>("ListBoxChart")->model();
         QStringList headers;
         for (int column = 0; column < model->columnCount(); ++column) {
             headers.append(model->headerData(column, Qt::Horizontal).toString());
@@ -187,7 +101,7 @@ private slots:
                  "Lot of Courage | 28\u00B053' | Aries", "Lot of Victory | 28\u00B014' | Aquarius",
                  "Lot of Nemesis | 16\u00B027' | Aquarius"}));
         // Every row shows whole, without scrolling.
-        auto* table = Part<TChartView>("ListBoxChart");
+        auto* table = ChartPart<TChartView>("ListBoxChart");
         QVERIFY(table->verticalScrollBar()->maximum() == 0);
         QVERIFY(table->horizontalScrollBar()->maximum() == 0);
     }
@@ -200,11 +114,11 @@ private slots:
     }
     void theChosenLotsRowIsBoldAndSaysSo() {
         QFETCH(int, lot);
-        auto* group = Part<TRadioGroup>("RGChartLot");
+        auto* group = ChartPart<TRadioGroup>("RGChartLot");
         QTest::mouseClick(group->Item(lot), Qt::LeftButton, {},
                           QPoint(5, group->Item(lot)->height() / 2));
         QCOMPARE(group->ItemIndex(), lot);
-        const QAbstractItemModel* model = Part<TChartView>("ListBoxChart")->model();
+        const QAbstractItemModel* model = ChartPart<TChartView>("ListBoxChart")->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const bool chosen = row == TChartModel::LotRow(lot);
             for (int column = 0; column < model->columnCount(); ++column) {
@@ -219,7 +133,7 @@ private slots:
     }
 
     void theLotsAreOfferedInTheirOrderInColumns() {
-        auto* group = Part<TRadioGroup>("RGChartLot");
+        auto* group = ChartPart<TRadioGroup>("RGChartLot");
         QStringList captions;
         for (int lot = 0; lot < group->Count(); ++lot) {
             captions.append(group->Item(lot)->text());
@@ -235,11 +149,11 @@ private slots:
         QVERIFY(group->Item(4)->x() > group->Item(3)->x());
         QCOMPARE(group->Item(4)->y(), group->Item(0)->y());
         QVERIFY(group->height() <=
-                Part<TRadioGroup>("RGChartZodiac")->height() + group->Item(0)->height());
+                ChartPart<TRadioGroup>("RGChartZodiac")->height() + group->Item(0)->height());
     }
 
     void aSiderealZodiacShowsItsAyanamsa() {
-        Part<TRadioGroup>("RGChartZodiac")->Item(2)->click();
+        ChartPart<TRadioGroup>("RGChartZodiac")->Item(2)->click();
         QCOMPARE(ChartLines().size(), 16);
         QCOMPARE(ChartLines().back(), QString("Ayanamsa: 23\u00B051'"));
         QCOMPARE(ChartCells().back(), QString("Ayanamsa | 23\u00B051' | "));
@@ -282,9 +196,10 @@ private slots:
         data.Time = time;
         data.Zone = "Europe/Lon";
         TypeBirthData(data);
-        QCOMPARE(Part<QComboBox>("ComboBoxChartZone")->currentText(), QString("Europe/London"));
-        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), offset);
-        const QString shownNote = Part<QLabel>("LabelChartZoneNote")->text();
+        QCOMPARE(ChartPart<QComboBox>("ComboBoxChartZone")->currentText(),
+                 QString("Europe/London"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(), offset);
+        const QString shownNote = ChartPart<QLabel>("LabelChartZoneNote")->text();
         QVERIFY2(note.isEmpty() ? shownNote.isEmpty() : shownNote.contains(note),
                  qPrintable(shownNote));
         QCOMPARE(ChartLines().size(), 15);
@@ -295,149 +210,12 @@ private slots:
         data.Zone = "Local mean time";
         data.Longitude = "151 13 E";
         TypeBirthData(data);
-        QCOMPARE(Part<QComboBox>("ComboBoxChartZone")->currentText(), QString("Local mean time"));
-        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC+10:04:52 (LMT)"));
-        Retype(Part<QLineEdit>("EditChartLongitude"), "0 07 W");
-        QCOMPARE(Part<QLabel>("LabelChartOffset")->text(), QString("UTC-00:00:28 (LMT)"));
-        QVERIFY(Part<QLabel>("LabelChartZoneNote")->text().isEmpty());
-    }
-
-    void useFillsTheMainWindowAndListsFromTheLotsSign_data() {
-        QTest::addColumn<int>("lot");
-        QTest::addColumn<QString>("sign");
-        // The peaks count from Fortune's sign, Aquarius, whichever Lot starts the listing;
-        // the 30 years of Aquarius hold the tests' now, the 20 of Gemini do not.
-        QTest::addColumn<QString>("marks");
-        QTest::newRow("Fortune") << 0 << "Aquarius"
-                                 << "peak; now";
-        QTest::newRow("Spirit") << 1 << "Gemini"
-                                << "";
-    }
-    void useFillsTheMainWindowAndListsFromTheLotsSign() {
-        QFETCH(int, lot);
-        QFETCH(QString, sign);
-        QFETCH(QString, marks);
-        // A listing already shown gives way to the new one.
-        ListWith(TListingInput());
-        Part<TRadioGroup>("RGChartLot")->Item(lot)->click();
-        QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
-        const TFormZodiac& f = *FormZodiac;
-        QVERIFY(!FormChart->isVisible());
-        QCOMPARE(f.EditName->text(), QString("Native"));
-        QCOMPARE(f.SpinEditYear->Value(), 2000);
-        QCOMPARE(f.ComboBoxMonth->currentText(), QString("January"));
-        QCOMPARE(f.SpinEditDay->Value(), 1);
-        // The local time of birth, as the main window's time field writes it.
-        QCOMPARE(f.EditTime->text(), QString("12:05:20"));
-        QCOMPARE(f.ComboBoxStartSign->currentText(), sign);
-        const QStringList lines = Lines(f.ListBoxOrvanel);
-        QCOMPARE(lines.mid(0, 4), QStringList({"Major and Sub Period Releasings For:", "Native",
-                                               " ", sign + " major and sub begin 1/1/2000"}));
-        QCOMPARE(
-            f.ListBoxOrvanel->model()->index(3, 0).data(Qt::AccessibleDescriptionRole).toString(),
-            marks);
-        QCOMPARE(CommandStates(), Listed);
-        QVERIFY(FakeDesktop().Messages().isEmpty());
-    }
-
-    void useStartsTheListingFromEachLotsSign_data() {
-        QTest::addColumn<QString>("time");
-        QTest::addColumn<int>("lot");
-        QTest::addColumn<QString>("sign");
-        QTest::addColumn<bool>("peak");
-        // 2000 January 1 in London: at 13:00 UT a day chart, at 16:00 UT, after sunset,
-        // a night chart; each has its seven Lots in seven signs. The peaks count from
-        // Fortune's sign (Pisces by day, Virgo by night) whichever Lot starts.
-        const QStringList day = {"Pisces", "Cancer", "Libra", "Leo", "Gemini", "Aquarius", "Aries"};
-        const QList<bool> dayPeaks = {true, false, false, false, true, false, false};
-        const QStringList night = {"Virgo",     "Taurus", "Sagittarius", "Scorpio",
-                                   "Capricorn", "Leo",    "Pisces"};
-        const QList<bool> nightPeaks = {true, false, true, false, false, false, true};
-        for (int lot = 0; lot < KLotCount; ++lot) {
-            QTest::addRow("by day from %s", KLotNames[lot].data())
-                << "13:00" << lot << day[lot] << dayPeaks[lot];
-            QTest::addRow("by night from %s", KLotNames[lot].data())
-                << "16:00" << lot << night[lot] << nightPeaks[lot];
-        }
-    }
-    void useStartsTheListingFromEachLotsSign() {
-        QFETCH(QString, time);
-        QFETCH(int, lot);
-        QFETCH(QString, sign);
-        QFETCH(bool, peak);
-        TBirthData data;
-        data.Time = time;
-        data.Lot = lot;
-        TypeBirthData(data);
-        const QString sect = time == "13:00" ? "Day chart" : "Night chart";
-        QCOMPARE(Part<QLabel>("LabelChartSect")->text(), sect);
-        QCOMPARE(Part<TChartView>("ListBoxChart")->accessibleDescription(), sect);
-        QVERIFY(ChartLines()[TChartModel::LotRow(lot)].endsWith(" " + sign));
-        QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
-        QVERIFY(!FormChart->isVisible());
-        const TFormZodiac& f = *FormZodiac;
-        QCOMPARE(f.ComboBoxStartSign->currentText(), sign);
-        QCOMPARE(Lines(f.ListBoxOrvanel).value(3), sign + " major and sub begin 1/1/2000");
-        const QStringList marks = f.ListBoxOrvanel->model()
-                                      ->index(3, 0)
-                                      .data(Qt::AccessibleDescriptionRole)
-                                      .toString()
-                                      .split("; ");
-        QCOMPARE(marks.contains("peak"), peak);
-        QVERIFY(FakeDesktop().Messages().isEmpty());
-    }
-
-    void badInputShowsItsMessageAndChangesNothing_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("unreadable time") << "EditChartTime"
-                                         << "25:00"
-                                         << "'25:00' is not a valid time";
-        QTest::newRow("unreadable latitude") << "EditChartLatitude"
-                                             << "51 30 E"
-                                             << "'51 30 E' is not a valid latitude";
-        QTest::newRow("latitude beyond the pole")
-            << "EditChartLatitude"
-            << "91 N"
-            << "The latitude must lie between 90\u00B0S and 90\u00B0N";
-        QTest::newRow("unreadable longitude") << "EditChartLongitude"
-                                              << "east"
-                                              << "'east' is not a valid longitude";
-        QTest::newRow("moment out of range")
-            << "SpinEditChartYear"
-            << "-4000"
-            << "The moment lies outside the range of the ephemeris, -3001-02-28 to 3003-04-29 "
-               "(astronomical years: -3001 is 3002 BC)";
-        QTest::newRow("day beyond the month") << "SpinEditChartDay"
-                                              << "31"
-                                              << "";
-        QTest::newRow("a pole") << "EditChartLatitude"
-                                << "90 S"
-                                << "At a pole the horizon has no east, so the chart has no "
-                                   "Ascendant";
-    }
-    void badInputShowsItsMessageAndChangesNothing() {
-        QFETCH(QString, field);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        if (message.isEmpty()) {
-            // February has no 31st.
-            Part<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(1);
-            message = "February 31, 2000 is not a date of the calendar";
-        }
-        const QStringList before = MainWindowState();
-        Retype(FindChildByName<QWidget>(FormChart, field), text);
-        QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), message);
-        QVERIFY(ChartLines().isEmpty());
-        QVERIFY(Part<QLabel>("LabelChartSect")->text().isEmpty());
-        QVERIFY(Part<TChartView>("ListBoxChart")->accessibleDescription().isEmpty());
-        QVERIFY(!FormChart->Chart());
-        QVERIFY(!Part<QPushButton>("BtnChartUse")->isEnabled());
-        QTest::mouseClick(Part<QPushButton>("BtnChartUse"), Qt::LeftButton);
-        QVERIFY(FormChart->isVisible());
-        QCOMPARE(MainWindowState(), before);
-        QVERIFY(FakeDesktop().Messages().isEmpty());
+        QCOMPARE(ChartPart<QComboBox>("ComboBoxChartZone")->currentText(),
+                 QString("Local mean time"));
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(), QString("UTC+10:04:52 (LMT)"));
+        Retype(ChartPart<QLineEdit>("EditChartLongitude"), "0 07 W");
+        QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(), QString("UTC-00:00:28 (LMT)"));
+        QVERIFY(ChartPart<QLabel>("LabelChartZoneNote")->text().isEmpty());
     }
 
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
@@ -446,8 +224,9 @@ private slots:
             "EditChartName",      "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
             "EditChartTime",      "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
             "EditChartLongitude", "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
-            "ListBoxChart",       "BtnChartUse",         "BtnChartClose"};
-        Part<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
+            "MemoChartNotes",     "ListBoxChart",        "BtnChartSave",     "BtnChartNew",
+            "BtnChartCharts",     "BtnChartUse",         "BtnChartClose"};
+        ChartPart<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }
 
@@ -476,12 +255,12 @@ private slots:
         data.MonthIndex = monthIndex;
         data.Day = day;
         TypeBirthData(data);
-        QCOMPARE(Part<QLabel>("LabelChartMessage")->text(), message);
-        QCOMPARE(Part<QPushButton>("BtnChartUse")->isEnabled(), message.isEmpty());
+        QCOMPARE(ChartPart<QLabel>("LabelChartMessage")->text(), message);
+        QCOMPARE(ChartPart<QPushButton>("BtnChartUse")->isEnabled(), message.isEmpty());
     }
 
     void closeAndEscapeHideTheWindow() {
-        QTest::mouseClick(Part<QPushButton>("BtnChartClose"), Qt::LeftButton);
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartClose"), Qt::LeftButton);
         QVERIFY(!FormChart->isVisible());
         FormChart->ShowForm();
         QTest::keyClick(FormChart, Qt::Key_Escape);

@@ -222,14 +222,15 @@ private slots:
             shown.append(item->objectName() + "=" + item->text() + "=" +
                          item->shortcut().toString());
         }
-        QCOMPARE(shown,
-                 QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
-                              "Timeline1=&Timeline ...=Ctrl+L", "N6==",
-                              "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
-                              "SaveListing1=Save Listing &As ...=Ctrl+S"}));
+        QCOMPARE(
+            shown,
+            QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
+                         "Charts1=Chart C&ollection ...=Ctrl+O", "Timeline1=&Timeline ...=Ctrl+L",
+                         "N6==", "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
+                         "SaveListing1=Save Listing &As ...=Ctrl+S"}));
         for (const QAction* item :
-             {FormZodiac->StartFromChart1, FormZodiac->Timeline1, FormZodiac->MarkPeaks1,
-              FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
+             {FormZodiac->StartFromChart1, FormZodiac->Charts1, FormZodiac->Timeline1,
+              FormZodiac->MarkPeaks1, FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
             QVERIFY2(!HintOf(item).isEmpty(), qPrintable(item->objectName()));
         }
         // The marks are on at start; nothing is listed to save yet.

@@ -12,6 +12,7 @@
 #include "desktop/PrintDialog.h"
 #include "desktop/ProgramIcon.h"
 #include "forms/ChartF.h"
+#include "forms/ChartsF.h"
 #include "forms/TimelineF.h"
 #include "support/ListText.h"
 
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <memory>
 #include <tuple>
@@ -125,6 +127,9 @@ private slots:
     void theChartAndTimelineWindowsAreNotCreatedAtStartUp() {
         QCOMPARE(FormChart, nullptr);
         QCOMPARE(FormTimeline, nullptr);
+        // Nor the collection's window, nor any connection to its database.
+        QCOMPARE(FormCharts, nullptr);
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
         QCOMPARE(Application->Forms().size(), std::size_t{3});
     }
 

@@ -1,16 +1,20 @@
 // The modules as the program meets them: it links none of them, starts without
 // loading any of them or their libraries, and loads each from beside itself on the
 // first use of what it holds. This executable links only what the program links and
-// sits where the program sits.
+// sits where the program sits. The chart collection's SQLite driver and library
+// are Qt plugins loaded the same way: at the collection's first opening.
 
 #include "app/Startup.h"
 #include "chart/Chart.h"
+#include "collection/ChartStore.h"
 #include "desktop/Application.h"
 #include "desktop/SvgModule.h"
 #include "forms/ListPrinter.h"
 #include "forms/ZodiacF.h"
 #include "listviews/ListingView.h"
 
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <dlfcn.h>
 #include <memory>
@@ -23,6 +27,10 @@ bool Loaded(const char* library) {
         dlclose(handle);
     }
     return handle != nullptr;
+}
+
+QByteArray SqliteDriver() {
+    return (QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/sqldrivers/libqsqlite.so").toUtf8();
 }
 
 } // namespace
@@ -46,9 +54,10 @@ private slots:
         QTest::addColumn<QString>("library");
         for (const char* library :
              {"liborvanel-print.so", "liborvanel-svg.so", "liborvanel-ephemeris.so",
-              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0"}) {
+              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0", "libsqlite3.so.0"}) {
             QTest::newRow(library) << QString(library);
         }
+        QTest::newRow("the SQLite driver") << QString(SqliteDriver());
     }
     void StartUpLoadsNoModuleNorItsLibrary() {
         QFETCH(QString, library);
@@ -73,6 +82,14 @@ private slots:
         QVERIFY(std::abs(chart.Sun - 280.37) < 0.05);
         QVERIFY(Loaded("liborvanel-ephemeris.so"));
         QVERIFY(Loaded("libswe.so.2.0"));
+    }
+
+    void OpeningTheCollectionLoadsTheSqliteDriver() {
+        QTemporaryDir folder;
+        TChartStore store(folder.filePath("charts.sqlite"));
+        QVERIFY2(store.Open(), qPrintable(store.Message()));
+        QVERIFY(Loaded(SqliteDriver().constData()));
+        QVERIFY(Loaded("libsqlite3.so.0"));
     }
 
 private:

@@ -71,6 +71,46 @@ void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
     FSaveFilter = filterIndex;
 }
 
+QString TFakeDesktop::GetOpenFileName(QWidget*, const QString&, const QStringList& filters) {
+    ++FOpenDialogCalls;
+    FOpenFilters = filters;
+    return FOpenFile;
+}
+
+QMessageBox::StandardButton TFakeDesktop::Ask(QWidget*, const QString&, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton) {
+    FQuestions.append(text);
+    if (!FAnswers.isEmpty()) {
+        return FAnswers.takeFirst();
+    }
+    return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+}
+
+namespace {
+
+class TFakeProgress : public TProgress {
+public:
+    TFakeProgress(QList<int>& steps, int cancelAt) : FSteps(steps), FCancelAt(cancelAt) {}
+    bool Step(int done) override {
+        FSteps.append(done);
+        return FCancelAt < 0 || done < FCancelAt;
+    }
+
+private:
+    QList<int>& FSteps;
+    int FCancelAt;
+};
+
+} // namespace
+
+std::unique_ptr<TProgress> TFakeDesktop::StartProgress(QWidget*, const QString&, const QString&,
+                                                       int maximum) {
+    ++FProgressBoxes;
+    FProgressMaximum = maximum;
+    return std::make_unique<TFakeProgress>(FProgressSteps, FCancelAt);
+}
+
 void TFakeDesktop::Reset() {
     FMessages.clear();
     OnMessageBox = nullptr;
@@ -88,6 +128,15 @@ void TFakeDesktop::Reset() {
     FSaveOwner = nullptr;
     AnswerNumber(std::nullopt);
     FNumberStart = 0;
+    FOpenFile.clear();
+    FOpenDialogCalls = 0;
+    FOpenFilters.clear();
+    FAnswers.clear();
+    FQuestions.clear();
+    FCancelAt = -1;
+    FProgressSteps.clear();
+    FProgressMaximum = 0;
+    FProgressBoxes = 0;
 }
 
 QString TFakeDesktop::LastMessageText() const {

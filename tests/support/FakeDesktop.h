@@ -31,6 +31,13 @@ public:
                             int& filterIndex, const QString& file) override;
     bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
                    int minimum, int maximum) override;
+    QString GetOpenFileName(QWidget* owner, const QString& caption,
+                            const QStringList& filters) override;
+    QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override;
+    std::unique_ptr<TProgress> StartProgress(QWidget* owner, const QString& caption,
+                                             const QString& label, int maximum) override;
     void OpenUrl(const QString& target) override;
 
     // Forgets every record and answer: dialogs cancel, nothing throws.
@@ -75,6 +82,23 @@ public:
 
     QStringList OpenedUrls() const { return FOpenedUrls; }
 
+    // The open dialog chooses file; an empty file cancels.
+    void AnswerOpenDialog(const QString& file) { FOpenFile = file; }
+    int OpenDialogCalls() const { return FOpenDialogCalls; }
+    QStringList OpenDialogFilters() const { return FOpenFilters; }
+
+    // Questions answer with the answers given, oldest first; without one left,
+    // with Cancel (else No). The texts asked are kept.
+    void AnswerQuestions(const QList<QMessageBox::StandardButton>& answers) { FAnswers = answers; }
+    QStringList Questions() const { return FQuestions; }
+
+    // The progress box: the steps it was shown, its maximum, and the step from
+    // which Cancel is pressed (-1: never).
+    void CancelProgressAt(int done) { FCancelAt = done; }
+    QList<int> ProgressSteps() const { return FProgressSteps; }
+    int ProgressMaximum() const { return FProgressMaximum; }
+    int ProgressBoxes() const { return FProgressBoxes; }
+
 private:
     QList<TMessage> FMessages;
     bool FFontConfirm = false;
@@ -94,6 +118,15 @@ private:
     QStringList FSaveFilters;
     QString FSaveOffer;
     QPointer<QWidget> FSaveOwner;
+    QString FOpenFile;
+    int FOpenDialogCalls = 0;
+    QStringList FOpenFilters;
+    QList<QMessageBox::StandardButton> FAnswers;
+    QStringList FQuestions;
+    int FCancelAt = -1;
+    QList<int> FProgressSteps;
+    int FProgressMaximum = 0;
+    int FProgressBoxes = 0;
     std::optional<int> FNumberAnswer;
     int FNumberStart = 0;
 };

@@ -1,7 +1,7 @@
 // The local time of a birth to Universal Time: summer time, the hour the clocks
 // skip and the hour they repeat in both hemispheres, local mean time before a
-// zone's first rule, the fixed choices "Universal Time" and "Local mean time", and
-// the list of zones.
+// zone's first rule, the fixed choices "Universal Time" and "Local mean time",
+// fixed offsets as imported charts name them, and the list of zones.
 
 #include "calendar/DateTime.h"
 #include "support/GuiTest.h"
@@ -70,6 +70,13 @@ private slots:
         QTest::newRow("Local mean time east")
             << LocalDay(2000, 1, 1, 12, 0) << "Local mean time" << 151.0 + 13.0 / 60.0
             << LocalDay(2000, 1, 1, 1, 55, 8) << "UTC+10:04:52 (LMT)" << none;
+        // Fixed offsets, as imported charts name them, hold whatever the date.
+        QTest::newRow("A fixed offset east")
+            << LocalDay(1983, 4, 20, 17, 9, 57) << "UTC+02:00" << 11.75
+            << LocalDay(1983, 4, 20, 15, 9, 57) << "UTC+02:00 (fixed offset)" << none;
+        QTest::newRow("A fixed offset west with seconds")
+            << LocalDay(1900, 1, 1, 0, 0) << "UTC-00:11:55" << 0.0
+            << LocalDay(1900, 1, 1, 0, 11, 55) << "UTC-00:11:55 (fixed offset)" << none;
         QTest::newRow("Local mean time west")
             << LocalDay(1800, 1, 1, 0, 0) << "Local mean time" << -7.0 / 60.0
             << LocalDay(1800, 1, 1, 0, 0, 28) << "UTC-00:00:28 (LMT)" << none;

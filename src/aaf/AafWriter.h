@@ -1,0 +1,28 @@
+#pragma once
+// Writing charts as an AAF file: UTF-8, CRLF line ends, a blank line before each
+// record; #A93 and #B93 always, #COM for notes and #SRC for a source.
+//
+// The name splits at its first ", " into name and first name; the place at its
+// last ", " into place and country. Dates carry their calendar's letter ("j"
+// before the 1582 reform, "g" from it); times, coordinates and offsets are
+// written to the second. The zone is written as its offset at the chart's
+// moment with summer-time flag 0 (an IANA zone's summer time is inside that
+// offset), "m" for local mean time. The zodiac and the Lot are not written.
+//
+// A field cannot hold a comma, nor begin with "#", nor break a line: each such
+// character becomes ";" (a line break " "), and every field so changed counts.
+// Notes keep their commas and their lines, one continuation line each; a note
+// line that begins with "#" begins with ";" instead, and counts.
+
+#include "chart/ChartRecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TAafWriting {
+    std::string Text;
+    int32_t ChangedFields = 0;
+};
+
+TAafWriting WriteAaf(const std::vector<TChartRecord>& charts);

@@ -1,0 +1,4 @@
+#include "chart/ChartRecord.h"
+
+const char* const DefaultZodiac = "Tropical";
+const char* const DefaultLot = "Fortune";

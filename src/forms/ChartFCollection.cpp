@@ -1,0 +1,287 @@
+// The chart window's side of the chart collection: saving the chart shown,
+// starting a new one, opening a stored one, and the question on unsaved changes.
+
+#include "forms/ChartF.h"
+
+#include "chart/Coordinates.h"
+#include "chartviews/ChartView.h"
+#include "collection/ChartStore.h"
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
+#include "desktop/Accessibility.h"
+#include "desktop/Application.h"
+#include "desktop/Desktop.h"
+#include "desktop/Handlers.h"
+#include "forms/ChartsF.h"
+#include "forms/Collection.h"
+#include "forms/ZodiacF.h"
+#include "rtl/TimeFormat.h"
+#include "rtl/TimeText.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Caption(const TRadioGroup& group, int index) {
+    const QRadioButton* item = group.Item(index);
+    return item == nullptr ? QString() : item->text().remove('&');
+}
+
+// The item of a caption; the first item for a caption the group no longer offers.
+int IndexOfCaption(const TRadioGroup& group, const std::string& caption) {
+    for (int index = 0; index < group.Count(); ++index) {
+        if (Caption(group, index) == Text(caption)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+template <class TReader> double Degrees(TReader reader, const QLineEdit& edit) {
+    try {
+        return reader(edit.text().toStdString());
+    } catch (const Exception&) {
+        // Kept as typed; the window shows what is wrong with it when opened.
+        return 0.0;
+    }
+}
+
+} // namespace
+
+void TFormChart::CreateCollectionControls() {
+    MemoChartNotes = new QPlainTextEdit(this);
+    MemoChartNotes->setObjectName("MemoChartNotes");
+    MemoChartNotes->setTabChangesFocus(true);
+    BtnChartSave = new QPushButton("&Save", this);
+    BtnChartSave->setObjectName("BtnChartSave");
+    BtnChartNew = new QPushButton("Ne&w", this);
+    BtnChartNew->setObjectName("BtnChartNew");
+    BtnChartCharts = new QPushButton("C&harts ...", this);
+    BtnChartCharts->setObjectName("BtnChartCharts");
+    NameAfter(MemoChartNotes, "Notes");
+    NameAfter(BtnChartSave, "Save");
+    NameAfter(BtnChartNew, "New");
+    NameAfter(BtnChartCharts, "Charts");
+    // The notes follow the choices, and the collection's buttons come before "&Use".
+    // The group's items are its stops in the chain: the notes follow its last one.
+    const QList<QWidget*> order = {RGChartLot->Item(RGChartLot->Count() - 1),
+                                   MemoChartNotes,
+                                   ListBoxChart,
+                                   BtnChartSave,
+                                   BtnChartNew,
+                                   BtnChartCharts,
+                                   BtnChartUse};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TFormChart::PlaceCollectionControls(QBoxLayout* inputs, QBoxLayout* buttons) {
+    auto* label = new QLabel("Not&es:", this);
+    label->setBuddy(MemoChartNotes);
+    inputs->addWidget(label);
+    inputs->addWidget(MemoChartNotes, 1);
+    buttons->addWidget(BtnChartSave);
+    buttons->addWidget(BtnChartNew);
+    buttons->addWidget(BtnChartCharts);
+    buttons->addStretch();
+}
+
+void TFormChart::ConnectCollectionControls() {
+    ConnectHandler(BtnChartSave, &QPushButton::clicked, this, [this] { BtnChartSaveClick(); });
+    ConnectHandler(BtnChartNew, &QPushButton::clicked, this, [this] { BtnChartNewClick(); });
+    ConnectHandler(BtnChartCharts, &QPushButton::clicked, this, [this] { BtnChartChartsClick(); });
+    // Ctrl+S saves what the window shows, as in every window of the program.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setObjectName("ChartSaveShortcut");
+    ConnectHandler(save, &QShortcut::activated, this, [this] { BtnChartSaveClick(); });
+    const auto changed = [this] { FModified = FModified || !FFilling; };
+    for (QLineEdit* edit : {EditChartName, SpinEditChartYear->Edit(), SpinEditChartDay->Edit(),
+                            EditChartTime, EditChartPlace, EditChartLatitude, EditChartLongitude}) {
+        ConnectHandler(edit, &QLineEdit::textChanged, this, changed);
+    }
+    for (QComboBox* list : {ComboBoxChartMonth, ComboBoxChartZone}) {
+        ConnectHandler(list, &QComboBox::currentIndexChanged, this, changed);
+    }
+    for (const TRadioGroup* group : {RGChartZodiac, RGChartLot}) {
+        for (int index = 0; index < group->Count(); ++index) {
+            ConnectHandler(group->Item(index), &QRadioButton::toggled, this, changed);
+        }
+    }
+    ConnectHandler(MemoChartNotes, &QPlainTextEdit::textChanged, this, changed);
+    Application->OnCloseQuery = [form = QPointer<TFormChart>(this)] {
+        return form == nullptr || form->AskToSaveChanges();
+    };
+    ShowTitle();
+}
+
+TChartRecord TFormChart::ReadRecord() {
+    TChartRecord chart = FStored;
+    chart.Name = EditChartName->text().toStdString();
+    chart.Year = SpinEditChartYear->Value();
+    chart.Month = ComboBoxChartMonth->currentIndex() + 1;
+    chart.Day = SpinEditChartDay->Value();
+    // The one field kept as its value, not its text: it must read.
+    chart.TimeOfDay = StrToTime(EditChartTime->text().toStdString());
+    chart.Zone = ComboBoxChartZone->currentText().toStdString();
+    chart.Place = EditChartPlace->text().toStdString();
+    chart.LatitudeText = EditChartLatitude->text().toStdString();
+    chart.LongitudeText = EditChartLongitude->text().toStdString();
+    chart.Latitude = Degrees(ReadLatitude, *EditChartLatitude);
+    chart.Longitude = Degrees(ReadLongitude, *EditChartLongitude);
+    chart.Zodiac = Caption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
+    chart.Lot = Caption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
+    chart.Notes = MemoChartNotes->toPlainText().toStdString();
+    try {
+        chart.JulianDayUT = ReadMoment().JulianDayUT;
+    } catch (const Exception&) {
+        // A chart that cannot be cast yet sorts by its local date and time.
+        chart.JulianDayUT = LocalJulianDay();
+    }
+    RefreshChart();
+    return chart;
+}
+
+void TFormChart::ShowZone(const QString& zone) {
+    if (!FAddedZone.isEmpty() && FAddedZone != zone) {
+        ComboBoxChartZone->removeItem(ComboBoxChartZone->findText(FAddedZone));
+        FAddedZone.clear();
+    }
+    if (ComboBoxChartZone->findText(zone) < 0) {
+        // After the two fixed choices, where it is seen at once.
+        ComboBoxChartZone->insertItem(2, zone);
+        FAddedZone = zone;
+    }
+    ComboBoxChartZone->setCurrentIndex(ComboBoxChartZone->findText(zone));
+}
+
+void TFormChart::FillFields(const TChartRecord& chart) {
+    FFilling = true;
+    EditChartName->setText(Text(chart.Name));
+    SpinEditChartYear->SetValue(chart.Year);
+    ComboBoxChartMonth->setCurrentIndex(chart.Month - 1);
+    SpinEditChartDay->SetValue(chart.Day);
+    EditChartTime->setText(Text(TimeToStr(chart.TimeOfDay)));
+    ShowZone(Text(chart.Zone));
+    EditChartPlace->setText(Text(chart.Place));
+    // The previous chart's matches and nearest place are not this one's.
+    ForgetPlaceMatches();
+    EditChartLatitude->setText(Text(chart.LatitudeText));
+    EditChartLongitude->setText(Text(chart.LongitudeText));
+    RGChartZodiac->SetItemIndex(IndexOfCaption(*RGChartZodiac, chart.Zodiac));
+    RGChartLot->SetItemIndex(IndexOfCaption(*RGChartLot, chart.Lot));
+    MemoChartNotes->setPlainText(Text(chart.Notes));
+    FFilling = false;
+    FModified = false;
+    RefreshChart();
+    ShowTitle();
+}
+
+void TFormChart::ShowTitle() {
+    if (FStored.Id == 0) {
+        setWindowTitle("Start from Chart");
+    } else {
+        const QString name = Text(FStored.Name).trimmed();
+        setWindowTitle("Start from Chart - " + (name.isEmpty() ? QString("(no name)") : name));
+    }
+}
+
+void TFormChart::BtnChartSaveClick() {
+    TChartRecord chart = ReadRecord();
+    TChartStore& store = Collection();
+    const bool wasOpen = store.IsOpen();
+    if (store.Open() && !wasOpen && !store.Message().isEmpty()) {
+        Desktop().MessageBox(this, QMessageBox::Warning, Application->Title(), store.Message());
+    }
+    store.Save(chart);
+    FStored = chart;
+    FModified = false;
+    ShowTitle();
+    if (FormCharts != nullptr) {
+        FormCharts->ChartSaved(chart.Id);
+    }
+}
+
+bool TFormChart::AskToSaveChanges() {
+    if (!FModified) {
+        return true;
+    }
+    const QString name = EditChartName->text().trimmed();
+    const QString question = name.isEmpty() ? QString("Save the changes to this chart?")
+                                            : "Save the changes to the chart " + name + "?";
+    switch (Desktop().Ask(this, Application->Title(), question,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        try {
+            BtnChartSaveClick();
+        } catch (const Exception& error) {
+            // Not saved: everything stays as it was.
+            Application->ShowErrorMessage(Text(error.Message()));
+            return false;
+        }
+        return true;
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormChart::BtnChartNewClick() {
+    if (!AskToSaveChanges()) {
+        return;
+    }
+    TChartRecord empty = FStored = TChartRecord();
+    empty.Year = SpinEditChartYear->Value();
+    empty.Month = ComboBoxChartMonth->currentIndex() + 1;
+    empty.Day = SpinEditChartDay->Value();
+    empty.Zone = ComboBoxChartZone->currentText().toStdString();
+    empty.Zodiac = Caption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
+    empty.Lot = Caption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
+    FillFields(empty);
+    EditChartTime->clear();
+    FModified = false;
+    EditChartName->setFocus();
+}
+
+void TFormChart::BtnChartChartsClick() {
+    FormZodiac->Charts1Click();
+}
+
+bool TFormChart::OpenChart(int64_t id) {
+    if (!AskToSaveChanges()) {
+        return false;
+    }
+    try {
+        FStored = Collection().Load(id);
+    } catch (const EChartStoreError& error) {
+        Desktop().MessageBox(this, QMessageBox::Warning, Application->Title(),
+                             Text(error.Message()));
+        return false;
+    }
+    FillFields(FStored);
+    ShowForm();
+    return true;
+}
+
+void TFormChart::ChartsDeleted(const std::vector<int64_t>& ids) {
+    if (FStored.Id != 0 && std::find(ids.begin(), ids.end(), FStored.Id) != ids.end()) {
+        FStored.Id = 0;
+        FStored.CreatedMs = 0;
+        FModified = true;
+        ShowTitle();
+    }
+}

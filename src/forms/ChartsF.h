@@ -1,0 +1,100 @@
+#pragma once
+// The chart collection window: the stored charts in a table that sorts by each
+// column, a search field that filters as the user types, and the commands to open
+// a chart in the chart window, delete charts, and import and export AAF files.
+//
+// One instance, FormCharts, created when first opened ("Chart C&ollection ..." in
+// the Tools menu, or the chart window's "C&harts ..."), then hidden and shown.
+// Reports of imports and exports, and the collection's own troubles (a damaged
+// file moved aside, a folder that cannot be written), show in the window's report
+// line, never in the error box.
+
+#include "collection/ChartStore.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TChartsModel;
+
+class TFormCharts : public QWidget {
+    Q_OBJECT
+public:
+    TFormCharts();
+
+    // Opens the collection if need be and shows the window. The first time the
+    // first rows show at once and the rest are read in steps while the window
+    // stays responsive (Loading() until done); the file is then checked whole.
+    void ShowForm();
+    bool Loading() const { return FLoading; }
+    // Reads the charts again, keeping the search, sort and selection.
+    void Reload();
+    // A chart saved elsewhere (the chart window) shows in the list.
+    void ChartSaved(int64_t id);
+
+    // Imports the charts of an AAF file in one transaction (with progress and
+    // Cancel over a thousand records) and reports in the window what was imported
+    // and skipped; "&Import ..." asks for the file.
+    void ImportCharts(const QString& file);
+
+    void BtnChartsOpenClick();
+    void BtnChartsDeleteClick();
+    void BtnChartsImportClick();
+    void BtnChartsExportClick();
+    void BtnChartsCloseClick();
+
+    // The ids of the selected charts, in list order.
+    std::vector<int64_t> SelectedIds() const;
+    TChartsModel& Charts() const { return *FModel; }
+
+    QLineEdit* EditChartsSearch = nullptr;
+    QTableView* ListViewCharts = nullptr;
+    QPushButton* BtnChartsOpen = nullptr;
+    QPushButton* BtnChartsDelete = nullptr;
+    QPushButton* BtnChartsImport = nullptr;
+    QPushButton* BtnChartsExport = nullptr;
+    QPushButton* BtnChartsClose = nullptr;
+    QLabel* LabelChartsCount = nullptr;
+    QPlainTextEdit* MemoChartsReport = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window (ChartsFLayout.cpp).
+    void CreateControls();
+    void SizeColumns();
+    void ArrangeControls();
+    void ConnectControls();
+
+    // True when the collection is open; else its reason is reported.
+    bool OpenCollection();
+    void ShowCount();
+    void Report(const QString& text);
+    void StartLoading();
+    void LoadStep(int generation);
+    void ShowRows(std::vector<TChartRow> rows);
+    // Runs a change of the list's rows; the charts selected and the current one
+    // stay so where they are still listed.
+    void KeepingSelection(const std::function<void()>& change);
+
+    TChartsModel* FModel = nullptr;
+    bool FPlaced = false;
+    bool FLoaded = false;
+    bool FLoading = false;
+    // A load in steps is dropped when a newer reading replaced it.
+    int FGeneration = 0;
+    // The collection's data version the list was read at: another running copy's
+    // changes make the next showing read it again.
+    int64_t FDataVersion = 0;
+    std::vector<TChartRow> FPending;
+};
+
+extern TFormCharts* FormCharts;

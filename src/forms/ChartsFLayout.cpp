@@ -1,0 +1,142 @@
+// The controls of the collection window, their arrangement, names and wiring.
+
+#include "forms/ChartsF.h"
+
+#include "collection/ChartsModel.h"
+#include "desktop/Accessibility.h"
+#include "desktop/Fonts.h"
+#include "desktop/Handlers.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+template <class TControl> TControl* Named(TControl* control, const char* name) {
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
+
+TFormCharts::TFormCharts() {
+    setObjectName("FormCharts");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle("Chart Collection");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(PixelFont("MS Sans Serif", 11));
+    CreateControls();
+    ArrangeControls();
+    ConnectControls();
+}
+
+void TFormCharts::CreateControls() {
+    EditChartsSearch = Named(new QLineEdit(this), "EditChartsSearch");
+    EditChartsSearch->setClearButtonEnabled(true);
+    FModel = new TChartsModel(this);
+    ListViewCharts = Named(new QTableView(this), "ListViewCharts");
+    ListViewCharts->setModel(FModel);
+    ListViewCharts->setSortingEnabled(true);
+    ListViewCharts->sortByColumn(TChartsModel::NameColumn, Qt::AscendingOrder);
+    ListViewCharts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewCharts->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListViewCharts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewCharts->setWordWrap(false);
+    ListViewCharts->setTabKeyNavigation(false);
+    ListViewCharts->verticalHeader()->hide();
+    // Fixed rows and column widths: nothing measures every chart of a large collection.
+    ListViewCharts->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListViewCharts->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    SizeColumns();
+    ListViewCharts->installEventFilter(this);
+    BtnChartsOpen = Named(new QPushButton("&Open", this), "BtnChartsOpen");
+    BtnChartsDelete = Named(new QPushButton("&Delete", this), "BtnChartsDelete");
+    BtnChartsImport = Named(new QPushButton("&Import ...", this), "BtnChartsImport");
+    BtnChartsExport = Named(new QPushButton("E&xport ...", this), "BtnChartsExport");
+    BtnChartsClose = Named(new QPushButton("Close", this), "BtnChartsClose");
+    LabelChartsCount = Named(new QLabel(this), "LabelChartsCount");
+    MemoChartsReport = Named(new QPlainTextEdit(this), "MemoChartsReport");
+    MemoChartsReport->setReadOnly(true);
+    MemoChartsReport->setMaximumHeight(6 * fontMetrics().height());
+    MemoChartsReport->hide();
+    NameAfter(EditChartsSearch, "Find");
+    NameAfter(ListViewCharts, "Charts");
+    NameAfter(LabelChartsCount, "Number of charts");
+    NameAfter(MemoChartsReport, "Report");
+    NameAfter(BtnChartsOpen, "Open");
+    NameAfter(BtnChartsDelete, "Delete");
+    NameAfter(BtnChartsImport, "Import");
+    NameAfter(BtnChartsExport, "Export");
+    NameAfter(BtnChartsClose, "Close");
+}
+
+void TFormCharts::SizeColumns() {
+    // The date, time and zone columns as wide as their widest texts, the name a
+    // usual name's width; the place, the longest text, takes the rest.
+    const QFontMetrics metrics = ListViewCharts->fontMetrics();
+    const int em = metrics.horizontalAdvance('M');
+    const auto fitting = [&](int column, const QString& widest) {
+        const QString caption =
+            FModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        // Room for the cell's margins and the header's sort mark.
+        return std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(caption)) +
+               2 * em;
+    };
+    QHeaderView* header = ListViewCharts->horizontalHeader();
+    header->resizeSection(TChartsModel::NameColumn, 16 * em);
+    header->resizeSection(TChartsModel::DateColumn,
+                          fitting(TChartsModel::DateColumn, "-8888-88-88"));
+    header->resizeSection(TChartsModel::TimeColumn, fitting(TChartsModel::TimeColumn, "88:88:88"));
+    header->resizeSection(TChartsModel::ZoneColumn,
+                          fitting(TChartsModel::ZoneColumn, "America/Los_Angeles"));
+    header->setSectionResizeMode(TChartsModel::PlaceColumn, QHeaderView::Stretch);
+}
+
+void TFormCharts::ArrangeControls() {
+    auto* search = new QHBoxLayout;
+    auto* label = new QLabel("&Find:", this);
+    label->setBuddy(EditChartsSearch);
+    search->addWidget(label);
+    search->addWidget(EditChartsSearch, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {BtnChartsOpen, BtnChartsDelete, BtnChartsImport, BtnChartsExport}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(BtnChartsClose);
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(search, 0, 0);
+    grid->addWidget(ListViewCharts, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(LabelChartsCount, 2, 0, 1, 2);
+    grid->addWidget(MemoChartsReport, 3, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    resize(760, 440);
+}
+
+void TFormCharts::ConnectControls() {
+    ConnectHandler(EditChartsSearch, &QLineEdit::textChanged, this, [this] {
+        FModel->SetFilter(EditChartsSearch->text());
+        ShowCount();
+    });
+    ConnectHandler(ListViewCharts, &QTableView::doubleClicked, this,
+                   [this] { BtnChartsOpenClick(); });
+    ConnectHandler(BtnChartsOpen, &QPushButton::clicked, this, [this] { BtnChartsOpenClick(); });
+    ConnectHandler(BtnChartsDelete, &QPushButton::clicked, this,
+                   [this] { BtnChartsDeleteClick(); });
+    ConnectHandler(BtnChartsImport, &QPushButton::clicked, this,
+                   [this] { BtnChartsImportClick(); });
+    ConnectHandler(BtnChartsExport, &QPushButton::clicked, this,
+                   [this] { BtnChartsExportClick(); });
+    ConnectHandler(BtnChartsClose, &QPushButton::clicked, this, [this] { BtnChartsCloseClick(); });
+}

@@ -1,0 +1,117 @@
+// The collection's faults as the user meets them, each on a data folder of its
+// own: a damaged file found at the first use is moved aside and the collection
+// window says where; a data folder that cannot be written is reported in the
+// window and by the chart window's Save, and the rest of the program goes on.
+// Each case runs in a child copy of this test, as the collection is opened once
+// per program.
+
+#include "CollectionTesting.h"
+
+#include "support/ChartSamples.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+void Write(const QString& file, const QByteArray& bytes) {
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write(bytes), bytes.size());
+}
+
+void OpenCollectionWindow() {
+    QVERIFY(ActivateMainWindow());
+    QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(FormCharts != nullptr && FormCharts->isVisible());
+    // The charts are read in steps after the window is shown.
+    QTRY_VERIFY(!FormCharts->Loading());
+}
+
+} // namespace
+
+class TestChartCollectionFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(DataFolder().isValid());
+        const QByteArray fault = qgetenv("ORVANEL_COLLECTION_FAULT");
+        QVERIFY(QDir().mkpath(DataFolder().path()));
+        if (fault == "damaged") {
+            QVERIFY(QDir().mkpath(DataFolder().filePath("orvanel")));
+            Write(DataFolder().filePath("orvanel/charts.sqlite"), QByteArray(4096, '\x5A'));
+        } else if (fault == "unwritable") {
+            Write(DataFolder().filePath("orvanel"), "a file where the folder belongs");
+        }
+        QVERIFY(StartWithTemporaryData());
+    }
+
+    void aDamagedFileIsMovedAsideAndTheWindowSaysWhere() {
+        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "damaged") {
+            QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
+        }
+        OpenCollectionWindow();
+        static const QRegularExpression said(
+            "^The chart collection could not be opened: file is not a database .+\\. It was "
+            "moved to (.+/orvanel/charts-damaged-[-0-9]+\\.sqlite) and a new collection was "
+            "started\\.$");
+        const QRegularExpressionMatch match = said.match(ReportText());
+        QVERIFY2(match.hasMatch(), qPrintable(ReportText()));
+        QCOMPARE(QFile(match.captured(1)).size(), qint64{4096});
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+        QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
+        // The new collection takes a chart from the chart window.
+        ShowChartWindow();
+        Retype(ChartPart<QLineEdit>("EditChartName"), "After");
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+        QCOMPARE(ListedNames(), QStringList{"After"});
+    }
+
+    void anUnwritableFolderIsReportedAndTheProgramGoesOn() {
+        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "unwritable") {
+            QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
+        }
+        OpenCollectionWindow();
+        const QString reason = "The chart collection could not be opened: the folder " +
+                               DataFolder().filePath("orvanel") + " cannot be made (" +
+                               DataFolder().filePath("orvanel/charts.sqlite") + ").";
+        QCOMPARE(ReportText(), reason);
+        QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
+        ShowChartWindow();
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Not lost");
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
+        QCOMPARE(FakeDesktop().LastMessageText(), reason);
+        QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Not lost"));
+        QVERIFY(FormChart->Modified());
+        // Everything else works as before.
+        QVERIFY(!ListWith(TListingInput()).isEmpty());
+    }
+
+    void runEachFaultInAFreshCopy_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("damaged file") << "damaged";
+        QTest::newRow("unwritable folder") << "unwritable";
+    }
+    void runEachFaultInAFreshCopy() {
+        if (!qEnvironmentVariableIsEmpty("ORVANEL_COLLECTION_FAULT")) {
+            QSKIP("this is the child copy");
+        }
+        QFETCH(QString, fault);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORVANEL_COLLECTION_FAULT", fault);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("Totals: ") && !output.contains("FAIL!"), output.constData());
+    }
+};
+
+ORVANEL_TEST_MAIN(TestChartCollectionFaults)
+#include "test_chart_collection_faults.moc"
