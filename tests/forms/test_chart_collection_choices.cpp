@@ -50,9 +50,10 @@ private slots:
         QVERIFY(saved.Longitude < -2.9 && saved.Longitude > -3.1);
         // Another chart's matches and nearest place do not stay beside it when it opens.
         FormChart->BtnChartNewClick();
-        Retype(place, "Lon");
+        // The matches close when the user goes on to another field: coordinates first.
         Retype(ChartPart<QLineEdit>("EditChartLatitude"), "53 00 N");
         Retype(ChartPart<QLineEdit>("EditChartLongitude"), "3 00 W");
+        Retype(place, "Lon");
         QVERIFY(ChartPart<QListView>("ListBoxChartPlaces")->isVisible());
         QVERIFY(!ChartPart<QLabel>("LabelChartNearest")->text().isEmpty());
         FakeDesktop().AnswerQuestions({QMessageBox::No});
