@@ -152,7 +152,7 @@ BENCHMARK(SearchKeystroke)
     ->Repetitions(5);
 
 void SaveOneChart(benchmark::State& state) {
-    TChartStore& store = Collection();
+    TChartCollection& store = Collection();
     store.Open();
     std::vector<TChartRecord> charts = ManyCharts(1, 7);
     TChartRecord chart = charts.front();
@@ -253,7 +253,7 @@ BENCHMARK(ImportIntoTheFullCollection)
 
 void FillTheCollection() {
     qputenv("XDG_DATA_HOME", Folder().path().toUtf8());
-    TChartStore& store = Collection();
+    TChartCollection& store = Collection();
     store.Open();
     store.Import(ManyCharts(Charts, 3));
 }

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-extern const char* const DefaultZodiac; // "Tropical"
-extern const char* const DefaultLot;    // "Fortune"
+inline constexpr const char* DefaultZodiac = "Tropical";
+inline constexpr const char* DefaultLot = "Fortune";
 
 struct TChartRecord {
     int64_t Id = 0; // 0 until stored

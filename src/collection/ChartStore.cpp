@@ -1,6 +1,7 @@
 #include "collection/ChartStore.h"
 
 #include "collection/ChartSchema.h"
+#include "collection/CollectionModule.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -128,12 +128,8 @@ template <class TWork> void InTransaction(QSqlDatabase& database, TWork work) {
 
 } // namespace
 
-QString DefaultCollectionFile() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data + "/orvanel/charts.sqlite";
-}
-
-TChartStore::TChartStore(const QString& file, QObject* parent) : QObject(parent), FFile(file) {
+TChartStore::TChartStore(const QString& file, QObject* parent)
+    : TChartCollection(parent), FFile(file) {
     static std::atomic<int> counter{0};
     FConnection = QString("charts-%1").arg(++counter);
 }
@@ -495,4 +491,19 @@ int TChartStore::SchemaVersion() {
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
     Exec(query, "PRAGMA user_version");
     return query.next() ? query.value(0).toInt() : 0;
+}
+
+namespace {
+
+TChartCollection* NewStore(const QString& file, QObject* parent) {
+    return new TChartStore(file, parent);
+}
+
+const TCollectionModule KCollectionModule{NewStore};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const TCollectionModule*
+OrvanelModule_collection() {
+    return &KCollectionModule;
 }

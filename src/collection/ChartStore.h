@@ -12,12 +12,11 @@
 // the collection closed, with the reason.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.
-// Errors are EChartStoreError with a sentence for the user.
+// It lives in the collection module: the program reaches it through
+// collection/CollectionModule.h only.
 
-#include "chart/ChartRecord.h"
-#include "collection/ChartStoreError.h"
+#include "collection/ChartCollection.h"
 
-#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -26,76 +25,31 @@
 #include <string>
 #include <vector>
 
-// What the list shows of a chart, and the folded words it is found by.
-struct TChartRow {
-    int64_t Id = 0;
-    double JulianDayUT = 0.0;
-    int32_t Year = 0;
-    int32_t Month = 0;
-    int32_t Day = 0;
-    double TimeOfDay = 0.0;
-    QString Name;
-    QString Place;
-    QString Zone;
-    QString SortName;
-    // Folded name, place and notes, a line each, in UTF-8: the list searches them
-    // as bytes, and a chart is read once but searched at every keystroke.
-    std::string Words;
-};
-
-struct TImportCounts {
-    int Imported = 0;
-    int AlreadyStored = 0;
-    bool Cancelled = false;
-};
-
-// $XDG_DATA_HOME/orvanel/charts.sqlite (by default ~/.local/share/orvanel).
-QString DefaultCollectionFile();
-
-class TChartStore : public QObject {
+class TChartStore : public TChartCollection {
     Q_OBJECT
 public:
     explicit TChartStore(const QString& file, QObject* parent = nullptr);
     ~TChartStore() override;
 
-    // Opens the collection; true when it is open. Message() then holds what the
-    // user must be told (a damaged file moved aside, or why it cannot be opened),
-    // empty when all went well. Opening an open store does nothing.
-    bool Open();
-    bool IsOpen() const { return FOpen; }
-    QString Message() const { return FMessage; }
-    QString File() const { return FFile; }
-
-    // Stores a chart: a new one when its Id is 0 (or no longer stored), which
-    // gives it its Id and creation time; each save sets the time of change.
-    void Save(TChartRecord& chart);
-    TChartRecord Load(int64_t id);
-    // The charts of ids, or every chart for none, in list order (by name).
-    std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {});
-    void Delete(const std::vector<int64_t>& ids);
-    // Every chart's row, sorted by folded name (then id).
-    std::vector<TChartRow> Rows();
-    // Up to limit rows in the same order, from the one after (sortName, id); from
-    // the first for an empty sortName and id 0.
-    std::vector<TChartRow> RowsAfter(const QString& sortName, int64_t id, int limit);
-    TChartRow Row(int64_t id);
-    int Count();
-    // Changes whenever another connection (another running copy) has committed a
-    // change since the last call; the store's own changes leave it.
-    int64_t DataVersion();
-
-    // Stores the charts in one transaction, skipping those equal to one stored
-    // (same name and place, moment within a second). goOn(done) is asked every few
-    // charts; false rolls the whole import back.
+    // What each does: collection/ChartCollection.h.
+    bool Open() override;
+    bool IsOpen() const override { return FOpen; }
+    QString Message() const override { return FMessage; }
+    QString File() const override { return FFile; }
+    void Save(TChartRecord& chart) override;
+    TChartRecord Load(int64_t id) override;
+    std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {}) override;
+    void Delete(const std::vector<int64_t>& ids) override;
+    std::vector<TChartRow> Rows() override;
+    std::vector<TChartRow> RowsAfter(const QString& sortName, int64_t id, int limit) override;
+    TChartRow Row(int64_t id) override;
+    int Count() override;
+    int64_t DataVersion() override;
     TImportCounts Import(const std::vector<TChartRecord>& charts,
-                         const std::function<bool(int)>& goOn = {});
-
-    // Reads the whole file (PRAGMA quick_check); a damaged one is moved aside and
-    // a new collection begins, with Message() saying so. False when that happened.
-    bool CheckSound();
-    // PRAGMA integrity_check's first line: "ok" for a sound file.
-    QString IntegrityCheck();
-    int SchemaVersion();
+                         const std::function<bool(int)>& goOn = {}) override;
+    bool CheckSound() override;
+    QString IntegrityCheck() override;
+    int SchemaVersion() override;
 
 private:
     void Connect();

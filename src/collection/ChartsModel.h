@@ -6,7 +6,7 @@
 // The folded words of all charts lie end to end in one UTF-8 text, so that a
 // search reads through memory in order instead of visiting every chart's strings.
 
-#include "collection/ChartStore.h"
+#include "collection/ChartCollection.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -4,4 +4,16 @@
 
 #include <QString>
 
-QString FoldedText(const QString& text);
+// Inline: the collection module's schema folds as the program's list does.
+inline QString FoldedText(const QString& text) {
+    const QString parts = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(parts.size());
+    for (const QChar c : parts) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing) {
+            folded.append(c);
+        }
+    }
+    return folded.toCaseFolded();
+}

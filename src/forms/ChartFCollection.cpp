@@ -5,7 +5,7 @@
 
 #include "chart/Coordinates.h"
 #include "chartviews/ChartView.h"
-#include "collection/ChartStore.h"
+#include "collection/ChartCollection.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Accessibility.h"
@@ -200,7 +200,7 @@ void TFormChart::ShowTitle() {
 
 void TFormChart::BtnChartSaveClick() {
     TChartRecord chart = ReadRecord();
-    TChartStore& store = Collection();
+    TChartCollection& store = Collection();
     const bool wasOpen = store.IsOpen();
     if (store.Open() && !wasOpen && !store.Message().isEmpty()) {
         Desktop().MessageBox(this, QMessageBox::Warning, Application->Title(), store.Message());

@@ -2,7 +2,7 @@
 
 #include "aaf/AafReader.h"
 #include "aaf/AafWriter.h"
-#include "collection/ChartStore.h"
+#include "collection/ChartCollection.h"
 #include "collection/ChartsModel.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
@@ -60,7 +60,7 @@ QString ImportReport(const TImportCounts& counts, const TAafReading& read) {
 } // namespace
 
 bool TFormCharts::OpenCollection() {
-    TChartStore& store = Collection();
+    TChartCollection& store = Collection();
     const bool wasOpen = store.IsOpen();
     store.Open();
     if (!wasOpen && !store.Message().isEmpty()) {

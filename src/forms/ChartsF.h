@@ -9,7 +9,7 @@
 // file moved aside, a folder that cannot be written), show in the window's report
 // line, never in the error box.
 
-#include "collection/ChartStore.h"
+#include "collection/ChartCollection.h"
 
 #include <QWidget>
 #include <cstdint>

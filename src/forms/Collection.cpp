@@ -1,14 +1,14 @@
 #include "forms/Collection.h"
 
-#include "collection/ChartStore.h"
+#include "collection/CollectionModule.h"
 #include "forms/ZodiacF.h"
 
 #include <QPointer>
 
-TChartStore& Collection() {
-    static QPointer<TChartStore> store;
+TChartCollection& Collection() {
+    static QPointer<TChartCollection> store;
     if (store == nullptr) {
-        store = new TChartStore(DefaultCollectionFile(), FormZodiac);
+        store = CollectionModule().NewStore(DefaultCollectionFile(), FormZodiac);
     }
     return *store;
 }

@@ -2,6 +2,6 @@
 // The program's one chart collection, made on first use (never at start-up) and
 // owned by the main window; opening its file is left to the first save or list.
 
-class TChartStore;
+class TChartCollection;
 
-TChartStore& Collection();
+TChartCollection& Collection();

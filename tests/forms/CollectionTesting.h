@@ -44,7 +44,7 @@ inline void ShowChartWindow() {
 // Empties the collection and puts both windows back: the chart window showing a
 // new chart without changes, the collection window hidden with no search.
 inline void ResetCollection() {
-    TChartStore& store = Collection();
+    TChartCollection& store = Collection();
     QVERIFY2(store.Open(), qPrintable(store.Message()));
     std::vector<int64_t> ids;
     for (const TChartRow& row : store.Rows()) {

@@ -1,12 +1,12 @@
 // The modules as the program meets them: it links none of them, starts without
 // loading any of them or their libraries, and loads each from beside itself on the
 // first use of what it holds. This executable links only what the program links and
-// sits where the program sits. The chart collection's SQLite driver and library
-// are Qt plugins loaded the same way: at the collection's first opening.
+// sits where the program sits. The chart collection's module brings Qt SQL; its
+// SQLite driver and library are loaded at the collection's first opening.
 
 #include "app/Startup.h"
 #include "chart/Chart.h"
-#include "collection/ChartStore.h"
+#include "collection/CollectionModule.h"
 #include "desktop/Application.h"
 #include "desktop/SvgModule.h"
 #include "forms/ListPrinter.h"
@@ -54,7 +54,8 @@ private slots:
         QTest::addColumn<QString>("library");
         for (const char* library :
              {"liborvanel-print.so", "liborvanel-svg.so", "liborvanel-ephemeris.so",
-              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0", "libsqlite3.so.0"}) {
+              "liborvanel-collection.so", "libQt6PrintSupport.so.6", "libcups.so.2",
+              "libswe.so.2.0", "libQt6Sql.so.6", "libsqlite3.so.0"}) {
             QTest::newRow(library) << QString(library);
         }
         QTest::newRow("the SQLite driver") << QString(SqliteDriver());
@@ -84,10 +85,13 @@ private slots:
         QVERIFY(Loaded("libswe.so.2.0"));
     }
 
-    void OpeningTheCollectionLoadsTheSqliteDriver() {
+    void OpeningTheCollectionLoadsItsModuleAndTheSqliteDriver() {
         QTemporaryDir folder;
-        TChartStore store(folder.filePath("charts.sqlite"));
-        QVERIFY2(store.Open(), qPrintable(store.Message()));
+        const std::unique_ptr<TChartCollection> store(
+            CollectionModule().NewStore(folder.filePath("charts.sqlite"), nullptr));
+        QVERIFY(Loaded("liborvanel-collection.so"));
+        QVERIFY(Loaded("libQt6Sql.so.6"));
+        QVERIFY2(store->Open(), qPrintable(store->Message()));
         QVERIFY(Loaded(SqliteDriver().constData()));
         QVERIFY(Loaded("libsqlite3.so.0"));
     }
