@@ -11,7 +11,11 @@ namespace {
 
 void Exec(QSqlQuery& query, const QString& sql) {
     if (!query.exec(sql)) {
-        throw EChartStoreError(query.lastError().text().toStdString());
+        const QSqlError error = query.lastError();
+        if (error.nativeErrorCode().toInt() == SqliteBusy) {
+            throw EChartStoreBusy(error.text().toStdString());
+        }
+        throw EChartStoreError(error.text().toStdString());
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -20,6 +22,8 @@ namespace {
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 constexpr int BusyTimeoutMs = 10000;
+// The pause between two tries to set the file up while another copy holds it.
+constexpr int BusyRetryMs = 20;
 // How many charts an import stores between two questions whether to go on.
 constexpr int ImportStep = 250;
 
@@ -33,6 +37,9 @@ public:
     const std::string text = error.text().toStdString();
     if (code == SqliteCorrupt || code == SqliteNotADatabase) {
         throw EDamaged(text);
+    }
+    if (code == SqliteBusy) {
+        throw EChartStoreBusy(text);
     }
     throw EChartStoreError(text);
 }
@@ -225,6 +232,28 @@ void TChartStore::MoveAside(const QString& reason) {
                    .arg(reason, QDir::toNativeSeparators(aside));
 }
 
+void TChartStore::PrepareWhenFree() {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            try {
+                Prepare();
+            } catch (const EDamaged& damage) {
+                MoveAside(QString::fromStdString(damage.Message()));
+                Connect();
+                Prepare();
+            }
+            return;
+        } catch (const EChartStoreBusy&) {
+            if (waited.elapsed() > BusyTimeoutMs) {
+                throw;
+            }
+            QThread::msleep(BusyRetryMs);
+        }
+    }
+}
+
 bool TChartStore::Open() {
     if (FOpen) {
         return true;
@@ -237,13 +266,7 @@ bool TChartStore::Open() {
                                    " cannot be made");
         }
         Connect();
-        try {
-            Prepare();
-        } catch (const EDamaged& damage) {
-            MoveAside(QString::fromStdString(damage.Message()));
-            Connect();
-            Prepare();
-        }
+        PrepareWhenFree();
         FOpen = true;
     } catch (const EChartStoreError& error) {
         QSqlDatabase::database(FConnection, false).close();

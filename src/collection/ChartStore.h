@@ -56,6 +56,9 @@ private:
     // Pragmas and version; throws EChartStoreError (a damaged file as its own
     // class).
     void Prepare();
+    // Prepare, tried again while another running copy holds the file (at most the
+    // busy timeout); a damaged file is moved aside first.
+    void PrepareWhenFree();
     void MoveAside(const QString& reason);
     void RequireOpen();
     // Runs step; when it meets a damaged file, moves the file aside, begins a new
