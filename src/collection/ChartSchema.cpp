@@ -1,6 +1,5 @@
 #include "collection/ChartSchema.h"
 
-#include "collection/ChartStoreError.h"
 #include "collection/FoldedText.h"
 
 #include <QSqlError>
@@ -9,13 +8,15 @@
 
 namespace {
 
+// SQLite's result codes for a file that is not a database, or a damaged one.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+// ... and for a file another connection holds.
+constexpr int SqliteBusy = 5;
+
 void Exec(QSqlQuery& query, const QString& sql) {
     if (!query.exec(sql)) {
-        const QSqlError error = query.lastError();
-        if (error.nativeErrorCode().toInt() == SqliteBusy) {
-            throw EChartStoreBusy(error.text().toStdString());
-        }
-        throw EChartStoreError(error.text().toStdString());
+        FailStoreStep(query.lastError());
     }
 }
 
@@ -62,6 +63,18 @@ QString ChartWords(const QString& name, const QString& place, const QString& not
 
 QString ChartSortName(const QString& name) {
     return FoldedText(name);
+}
+
+void FailStoreStep(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt();
+    const std::string text = error.text().toStdString();
+    if (code == SqliteCorrupt || code == SqliteNotADatabase) {
+        throw EChartStoreDamaged(text);
+    }
+    if (code == SqliteBusy) {
+        throw EChartStoreBusy(text);
+    }
+    throw EChartStoreError(text);
 }
 
 void MigrateSchema(QSqlDatabase& database, int version) {

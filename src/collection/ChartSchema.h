@@ -4,7 +4,28 @@
 // words for finding and sorting, and the indexes of the list and of the import's
 // look-up of charts already stored.
 
+#include "collection/ChartStoreError.h"
+
 #include <QSqlDatabase>
+
+class QSqlError;
+
+// A file that is not a database, or a damaged one: the store moves it aside.
+class EChartStoreDamaged : public EChartStoreError {
+public:
+    using EChartStoreError::EChartStoreError;
+};
+
+// Another running copy holds the file for a moment (SQLite's SQLITE_BUSY where
+// its own busy wait does not apply, as while the first copy sets the file up).
+class EChartStoreBusy : public EChartStoreError {
+public:
+    using EChartStoreError::EChartStoreError;
+};
+
+// Throws error as what it means to the store: EChartStoreDamaged, EChartStoreBusy
+// or EChartStoreError.
+[[noreturn]] void FailStoreStep(const QSqlError& error);
 
 inline constexpr int CurrentSchemaVersion = 2;
 

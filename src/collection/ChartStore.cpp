@@ -18,41 +18,21 @@
 
 namespace {
 
-// SQLite's result codes for a file that is not a database, or a damaged one.
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
 constexpr int BusyTimeoutMs = 10000;
 // The pause between two tries to set the file up while another copy holds it.
 constexpr int BusyRetryMs = 20;
 // How many charts an import stores between two questions whether to go on.
 constexpr int ImportStep = 250;
 
-class EDamaged : public EChartStoreError {
-public:
-    using EChartStoreError::EChartStoreError;
-};
-
-[[noreturn]] void Fail(const QSqlError& error) {
-    const int code = error.nativeErrorCode().toInt();
-    const std::string text = error.text().toStdString();
-    if (code == SqliteCorrupt || code == SqliteNotADatabase) {
-        throw EDamaged(text);
-    }
-    if (code == SqliteBusy) {
-        throw EChartStoreBusy(text);
-    }
-    throw EChartStoreError(text);
-}
-
 void Exec(QSqlQuery& query) {
     if (!query.exec()) {
-        Fail(query.lastError());
+        FailStoreStep(query.lastError());
     }
 }
 
 void Exec(QSqlQuery& query, const QString& sql) {
     if (!query.exec(sql)) {
-        Fail(query.lastError());
+        FailStoreStep(query.lastError());
     }
 }
 
@@ -179,7 +159,7 @@ template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step())
     RequireOpen();
     try {
         return step();
-    } catch (const EDamaged& damage) {
+    } catch (const EChartStoreDamaged& damage) {
         MoveAside(QString::fromStdString(damage.Message()));
         Connect();
         Prepare();
@@ -200,9 +180,9 @@ bool TChartStore::CheckSound() {
             const auto finding = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
                 return !line.startsWith("***");
             });
-            throw EDamaged("the file is damaged (" +
-                           (finding == lines.end() ? check : finding->trimmed()).toStdString() +
-                           ")");
+            throw EChartStoreDamaged(
+                "the file is damaged (" +
+                (finding == lines.end() ? check : finding->trimmed()).toStdString() + ")");
         }
     });
     return FMessage == before;
@@ -232,18 +212,22 @@ void TChartStore::MoveAside(const QString& reason) {
                    .arg(reason, QDir::toNativeSeparators(aside));
 }
 
+void TChartStore::PrepareOrMoveAside() {
+    try {
+        Prepare();
+    } catch (const EChartStoreDamaged& damage) {
+        MoveAside(QString::fromStdString(damage.Message()));
+        Connect();
+        Prepare();
+    }
+}
+
 void TChartStore::PrepareWhenFree() {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         try {
-            try {
-                Prepare();
-            } catch (const EDamaged& damage) {
-                MoveAside(QString::fromStdString(damage.Message()));
-                Connect();
-                Prepare();
-            }
+            PrepareOrMoveAside();
             return;
         } catch (const EChartStoreBusy&) {
             if (waited.elapsed() > BusyTimeoutMs) {
@@ -383,7 +367,7 @@ std::vector<TChartRow> TChartStore::ReadRows(QSqlQuery& query) {
                         query.value(9).toString(), query.value(10).toString().toStdString()});
     }
     if (query.lastError().isValid()) {
-        Fail(query.lastError());
+        FailStoreStep(query.lastError());
     }
     return rows;
 }

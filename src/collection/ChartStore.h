@@ -56,8 +56,10 @@ private:
     // Pragmas and version; throws EChartStoreError (a damaged file as its own
     // class).
     void Prepare();
-    // Prepare, tried again while another running copy holds the file (at most the
-    // busy timeout); a damaged file is moved aside first.
+    // Prepare; a damaged file is moved aside and a new collection prepared.
+    void PrepareOrMoveAside();
+    // PrepareOrMoveAside, tried again while another running copy holds the file (at
+    // most the busy timeout).
     void PrepareWhenFree();
     void MoveAside(const QString& reason);
     void RequireOpen();
