@@ -4,21 +4,31 @@
 #include "rtl/Errors.h"
 
 #include <cstdint>
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
 
 namespace TruncDetail {
 
 // A plain conversion of an extended value switches the x87 rounding mode twice,
 // which costs more than the whole rest of a date conversion. SSE3's fisttp
 // truncates without that; every x86-64 processor of the last twenty years has
-// it, and the earliest ones take the exact path below instead.
-inline const bool KHasFisttp = [] {
+// it, and the earliest ones take the exact path below instead. The processor is
+// asked once, on the first truncation, with the one query that tells: under a
+// hypervisor each query traps, and the compiler's full feature scan would run
+// a dozen of them at every start of the program.
+inline bool HasFisttp() {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sse3") != 0;
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        __cpuid(1, eax, ebx, ecx, edx);
+        return (ecx & bit_SSE3) != 0;
+    }();
+    return has;
 #else
     return false;
 #endif
-}();
+}
 
 // Both take a value inside the 64-bit range and truncate it toward zero.
 #if defined(__x86_64__) || defined(__i386__)
@@ -44,7 +54,7 @@ inline int64_t ByNearestDouble(long double value) {
 
 inline int64_t TruncInRange(long double value) {
 #if defined(__x86_64__) || defined(__i386__)
-    if (KHasFisttp) {
+    if (HasFisttp()) {
         return ByFisttp(value);
     }
 #endif

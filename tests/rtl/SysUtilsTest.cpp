@@ -82,7 +82,7 @@ TEST(TruncPaths, AgreeWithTheExactConversion) {
         const int64_t exact = static_cast<int64_t>(probe);
         EXPECT_EQ(TruncDetail::ByNearestDouble(probe), exact) << static_cast<double>(probe);
 #if defined(__x86_64__) || defined(__i386__)
-        if (TruncDetail::KHasFisttp) {
+        if (TruncDetail::HasFisttp()) {
             EXPECT_EQ(TruncDetail::ByFisttp(probe), exact) << static_cast<double>(probe);
         }
 #endif
