@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 TFormZodiac* FormZodiac = nullptr;
 
@@ -153,12 +154,29 @@ void TFormZodiac::PlaceWindow() {
     new TFrameFit(this);
 }
 
+void TFormZodiac::setVisible(bool visible) {
+    // A platform that draws the frame itself knows it before the first showing: the
+    // window then takes its inner size before its first layout, and is laid out once
+    // instead of at the outer size and again at the inner one.
+    if (visible && !FPlaced && windowState() == Qt::WindowNoState) {
+        create();
+        if (const QWindow* handle = windowHandle(); handle != nullptr) {
+            const QMargins margins = handle->frameMargins();
+            FitFrame({margins.left() + margins.right(), margins.top() + margins.bottom()});
+        }
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TFormZodiac::FitFrame(const QSize& frame) {
+    resize(FOuterSize - frame);
+    CentreOnScreen(this);
+}
+
 void TFormZodiac::showEvent(QShowEvent* event) {
     // The designed size is the outer one: the frame is known once the window shows.
-    const QSize frame = frameGeometry().size() - size();
     if (!FPlaced && windowState() == Qt::WindowNoState) {
-        resize(FOuterSize - frame);
-        CentreOnScreen(this);
+        FitFrame(frameGeometry().size() - size());
     }
     FPlaced = true;
     QMainWindow::showEvent(event);

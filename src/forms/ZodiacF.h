@@ -186,6 +186,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+public:
+    void setVisible(bool visible) override;
+
 private:
     // Building the window as designed (ZodiacFLayout.cpp, ZodiacFMenus.cpp).
     void CreateDateEntry();
@@ -208,6 +211,8 @@ private:
     void ConnectMenuHandlers();
     void PlaceWindow();
     QSize OuterSize() const;
+    // Gives the window its designed outer size around a frame of the given size.
+    void FitFrame(const QSize& frame);
 
     // The command states of a finished listing, and of a cleared one.
     void SetListingCommands(bool listed);
