@@ -2,6 +2,7 @@
 
 #include "desktop/Desktop.h"
 #include "desktop/ErrorText.h"
+#include "desktop/HelpModule.h"
 #include "desktop/HelpViewer.h"
 #include "desktop/LocaleSettings.h"
 #include "rtl/Errors.h"
@@ -128,11 +129,8 @@ void TApplication::HelpContext(int context) {
     if (FHelpViewer != nullptr && FHelpViewer->parentWidget() != FLastHelpOwner) {
         delete FHelpViewer;
     }
-    if (FHelpViewer == nullptr) {
-        FHelpViewer = new THelpViewer(FLastHelpOwner);
-    }
-    FHelpViewer->SetReturnFocus(FMainFormFocus);
-    FHelpViewer->ShowContext(FHelpFile, context);
+    FHelpViewer =
+        HelpModule().ShowHelp(FHelpViewer, FLastHelpOwner, FMainFormFocus, FHelpFile, context);
 }
 
 THelpViewer* TApplication::HelpViewer() const {

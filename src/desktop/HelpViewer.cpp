@@ -6,6 +6,7 @@
 #include "desktop/FontScale.h"
 #include "desktop/Handlers.h"
 #include "desktop/HelpFindBar.h"
+#include "desktop/HelpModule.h"
 
 #include <QApplication>
 #include <QFile>
@@ -178,4 +179,23 @@ void THelpViewer::ReturnFocus() {
     if (FReturnFocus != nullptr) {
         FReturnFocus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+namespace {
+
+THelpViewer* ShowHelp(THelpViewer* viewer, QWidget* owner, QWidget* returnFocus,
+                      const QString& helpFile, int context) {
+    if (viewer == nullptr) {
+        viewer = new THelpViewer(owner);
+    }
+    viewer->SetReturnFocus(returnFocus);
+    viewer->ShowContext(helpFile, context);
+    return viewer;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const THelpModule* OrvanelModule_help() {
+    static const THelpModule module{ShowHelp};
+    return &module;
 }

@@ -8,11 +8,9 @@
 #include "desktop/Application.h"
 #include "desktop/Handlers.h"
 #include "desktop/Hints.h"
-#include "forms/ChartF.h"
-#include "forms/ChartsF.h"
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
-#include "forms/TimelineF.h"
+#include "forms/ToolWindows.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 
@@ -76,28 +74,15 @@ void TFormZodiac::RefreshNow() {
 }
 
 void TFormZodiac::StartFromChart1Click() {
-    // Created on first use, so that start-up does not grow.
-    if (FormChart == nullptr) {
-        Application->CreateForm(FormChart);
-    }
-    FormChart->ShowForm();
+    ToolWindows().ShowChartWindow();
 }
 
 void TFormZodiac::Charts1Click() {
-    // Created on first use: neither the window nor the collection's file exists at
-    // start-up.
-    if (FormCharts == nullptr) {
-        Application->CreateForm(FormCharts);
-    }
-    FormCharts->ShowForm();
+    ToolWindows().ShowCollectionWindow();
 }
 
 void TFormZodiac::Timeline1Click() {
-    // Created on first use, so that start-up does not grow.
-    if (FormTimeline == nullptr) {
-        Application->CreateForm(FormTimeline);
-    }
-    FormTimeline->ShowForm();
+    ToolWindows().ShowTimelineWindow();
 }
 
 void TFormZodiac::StartListingFrom(const TListingStart& start) {

@@ -1,7 +1,8 @@
 #pragma once
-// Modules: code that needs a library start-up has no use for (printing, SVG, the
-// ephemeris) is built as a shared library of its own that the program loads when
-// it is first used, so that the program itself links none of those libraries.
+// Modules: code start-up has no use for (printing, SVG, the ephemeris, the chart
+// store, the help viewer, the Tools menu's windows) is built as a shared library of
+// its own that the program loads when it is first used, so that the program itself
+// links neither that code nor the libraries it needs.
 //
 // Module "name" is the file liborvanel-name.so. It is taken where it is already
 // loaded (the tests link the modules directly), else from beside the program (a

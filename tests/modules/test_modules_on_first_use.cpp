@@ -2,7 +2,8 @@
 // loading any of them or their libraries, and loads each from beside itself on the
 // first use of what it holds. This executable links only what the program links and
 // sits where the program sits. The chart collection's module brings Qt SQL; its
-// SQLite driver and library are loaded at the collection's first opening.
+// SQLite driver and library are loaded at the collection's first opening. The help
+// viewer and the Tools menu's windows are modules too, loaded by their commands.
 
 #include "app/Startup.h"
 #include "chart/Chart.h"
@@ -13,6 +14,8 @@
 #include "forms/ZodiacF.h"
 #include "listviews/ListingView.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,15 @@ bool Loaded(const char* library) {
         dlclose(handle);
     }
     return handle != nullptr;
+}
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 QByteArray SqliteDriver() {
@@ -54,8 +66,9 @@ private slots:
         QTest::addColumn<QString>("library");
         for (const char* library :
              {"liborvanel-print.so", "liborvanel-svg.so", "liborvanel-ephemeris.so",
-              "liborvanel-collection.so", "libQt6PrintSupport.so.6", "libcups.so.2",
-              "libswe.so.2.0", "libQt6Sql.so.6", "libsqlite3.so.0"}) {
+              "liborvanel-collection.so", "liborvanel-help.so", "liborvanel-tools.so",
+              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0", "libQt6Sql.so.6",
+              "libsqlite3.so.0"}) {
             QTest::newRow(library) << QString(library);
         }
         QTest::newRow("the SQLite driver") << QString(SqliteDriver());
@@ -83,6 +96,38 @@ private slots:
         QVERIFY(std::abs(chart.Sun - 280.37) < 0.05);
         QVERIFY(Loaded("liborvanel-ephemeris.so"));
         QVERIFY(Loaded("libswe.so.2.0"));
+    }
+
+    // The program holds none of the Tools menu's windows: the command loads them.
+    void EachToolsCommandLoadsTheToolsModuleAndShowsItsWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("chart") << "StartFromChart1" << "FormChart";
+        QTest::newRow("collection") << "Charts1" << "FormCharts";
+        // The timeline is offered once there is a listing.
+        QTest::newRow("timeline") << "Timeline1" << "FormTimeline";
+    }
+    void EachToolsCommandLoadsTheToolsModuleAndShowsItsWindow() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        auto* action = FormZodiac->findChild<QAction*>(command);
+        QVERIFY(action != nullptr);
+        if (!action->isEnabled()) {
+            FormZodiac->ListOrvanel1->trigger();
+        }
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QVERIFY(Loaded("liborvanel-tools.so"));
+        QWidget* shown = TopLevel(window);
+        QVERIFY2(shown != nullptr && shown->isVisible(), qPrintable(window + " is not shown"));
+        shown->hide();
+    }
+    void HelpLoadsTheHelpModuleAndShowsTheViewer() {
+        Application->HelpContext(0);
+        QVERIFY(Loaded("liborvanel-help.so"));
+        QWidget* viewer = TopLevel("HelpViewer");
+        QVERIFY(viewer != nullptr && viewer->isVisible());
+        viewer->hide();
     }
 
     void OpeningTheCollectionLoadsItsModuleAndTheSqliteDriver() {
