@@ -21,6 +21,7 @@
 #include <QTest>
 #include <dlfcn.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -102,16 +103,18 @@ private slots:
     void EachToolsCommandLoadsTheToolsModuleAndShowsItsWindow_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("chart") << "StartFromChart1" << "FormChart";
-        QTest::newRow("collection") << "Charts1" << "FormCharts";
-        // The timeline is offered once there is a listing.
-        QTest::newRow("timeline") << "Timeline1" << "FormTimeline";
+        for (const auto& [command, window] :
+             {std::pair{"StartFromChart1", "FormChart"}, std::pair{"Charts1", "FormCharts"},
+              std::pair{"Timeline1", "FormTimeline"}}) {
+            QTest::newRow(window) << QString(command) << QString(window);
+        }
     }
     void EachToolsCommandLoadsTheToolsModuleAndShowsItsWindow() {
         QFETCH(QString, command);
         QFETCH(QString, window);
         auto* action = FormZodiac->findChild<QAction*>(command);
         QVERIFY(action != nullptr);
+        // The timeline is offered once there is a listing.
         if (!action->isEnabled()) {
             FormZodiac->ListOrvanel1->trigger();
         }
