@@ -3,7 +3,6 @@
 #include "desktop/Desktop.h"
 #include "desktop/ErrorText.h"
 #include "desktop/HelpModule.h"
-#include "desktop/HelpViewer.h"
 #include "desktop/LocaleSettings.h"
 #include "rtl/Errors.h"
 
@@ -131,10 +130,6 @@ void TApplication::HelpContext(int context) {
     }
     FHelpViewer =
         HelpModule().ShowHelp(FHelpViewer, FLastHelpOwner, FMainFormFocus, FHelpFile, context);
-}
-
-THelpViewer* TApplication::HelpViewer() const {
-    return FHelpViewer;
 }
 
 void TApplication::KeepMainFormFocus(QWidget* now) {

@@ -69,7 +69,8 @@ public:
     QString LastHelpFile() const { return FLastHelpFile; }
     QWidget* LastHelpOwner() const { return FLastHelpOwner; }
     // The viewer window, created by the first request; nullptr before, and after
-    // its owner is destroyed.
+    // its owner is destroyed. Defined with the viewer, in the help module: the
+    // program itself only holds the window.
     THelpViewer* HelpViewer() const;
 
     // The hint text; OnHint runs each time it changes.
@@ -109,8 +110,8 @@ private:
     QString FLastHelpFile;
     QPointer<QWidget> FLastHelpOwner;
     QPointer<QWidget> FMainFormFocus;
-    // Owned by the main window, so it goes when that window goes.
-    QPointer<THelpViewer> FHelpViewer;
+    // A THelpViewer, owned by the main window, so it goes when that window goes.
+    QPointer<QWidget> FHelpViewer;
     std::vector<QWidget*> FForms;
     bool FTerminated = false;
     QMetaObject::Connection FIdleConnection;

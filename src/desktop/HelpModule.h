@@ -6,14 +6,13 @@
 
 class QString;
 class QWidget;
-class THelpViewer;
 
 struct THelpModule {
-    // Shows context's topic of helpFile in viewer, made first (owned by owner) when
-    // it is null; the focus goes back to returnFocus when the viewer closes. Returns
-    // the viewer.
-    THelpViewer* (*ShowHelp)(THelpViewer* viewer, QWidget* owner, QWidget* returnFocus,
-                             const QString& helpFile, int context);
+    // Shows context's topic of helpFile in viewer (a THelpViewer), made first (owned
+    // by owner) when it is null; the focus goes back to returnFocus when the viewer
+    // closes. Returns the viewer.
+    QWidget* (*ShowHelp)(QWidget* viewer, QWidget* owner, QWidget* returnFocus,
+                         const QString& helpFile, int context);
 };
 
 // The help module's functions, the module loaded at the first call. Throws

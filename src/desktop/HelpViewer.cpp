@@ -2,6 +2,7 @@
 
 #include "desktop/ScreenCentre.h"
 
+#include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/FontScale.h"
 #include "desktop/Handlers.h"
@@ -183,8 +184,9 @@ void THelpViewer::ReturnFocus() {
 
 namespace {
 
-THelpViewer* ShowHelp(THelpViewer* viewer, QWidget* owner, QWidget* returnFocus,
-                      const QString& helpFile, int context) {
+QWidget* ShowHelp(QWidget* window, QWidget* owner, QWidget* returnFocus, const QString& helpFile,
+                  int context) {
+    auto* viewer = qobject_cast<THelpViewer*>(window);
     if (viewer == nullptr) {
         viewer = new THelpViewer(owner);
     }
@@ -194,6 +196,10 @@ THelpViewer* ShowHelp(THelpViewer* viewer, QWidget* owner, QWidget* returnFocus,
 }
 
 } // namespace
+
+THelpViewer* TApplication::HelpViewer() const {
+    return qobject_cast<THelpViewer*>(FHelpViewer.data());
+}
 
 extern "C" __attribute__((visibility("default"))) const THelpModule* OrvanelModule_help() {
     static const THelpModule module{ShowHelp};
