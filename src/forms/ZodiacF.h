@@ -57,6 +57,8 @@ public:
     TFormZodiac();
     // Runs FormDestroy.
     ~TFormZodiac() override;
+    // Takes the inner size before the first showing where the frame is known then.
+    void setVisible(bool visible) override;
 
     // Start-up and date entry.
     void FormCreate();
@@ -185,9 +187,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-public:
-    void setVisible(bool visible) override;
 
 private:
     // Building the window as designed (ZodiacFLayout.cpp, ZodiacFMenus.cpp).
