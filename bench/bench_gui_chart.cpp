@@ -15,16 +15,17 @@
 namespace {
 
 void RefreshAfterATypedCharacter(benchmark::State& state) {
-    FormChart->ComboBoxChartZone->setCurrentText(state.range(0) == 0 ? "Universal Time"
-                                                                     : "Europe/London");
+    TFormChart& chart = *Application->FindForm<TFormChart>("FormChart");
+    chart.ComboBoxChartZone->setCurrentText(state.range(0) == 0 ? "Universal Time"
+                                                                : "Europe/London");
     // Every text a reading time, so that each refresh casts a chart.
     const QStringList times = {"12:05", "12:05:2", "12:05:20", "12:05:3", "12:05:30"};
     qsizetype next = 0;
     for (auto _ : state) {
-        FormChart->EditChartTime->setText(times[next]);
+        chart.EditChartTime->setText(times[next]);
         next = (next + 1) % times.size();
     }
-    state.counters["rows"] = static_cast<double>(FormChart->ListBoxChart->Model()->rowCount());
+    state.counters["rows"] = static_cast<double>(chart.ListBoxChart->Model()->rowCount());
 }
 BENCHMARK(RefreshAfterATypedCharacter)
     ->ArgName("zone")

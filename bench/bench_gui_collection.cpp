@@ -80,7 +80,7 @@ void OpenTheWindowToItsFirstRows(benchmark::State& state) {
         form.reset();
         delete &Collection();
         state.ResumeTiming();
-        form = std::make_unique<TFormCharts>();
+        form = std::make_unique<TFormCharts>(*FormZodiac);
         form->ShowForm();
         form->repaint();
         benchmark::DoNotOptimize(form->ListViewCharts->model()->rowCount());
@@ -103,7 +103,7 @@ BENCHMARK(OpenTheWindowToItsFirstRows)
 void OpenTheWindowUntilEveryChartIsRead(benchmark::State& state) {
     for (auto _ : state) {
         delete &Collection();
-        TFormCharts form;
+        TFormCharts form(*FormZodiac);
         form.ShowForm();
         while (form.Loading()) {
             QApplication::processEvents();
@@ -117,32 +117,31 @@ BENCHMARK(OpenTheWindowUntilEveryChartIsRead)
     ->Repetitions(3);
 
 // The collection window shown with every chart read.
-void ShowEveryChart() {
-    if (FormCharts == nullptr) {
-        Application->CreateForm(FormCharts);
-    }
-    FormCharts->ShowForm();
-    while (FormCharts->Loading()) {
+TFormCharts& ShowEveryChart() {
+    FormZodiac->Charts1Click();
+    auto& form = *Application->FindForm<TFormCharts>("FormCharts");
+    while (form.Loading()) {
         QApplication::processEvents();
     }
+    return form;
 }
 
 // One keystroke: 0 types the next letter of a name (the search narrows), 1 deletes
 // the last letter (a search of every chart again).
 void SearchKeystroke(benchmark::State& state) {
-    ShowEveryChart();
-    QLineEdit* search = FormCharts->EditChartsSearch;
+    TFormCharts& charts = ShowEveryChart();
+    QLineEdit* search = charts.EditChartsSearch;
     for (auto _ : state) {
         state.PauseTiming();
         search->setText(state.range(0) == 0 ? "m\u00FCller 1" : "m\u00FCller 12");
         QApplication::processEvents();
         state.ResumeTiming();
         search->setText(state.range(0) == 0 ? "m\u00FCller 12" : "m\u00FCller 1");
-        FormCharts->repaint();
+        charts.repaint();
     }
-    state.counters["shown"] = FormCharts->ListViewCharts->model()->rowCount();
+    state.counters["shown"] = charts.ListViewCharts->model()->rowCount();
     search->clear();
-    FormCharts->hide();
+    charts.hide();
 }
 BENCHMARK(SearchKeystroke)
     ->ArgName("deleting")
@@ -176,27 +175,25 @@ BENCHMARK(SaveOneChart)
 // store's save and the list's update together. 0 saves a new chart each time, 1
 // the same chart again.
 void SaveFromTheChartWindow(benchmark::State& state) {
-    ShowEveryChart();
-    if (FormChart == nullptr) {
-        Application->CreateForm(FormChart);
-    }
-    FormChart->ShowForm();
-    FormChart->EditChartTime->setText("10:30");
+    TFormCharts& charts = ShowEveryChart();
+    FormZodiac->StartFromChart1Click();
+    TFormChart& chart = *Application->FindForm<TFormChart>("FormChart");
+    chart.EditChartTime->setText("10:30");
     // Saved once first, so that "Ne&w" has no changes to ask about.
-    FormChart->BtnChartSaveClick();
+    chart.BtnChartSaveClick();
     for (auto _ : state) {
         if (state.range(0) == 0) {
             state.PauseTiming();
-            FormChart->BtnChartNewClick();
-            FormChart->EditChartName->setText("Saved, New");
-            FormChart->EditChartTime->setText("10:30");
+            chart.BtnChartNewClick();
+            chart.EditChartName->setText("Saved, New");
+            chart.EditChartTime->setText("10:30");
             state.ResumeTiming();
         }
-        FormChart->BtnChartSaveClick();
+        chart.BtnChartSaveClick();
     }
-    state.counters["listed"] = FormCharts->ListViewCharts->model()->rowCount();
-    FormChart->hide();
-    FormCharts->hide();
+    state.counters["listed"] = charts.ListViewCharts->model()->rowCount();
+    chart.hide();
+    charts.hide();
 }
 BENCHMARK(SaveFromTheChartWindow)
     ->ArgName("again")
@@ -228,12 +225,12 @@ void ImportIntoTheFullCollection(benchmark::State& state) {
     out.open(QIODevice::WriteOnly);
     out.write(QByteArray::fromStdString(WriteAaf(ManyCharts(50000, 11)).Text));
     out.close();
-    ShowEveryChart();
+    TFormCharts& charts = ShowEveryChart();
     for (auto _ : state) {
         const int64_t before = Collection().Rows().back().Id;
-        FormCharts->ImportCharts(file);
+        charts.ImportCharts(file);
         state.PauseTiming();
-        state.counters["listed"] = FormCharts->ListViewCharts->model()->rowCount();
+        state.counters["listed"] = charts.ListViewCharts->model()->rowCount();
         std::vector<int64_t> imported;
         for (const TChartRow& row : Collection().Rows()) {
             if (row.Id > before) {
@@ -241,10 +238,10 @@ void ImportIntoTheFullCollection(benchmark::State& state) {
             }
         }
         Collection().Delete(imported);
-        FormCharts->Reload();
+        charts.Reload();
         state.ResumeTiming();
     }
-    FormCharts->hide();
+    charts.hide();
 }
 BENCHMARK(ImportIntoTheFullCollection)
     ->Unit(benchmark::kMillisecond)

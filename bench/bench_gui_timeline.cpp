@@ -35,13 +35,20 @@ void ListLongest() {
 constexpr double KZoomStep = 1.25;
 constexpr int KWidth = 1200;
 
-TTimelineView& FreshView() {
-    if (FormTimeline == nullptr) {
+// The timeline window, made by its command the first time.
+TFormTimeline& Timeline() {
+    auto* form = Application->FindForm<TFormTimeline>("FormTimeline");
+    if (form == nullptr) {
         FormZodiac->Timeline1Click();
+        form = Application->FindForm<TFormTimeline>("FormTimeline");
     }
-    TTimelineView& view = *FormTimeline->TimelineView;
+    return *form;
+}
+
+TTimelineView& FreshView() {
+    TTimelineView& view = *Timeline().TimelineView;
     view.resize(KWidth, 300);
-    FormTimeline->Refresh();
+    Timeline().Refresh();
     return view;
 }
 
@@ -99,7 +106,7 @@ void EnterDeepBands(benchmark::State& state) {
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         state.PauseTiming();
-        FormTimeline->Refresh();
+        Timeline().Refresh();
         ZoomToStep(view, step - 1);
         state.ResumeTiming();
         view.ZoomBy(KZoomStep, KWidth / 2.0);
@@ -112,7 +119,7 @@ void EnterDeepBands(benchmark::State& state) {
 void CreateWindow(benchmark::State& state) {
     // Apart from the program's own window, which the application keeps.
     for (auto _ : state) {
-        auto* form = new TFormTimeline();
+        auto* form = new TFormTimeline(*FormZodiac);
         form->ShowForm();
         QApplication::processEvents();
         state.PauseTiming();
@@ -125,8 +132,8 @@ void OpenWindow(benchmark::State& state) {
     // The window is made once (the application owns it); each round takes the
     // listing afresh and shows the hidden window.
     for (auto _ : state) {
-        FormTimeline->hide();
-        FormTimeline->Refresh();
+        Timeline().hide();
+        Timeline().Refresh();
         FormZodiac->Timeline1Click();
         QApplication::processEvents();
     }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QApplication;
@@ -35,16 +36,28 @@ public:
     // Creates a window hidden, fills reference, then runs its FormCreate (if it
     // has one) through the error box. The first window created is the main window.
     template <class TForm> void CreateForm(TForm*& reference) {
-        TForm* form = new TForm();
-        reference = form;
-        AddForm(form);
-        if constexpr (requires { form->FormCreate(); }) {
-            RunHandler([form] { form->FormCreate(); });
-        }
+        reference = new TForm();
+        Adopt(reference);
+    }
+    // The same for a window made with arguments (a window that can exist more
+    // than once, which no global refers to); returns it.
+    template <class TForm, class... TArguments> TForm* NewForm(TArguments&&... arguments) {
+        return Adopt(new TForm(std::forward<TArguments>(arguments)...));
     }
     QWidget* MainForm() const { return FForms.empty() ? nullptr : FForms.front(); }
     // The windows in creation order.
     const std::vector<QWidget*>& Forms() const { return FForms; }
+    // The first of them of class TForm named name (its objectName), for a window
+    // that no global refers to; nullptr when there is none.
+    template <class TForm> TForm* FindForm(const QString& name) const {
+        for (QWidget* form : FForms) {
+            if (auto* found = qobject_cast<TForm*>(form);
+                found != nullptr && form->objectName() == name) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     // Destroys the windows, the last created first (the destructor does this).
     void DestroyForms();
 
@@ -93,6 +106,13 @@ public:
     void ShowErrorMessage(const QString& message, QWidget* owner);
 
 private:
+    template <class TForm> TForm* Adopt(TForm* form) {
+        AddForm(form);
+        if constexpr (requires { form->FormCreate(); }) {
+            RunHandler([form] { form->FormCreate(); });
+        }
+        return form;
+    }
     void AddForm(QWidget* form);
     // Runs each time the event loop is about to wait: the hint update, unless a
     // popup menu is open.

@@ -7,7 +7,7 @@
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/ScreenCentre.h"
-#include "forms/ZodiacF.h"
+#include "forms/ToolContext.h"
 #include "periods/Releasing.h"
 #include "rtl/Errors.h"
 #include "rtl/SysUtils.h"
@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstddef>
-
-TFormChart* FormChart = nullptr;
 
 namespace {
 
@@ -121,7 +119,7 @@ void TFormChart::BtnChartUseClick() {
         std::clamp(RGChartLot->ItemIndex(), 0, KLotCount - 1))];
     start.FortuneSign = FChart->LotSign(TLot::Fortune);
     hide();
-    FormZodiac->StartListingFrom(start);
+    FContext.StartListingFrom(start);
 }
 
 void TFormChart::BtnChartCloseClick() {

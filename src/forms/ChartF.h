@@ -4,15 +4,15 @@
 // Lots shown as a table as the fields change, and "&Use", which starts the main
 // window's listing from the chosen Lot's sign.
 //
-// One instance, FormChart, created when "Start from &Chart ..." first opens it and
-// from then on only hidden and shown, so it keeps its fields while the program
-// runs. Bad input never reaches the error box: its message shows beside the
-// results and "&Use" is disabled; nothing in the main window changes until "&Use".
-// The date fields follow the main window's calendar and ranges; the time is read
-// by the program's own time reader. "&Use" gives the main window the local date
-// and time of birth as typed (its listing has no time zone), and the chart itself
-// is cast for the Universal Time of that local moment. The chart shown may be kept
-// in the chart collection ("&Save") and another one opened from it.
+// Made with the context of the window that opens it (the main window's, for
+// "Start from &Chart ..."), and from then on only hidden and shown, so it keeps its
+// fields while the program runs; more than one may exist. Bad input never reaches the error box:
+// its message shows beside the results and "&Use" is disabled; nothing in the main window changes
+// until "&Use". The date fields follow the main window's calendar and ranges; the time is read by
+// the program's own time reader. "&Use" gives the context the local date and time of birth as typed
+// (its listing has no time zone), and the chart itself is cast for the Universal Time of that local
+// moment. The chart shown may be kept in the chart collection ("&Save") and another one opened from
+// it.
 
 #include "chart/Chart.h"
 #include "chart/ChartRecord.h"
@@ -34,11 +34,12 @@ class TChartView;
 class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
+class TToolContext;
 
 class TFormChart : public QWidget {
     Q_OBJECT
 public:
-    TFormChart();
+    explicit TFormChart(TToolContext& context);
 
     // Shows the window, over the main window the first time, and brings it to the
     // front.
@@ -119,7 +120,7 @@ private:
     void ArrangeControls();
     void NameControls();
     void ConnectRefresh();
-    void TakeMainWindowFields();
+    void TakeEnteredStart();
     // The atlas's controls (ChartFPlace.cpp), read on first use only.
     void CreateAtlasFields();
     void AddPlaceRows(QGridLayout* fields);
@@ -146,6 +147,7 @@ private:
     void ShowChart(const TChart& chart);
     void ShowMessage(const QString& message);
 
+    TToolContext& FContext;
     std::optional<TChart> FChart;
     bool FPlaced = false;
     TPlaceListModel* FPlaceModel = nullptr;
@@ -157,5 +159,3 @@ private:
     // system's database lacks); empty when none.
     QString FAddedZone;
 };
-
-extern TFormChart* FormChart;

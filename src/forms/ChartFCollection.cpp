@@ -12,9 +12,8 @@
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"
-#include "forms/ChartsF.h"
 #include "forms/Collection.h"
-#include "forms/ZodiacF.h"
+#include "forms/ToolContext.h"
 #include "rtl/TimeFormat.h"
 #include "rtl/TimeText.h"
 
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -121,9 +119,6 @@ void TFormChart::ConnectCollectionControls() {
         }
     }
     ConnectHandler(MemoChartNotes, &QPlainTextEdit::textChanged, this, changed);
-    Application->OnCloseQuery = [form = QPointer<TFormChart>(this)] {
-        return form == nullptr || form->AskToSaveChanges();
-    };
     ShowTitle();
 }
 
@@ -209,9 +204,7 @@ void TFormChart::BtnChartSaveClick() {
     FStored = chart;
     FModified = false;
     ShowTitle();
-    if (FormCharts != nullptr) {
-        FormCharts->ChartSaved(chart.Id);
-    }
+    FContext.ChartSaved(chart.Id);
 }
 
 bool TFormChart::AskToSaveChanges() {
@@ -258,7 +251,7 @@ void TFormChart::BtnChartNewClick() {
 }
 
 void TFormChart::BtnChartChartsClick() {
-    FormZodiac->Charts1Click();
+    FContext.ShowCollectionWindow();
 }
 
 bool TFormChart::OpenChart(int64_t id) {

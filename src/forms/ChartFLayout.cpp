@@ -9,7 +9,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
-#include "forms/ZodiacF.h"
+#include "forms/ToolContext.h"
 #include "zones/BirthZone.h"
 
 #include <QComboBox>
@@ -50,7 +50,7 @@ int SystemZoneIndex(const QComboBox* zones) {
 
 } // namespace
 
-TFormChart::TFormChart() {
+TFormChart::TFormChart(TToolContext& context) : FContext(context) {
     setObjectName("FormChart");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -65,7 +65,7 @@ TFormChart::TFormChart() {
     CreateCollectionControls();
     ArrangeControls();
     NameControls();
-    TakeMainWindowFields();
+    TakeEnteredStart();
     ConnectRefresh();
     ConnectAtlas();
     ConnectCollectionControls();
@@ -78,9 +78,7 @@ void TFormChart::CreateBirthFields() {
     EditChartName->setMaxLength(50);
     ComboBoxChartMonth = Named(new QComboBox(this), "ComboBoxChartMonth");
     // The months of the main window's date, in its calendar.
-    for (int month = 0; month < FormZodiac->ComboBoxMonth->count(); ++month) {
-        ComboBoxChartMonth->addItem(FormZodiac->ComboBoxMonth->itemText(month));
-    }
+    ComboBoxChartMonth->addItems(FContext.MonthNames());
     ComboBoxChartMonth->setMaxVisibleItems(12);
     SpinEditChartDay = Named(new TSpinEdit(1, 31, 1, this), "SpinEditChartDay");
     SpinEditChartYear = Named(new TSpinEdit(-4712, 10000, 2000, this), "SpinEditChartYear");
@@ -186,13 +184,13 @@ void TFormChart::NameControls() {
     NameAfter(BtnChartClose, "Close");
 }
 
-void TFormChart::TakeMainWindowFields() {
-    const TFormZodiac& main = *FormZodiac;
-    EditChartName->setText(main.EditName->text());
-    SpinEditChartYear->SetValue(main.SpinEditYear->Value());
-    ComboBoxChartMonth->setCurrentIndex(main.ComboBoxMonth->currentIndex());
-    SpinEditChartDay->SetValue(main.SpinEditDay->Value());
-    EditChartTime->setText(main.EditTime->text());
+void TFormChart::TakeEnteredStart() {
+    const TListingStart entered = FContext.EnteredStart();
+    EditChartName->setText(entered.Name);
+    SpinEditChartYear->SetValue(entered.Year);
+    ComboBoxChartMonth->setCurrentIndex(entered.MonthIndex);
+    SpinEditChartDay->SetValue(entered.Day);
+    EditChartTime->setText(entered.Time);
 }
 
 void TFormChart::ConnectRefresh() {
@@ -211,5 +209,5 @@ void TFormChart::ConnectRefresh() {
 }
 
 void TFormChart::ShowForm() {
-    ShowOverOnce(this, FormZodiac, FPlaced);
+    ShowOverOnce(this, FContext.HostWindow(), FPlaced);
 }

@@ -9,9 +9,8 @@
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
-#include "forms/ChartF.h"
 #include "forms/Collection.h"
-#include "forms/ZodiacF.h"
+#include "forms/ToolContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +23,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
-
-TFormCharts* FormCharts = nullptr;
 
 namespace {
 
@@ -75,7 +72,7 @@ void TFormCharts::ShowForm() {
     } else if (FLoaded && Collection().IsOpen() && Collection().DataVersion() != FDataVersion) {
         Reload();
     }
-    ShowOverOnce(this, FormZodiac, FPlaced);
+    ShowOverOnce(this, FContext.HostWindow(), FPlaced);
     EditChartsSearch->setFocus();
 }
 
@@ -224,10 +221,7 @@ void TFormCharts::BtnChartsOpenClick() {
     if (id == 0) {
         return;
     }
-    if (FormChart == nullptr) {
-        Application->CreateForm(FormChart);
-    }
-    FormChart->OpenChart(id);
+    FContext.OpenStoredChart(id);
 }
 
 void TFormCharts::BtnChartsDeleteClick() {
@@ -260,9 +254,7 @@ void TFormCharts::BtnChartsDeleteClick() {
         Report(QString::fromStdString(error.Message()));
         Reload();
     }
-    if (FormChart != nullptr) {
-        FormChart->ChartsDeleted(ids);
-    }
+    FContext.ChartsDeleted(ids);
 }
 
 void TFormCharts::BtnChartsImportClick() {

@@ -3,8 +3,8 @@
 // column, a search field that filters as the user types, and the commands to open
 // a chart in the chart window, delete charts, and import and export AAF files.
 //
-// One instance, FormCharts, created when first opened ("Chart C&ollection ..." in
-// the Tools menu, or the chart window's "C&harts ..."), then hidden and shown.
+// Made with its context when first opened ("Chart C&ollection ..." in the Tools
+// menu, or the chart window's "C&harts ..."), then hidden and shown.
 // Reports of imports and exports, and the collection's own troubles (a damaged
 // file moved aside, a folder that cannot be written), show in the window's report
 // line, never in the error box.
@@ -22,11 +22,12 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class TChartsModel;
+class TToolContext;
 
 class TFormCharts : public QWidget {
     Q_OBJECT
 public:
-    TFormCharts();
+    explicit TFormCharts(TToolContext& context);
 
     // Opens the collection if need be and shows the window. The first time the
     // first rows show at once and the rest are read in steps while the window
@@ -85,6 +86,7 @@ private:
     // stay so where they are still listed.
     void KeepingSelection(const std::function<void()>& change);
 
+    TToolContext& FContext;
     TChartsModel* FModel = nullptr;
     bool FPlaced = false;
     bool FLoaded = false;
@@ -96,5 +98,3 @@ private:
     int64_t FDataVersion = 0;
     std::vector<TChartRow> FPending;
 };
-
-extern TFormCharts* FormCharts;

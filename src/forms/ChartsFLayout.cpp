@@ -28,7 +28,7 @@ template <class TControl> TControl* Named(TControl* control, const char* name) {
 
 } // namespace
 
-TFormCharts::TFormCharts() {
+TFormCharts::TFormCharts(TToolContext& context) : FContext(context) {
     setObjectName("FormCharts");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

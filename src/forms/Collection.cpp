@@ -1,14 +1,14 @@
 #include "forms/Collection.h"
 
 #include "collection/CollectionModule.h"
-#include "forms/ZodiacF.h"
+#include "desktop/Application.h"
 
 #include <QPointer>
 
 TChartCollection& Collection() {
     static QPointer<TChartCollection> store;
     if (store == nullptr) {
-        store = CollectionModule().NewStore(DefaultCollectionFile(), FormZodiac);
+        store = CollectionModule().NewStore(DefaultCollectionFile(), Application->MainForm());
     }
     return *store;
 }

@@ -8,11 +8,9 @@
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
 #include "desktop/SvgModule.h"
-#include "forms/Level3F.h"
-#include "forms/ZodiacF.h"
+#include "forms/ToolContext.h"
 #include "listing/Marks.h"
 #include "listviews/ListingModel.h"
-#include "listviews/ListingView.h"
 #include "rtl/Clock.h"
 #include "rtl/Errors.h"
 #include "timeline/TimelineAccessible.h"
@@ -30,8 +28,6 @@
 #include <QStatusBar>
 #include <QWindow>
 
-TFormTimeline* FormTimeline = nullptr;
-
 namespace {
 
 const QString KPngFilter = "PNG image (*.png)";
@@ -42,7 +38,7 @@ const QString KSvgFilter = "SVG drawing (*.svg)";
 
 } // namespace
 
-TFormTimeline::TFormTimeline() {
+TFormTimeline::TFormTimeline(TToolContext& context) : FContext(context) {
     setObjectName("FormTimeline");
     setWindowTitle("Timeline");
     // The program's window font, grown with a larger desktop font.
@@ -61,8 +57,9 @@ TFormTimeline::TFormTimeline() {
     CreateMenu();
     // Wider than the main window, for the time axis, within the screen.
     const QFontMetrics metrics = fontMetrics();
-    const QRect screen = FormZodiac->screen()->availableGeometry();
-    resize(qMin(qMax(FormZodiac->width() * 3 / 2, 100 * metrics.averageCharWidth()),
+    const QWidget* host = FContext.HostWindow();
+    const QRect screen = host->screen()->availableGeometry();
+    resize(qMin(qMax(host->width() * 3 / 2, 100 * metrics.averageCharWidth()),
                 screen.width() * 9 / 10),
            22 * metrics.height());
     connect(TimelineView, &TTimelineView::SelectionChanged, this, [this] { ShowSelection(); });
@@ -72,7 +69,7 @@ TFormTimeline::TFormTimeline() {
     connect(TimelineView, &TTimelineView::LineClicked, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewLineClicked(entry); });
     });
-    const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
+    const TListingModel& lines = FContext.Listing();
     connect(&lines, &TListingModel::modelReset, this, [this] { Refresh(); });
     // A listing's entries are marked right after they are appended: the marks, the
     // listing's end with them, tell that a listing is complete (and now moves on).
@@ -93,19 +90,20 @@ void TFormTimeline::CreateMenu() {
 }
 
 void TFormTimeline::ShowForm() {
-    ShowOverOnce(this, FormZodiac, FPlaced);
+    ShowOverOnce(this, FContext.HostWindow(), FPlaced);
     TimelineView->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormTimeline::Refresh() {
-    const TListingModel& lines = FormZodiac->ListBoxOrvanel->Lines();
+    const TListingModel& lines = FContext.Listing();
     if (lines.Entries().empty()) {
         TimelineView->Clear();
         SaveTimelineAs1->setEnabled(false);
         return;
     }
-    TimelineView->SetListing(lines, lines.ListingEnd(), FormZodiac->MarkBasis(),
-                             FormZodiac->LineStyle(), FormZodiac->YearType());
+    const TListingSettings settings = FContext.ListingSettings();
+    TimelineView->SetListing(lines, lines.ListingEnd(), settings.Marks, settings.Style,
+                             settings.YearType);
     SaveTimelineAs1->setEnabled(true);
 }
 
@@ -116,11 +114,11 @@ void TFormTimeline::ShowSelection() {
 }
 
 void TFormTimeline::TimelineViewLineClicked(std::size_t entry) {
-    FormZodiac->ListBoxOrvanel->ShowLine(static_cast<int>(entry) + KHeaderLineCount);
+    FContext.ShowListingLine(static_cast<int32_t>(entry) + KHeaderLineCount);
 }
 
 void TFormTimeline::TimelineViewActivated(std::size_t entry) {
-    FormZodiac->ListSubPeriodsOfLine(static_cast<int32_t>(entry) + KHeaderLineCount);
+    FContext.ListSubPeriodsOfLine(static_cast<int32_t>(entry) + KHeaderLineCount);
 }
 
 void TFormTimeline::SaveTimelineAs1Click() {

@@ -3,8 +3,8 @@
 // its own menu ("Save Timeline &As ...", "&Close") and a status line that tells of the
 // selected period: its line, its end and its marks.
 //
-// One instance, FormTimeline, created when "&Timeline ..." first opens it and from then
-// on only hidden and shown. It follows the main list: a new listing or a relisting
+// Made with its context when "&Timeline ..." first opens it and from then on only
+// hidden and shown. It follows the context's listing: a new listing or a relisting
 // shows at the widest zoom, a cleared list empties it. A double-click or Enter on a
 // period lists its level 3 and 4 periods as the main list's double-click on its line
 // does. Saving writes PNG (at the window's size or a chosen width, at the screen's
@@ -19,15 +19,16 @@ class QLabel;
 class QMenu;
 class TTimelinePane;
 class TTimelineView;
+class TToolContext;
 
 class TFormTimeline : public QMainWindow {
     Q_OBJECT
 public:
-    TFormTimeline();
+    explicit TFormTimeline(TToolContext& context);
 
     // Shows the window, over the main window the first time, and brings it to the front.
     void ShowForm();
-    // Takes the main window's current listing.
+    // Takes the context's current listing.
     void Refresh();
     void SaveTimelineAs1Click();
     void TimelineViewActivated(std::size_t entry);
@@ -52,7 +53,6 @@ private:
     void CreateMenu();
     void ShowSelection();
 
+    TToolContext& FContext;
     bool FPlaced = false;
 };
-
-extern TFormTimeline* FormTimeline;

@@ -6,6 +6,7 @@
 #include "desktop/FontScale.h"
 #include "desktop/Fonts.h"
 #include "desktop/ScreenCentre.h"
+#include "forms/ToolWindows.h"
 #include "listviews/ListWidth.h"
 #include "periods/Chronocrators.h"
 #include "periods/Releasing.h"
@@ -28,7 +29,7 @@ const QSize DesignedSize(640, 480);
 
 } // namespace
 
-TFormZodiac::TFormZodiac() {
+TFormZodiac::TFormZodiac() : FToolWindows(std::make_unique<TToolWindows>(*this)) {
     setObjectName("FormZodiac");
     setWindowTitle("Zodiacal Orvanel 1.11");
     setFont(PixelFont("MS Sans Serif", 11));

@@ -10,6 +10,7 @@
 // period layers and write the results; an error ends the handler and reaches the
 // application's error box, leaving what the handler had written.
 
+#include "forms/ToolContext.h"
 #include "listing/Marks.h"
 
 #include <QMainWindow>
@@ -34,24 +35,13 @@ class TFontDialog;
 class TListingView;
 class TPrintDialog;
 class TRadioGroup;
+class TToolWindows;
 class TSpinEdit;
 struct TLineStyle;
 enum class TYearType : int32_t;
 
-// What a listing starts from when another window supplies it: the name, the
-// date (month index 0..11) and time text of the main window, and the start sign.
-struct TListingStart {
-    QString Name;
-    int32_t Year = 0;
-    int32_t MonthIndex = 0;
-    int32_t Day = 1;
-    QString Time;
-    int32_t StartSign = 0;
-    // The Lot of Fortune's sign, which the marks count the peaks from; -1 without a chart.
-    int32_t FortuneSign = -1;
-};
-
-class TFormZodiac : public QMainWindow {
+// The main window is the Tools windows' context (ZodiacFContext.cpp).
+class TFormZodiac : public QMainWindow, public TToolContext {
     Q_OBJECT
 public:
     TFormZodiac();
@@ -84,7 +74,7 @@ public:
     void ListBoxOrvanelDblClick();
     // Lists the level 3 and 4 periods of a line of the main list (from the first
     // data line on) in the sub-period window; other lines only empty it.
-    void ListSubPeriodsOfLine(int32_t line);
+    void ListSubPeriodsOfLine(int32_t line) override;
     void ListSubPeriods1Click();
     void ListBoxOrvanelMouseMove();
 
@@ -106,7 +96,7 @@ public:
     // The Tools menu (ZodiacFTools.cpp): features beyond the designed menus.
     void StartFromChart1Click();
     // Sets the name, date, time and start sign, clears a shown listing and lists.
-    void StartListingFrom(const TListingStart& start);
+    void StartListingFrom(const TListingStart& start) override;
     // Shows or hides the marks of both lists.
     void MarkPeaks1Click();
     // Selects and shows the main list's line whose period contains now.
@@ -120,6 +110,18 @@ public:
     TMarkBasis MarkBasis() const;
     void Timeline1Click();
     void Charts1Click();
+
+    // The Tools windows' context (ZodiacFContext.cpp).
+    QWidget* HostWindow() const override;
+    const TListingModel& Listing() const override;
+    TListingSettings ListingSettings() const override;
+    TListingStart EnteredStart() const override;
+    QStringList MonthNames() const override;
+    void ShowListingLine(int32_t line) override;
+    void ShowCollectionWindow() override;
+    void OpenStoredChart(int64_t id) override;
+    void ChartSaved(int64_t id) override;
+    void ChartsDeleted(const std::vector<int64_t>& ids) override;
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBoxMonth = nullptr;
@@ -240,6 +242,8 @@ private:
     // cleared).
     int32_t FMarkReference = 0;
     int32_t FChartFortuneSign = -1;
+    // The Tools menu's windows, each made on its first use.
+    std::unique_ptr<TToolWindows> FToolWindows;
 };
 
 extern TFormZodiac* FormZodiac;

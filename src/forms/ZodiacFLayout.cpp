@@ -48,9 +48,9 @@ QLabel* NewOwnFontLabel(QWidget* parent, const char* name, const QString& captio
 // The list's one line at design, which names it for a screen reader too.
 const QString ListCaption = "Major and Sub Period Releasings:";
 
-const QStringList MonthNames = {"January",   "February", "March",    "April",
-                                "May",       "June",     "July",     "August",
-                                "September", "October",  "November", "December"};
+const QStringList KMonthNames = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
 QStringList SignNames() {
     QStringList names;
     for (const std::string_view name : KLongSignNames) {
@@ -64,7 +64,7 @@ QStringList SignNames() {
 void TFormZodiac::CreateDateEntry() {
     FInputColumn = Named(new QWidget(centralWidget()), "InputColumn");
     GroupBox1 = Named(new QGroupBox("Enter Date to Start Orvanel:", FInputColumn), "GroupBox1");
-    ComboBoxMonth = NewDropDownList(GroupBox1, "ComboBoxMonth", MonthNames);
+    ComboBoxMonth = NewDropDownList(GroupBox1, "ComboBoxMonth", KMonthNames);
     Label1 = Named(new QLabel("&Month:", GroupBox1), "Label1");
     Label2 = Named(new QLabel("&Day:", GroupBox1), "Label2");
     Label3 = Named(new QLabel("&Year:", GroupBox1), "Label3");

@@ -74,15 +74,15 @@ void TFormZodiac::RefreshNow() {
 }
 
 void TFormZodiac::StartFromChart1Click() {
-    ToolWindows().ShowChartWindow();
+    FToolWindows->ShowChartWindow();
 }
 
 void TFormZodiac::Charts1Click() {
-    ToolWindows().ShowCollectionWindow();
+    FToolWindows->ShowCollectionWindow();
 }
 
 void TFormZodiac::Timeline1Click() {
-    ToolWindows().ShowTimelineWindow();
+    FToolWindows->ShowTimelineWindow();
 }
 
 void TFormZodiac::StartListingFrom(const TListingStart& start) {

@@ -20,7 +20,7 @@ inline QStringList MainWindowState() {
 }
 
 template <class T> T* ChartPart(const char* name) {
-    return FindChildByName<T>(FormChart, name);
+    return FindChildByName<T>(ChartWindow(), name);
 }
 
 inline void Retype(QWidget* field, const QString& text) {
@@ -94,7 +94,7 @@ inline void StartForChartWindowTests() {
 inline void OpenChartWindowOnTheDefaultChart() {
     QVERIFY(ResetMainWindow());
     QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(FormChart);
-    QTRY_VERIFY(FormChart->isVisible());
+    QVERIFY(ChartWindow());
+    QTRY_VERIFY(ChartWindow()->isVisible());
     TypeBirthData(TBirthData());
 }

@@ -30,15 +30,12 @@ inline QTemporaryDir& DataFolder() {
 }
 
 template <class T> T* ChartsPart(const char* name) {
-    return FindChildByName<T>(FormCharts, name);
+    return FindChildByName<T>(CollectionWindow(), name);
 }
 
 // The chart window, created the first time, shown.
 inline void ShowChartWindow() {
-    if (FormChart == nullptr) {
-        Application->CreateForm(FormChart);
-    }
-    FormChart->ShowForm();
+    FormZodiac->StartFromChart1Click();
 }
 
 // Empties the collection and puts both windows back: the chart window showing a
@@ -51,19 +48,20 @@ inline void ResetCollection() {
         ids.push_back(row.Id);
     }
     store.Delete(ids);
-    if (FormChart == nullptr) {
-        Application->CreateForm(FormChart);
+    if (ChartWindow() == nullptr) {
+        FormZodiac->StartFromChart1Click();
     }
     FakeDesktop().AnswerQuestions({QMessageBox::No});
-    FormChart->BtnChartNewClick();
-    FormChart->hide();
+    ChartWindow()->BtnChartNewClick();
+    ChartWindow()->hide();
     // Before its first showing the collection window is left to read the charts itself.
-    if (FormCharts != nullptr) {
-        FormCharts->EditChartsSearch->clear();
-        FormCharts->ListViewCharts->sortByColumn(TChartsModel::NameColumn, Qt::AscendingOrder);
-        FormCharts->MemoChartsReport->clear();
-        FormCharts->Reload();
-        FormCharts->hide();
+    if (CollectionWindow() != nullptr) {
+        CollectionWindow()->EditChartsSearch->clear();
+        CollectionWindow()->ListViewCharts->sortByColumn(TChartsModel::NameColumn,
+                                                         Qt::AscendingOrder);
+        CollectionWindow()->MemoChartsReport->clear();
+        CollectionWindow()->Reload();
+        CollectionWindow()->hide();
     }
     FakeDesktop().Reset();
 }
@@ -85,7 +83,7 @@ inline void SaveElsewhere(TChartRecord& chart) {
 
 // The names the collection window lists, top to bottom.
 inline QStringList ListedNames() {
-    const QAbstractItemModel* model = FormCharts->ListViewCharts->model();
+    const QAbstractItemModel* model = CollectionWindow()->ListViewCharts->model();
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row) {
         names.append(model->index(row, TChartsModel::NameColumn).data().toString());
@@ -95,7 +93,7 @@ inline QStringList ListedNames() {
 
 // Selects the rows of the listed names, as a Ctrl+click on each does.
 inline void SelectNames(const QStringList& names) {
-    QTableView* view = FormCharts->ListViewCharts;
+    QTableView* view = CollectionWindow()->ListViewCharts;
     view->clearSelection();
     const QStringList listed = ListedNames();
     for (const QString& name : names) {
@@ -107,5 +105,5 @@ inline void SelectNames(const QStringList& names) {
 }
 
 inline QString ReportText() {
-    return FormCharts->MemoChartsReport->toPlainText();
+    return CollectionWindow()->MemoChartsReport->toPlainText();
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 inline TTimelineView& View() {
-    return *FormTimeline->TimelineView;
+    return *TimelineWindow()->TimelineView;
 }
 
 // Lists input as the user does, the list cleared a step of the message loop before,
@@ -26,8 +26,8 @@ inline TTimelineView& View() {
     FormZodiac->BtnClearListClick();
     QCoreApplication::processEvents();
     QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
-    return TriggerAction(FormZodiac, "Timeline1") && FormTimeline != nullptr &&
-           QTest::qWaitForWindowExposed(FormTimeline);
+    return TriggerAction(FormZodiac, "Timeline1") && TimelineWindow() != nullptr &&
+           QTest::qWaitForWindowExposed(TimelineWindow());
 }
 
 // OpenTimelineUnsizedOn, then the window 1200 by 420 pixels.
@@ -35,8 +35,9 @@ inline TTimelineView& View() {
     if (!OpenTimelineUnsizedOn(input)) {
         return false;
     }
-    FormTimeline->resize(1200, 420);
-    return QTest::qWaitFor([] { return View().width() == FormTimeline->centralWidget()->width(); });
+    TimelineWindow()->resize(1200, 420);
+    return QTest::qWaitFor(
+        [] { return View().width() == TimelineWindow()->centralWidget()->width(); });
 }
 
 // Each test's start: the main window as at start-up, the timeline hidden.
@@ -44,8 +45,8 @@ inline TTimelineView& View() {
     if (!ResetMainWindow()) {
         return false;
     }
-    if (FormTimeline != nullptr) {
-        FormTimeline->hide();
+    if (TimelineWindow() != nullptr) {
+        TimelineWindow()->hide();
     }
     return true;
 }

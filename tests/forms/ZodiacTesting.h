@@ -4,13 +4,13 @@
 // back into its start-up options, the inputs of a listing, and reading the lists
 // and the command states.
 
+#include "ToolWindowsTesting.h"
 #include "app/Startup.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Application.h"
 #include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
-#include "forms/ChartF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
 #include "listviews/ListingModel.h"
@@ -105,8 +105,8 @@ inline void EnterListingInput(const TListingInput& input) {
     form.ListBoxOrvanel->setPalette(QPalette());
     FormLevel3->hide();
     FormLevel3->ListBoxLevel3->Lines().Clear();
-    if (FormChart != nullptr) {
-        FormChart->hide();
+    if (ChartWindow() != nullptr) {
+        ChartWindow()->hide();
     }
     form.BtnCalculateOrvanel->setFocus();
     FakeDesktop().Reset();

@@ -140,7 +140,7 @@ private slots:
         FormAbout->hide();
         // The chart window exists once it has been opened.
         FormZodiac->StartFromChart1Click();
-        FormChart->hide();
+        ChartWindow()->hide();
     }
     void init() {
         FormAbout->hide();

@@ -62,7 +62,7 @@ private slots:
         // Neither start-up nor opening the chart window reads the atlas.
         QVERIFY(!AtlasTried());
         QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-        QTRY_VERIFY(FormChart != nullptr && FormChart->isVisible());
+        QTRY_VERIFY(ChartWindow() != nullptr && ChartWindow()->isVisible());
         QVERIFY(!AtlasTried());
         Retype(PlaceField(), "L");
         QVERIFY(AtlasTried());
@@ -72,16 +72,16 @@ private slots:
         SetAtlasFilePath(QStringLiteral(ORVANEL_SOURCE_ATLAS_FOR_TESTS));
         QVERIFY(ResetMainWindow());
         QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-        QTRY_VERIFY(FormChart != nullptr && FormChart->isVisible());
-        FormChart->activateWindow();
-        QApplication::setActiveWindow(FormChart);
+        QTRY_VERIFY(ChartWindow() != nullptr && ChartWindow()->isVisible());
+        ChartWindow()->activateWindow();
+        QApplication::setActiveWindow(ChartWindow());
         PlaceField()->clear();
         ChooseZone("Universal Time");
         FakeDesktop().Reset();
     }
     void cleanup() {
         QVERIFY(FakeDesktop().Messages().isEmpty());
-        FormChart->hide();
+        ChartWindow()->hide();
     }
 
     void typingListsTheMatchesAndReturnChoosesOne() {
@@ -107,19 +107,19 @@ private slots:
         QCOMPARE(ChartPart<QLabel>("LabelChartMessage")->text(), QString());
         QVERIFY(ChartShown());
         // Return pressed no button: the window stays and the main window's list is as it was.
-        QVERIFY(FormChart->isVisible());
+        QVERIFY(ChartWindow()->isVisible());
         QCOMPARE(Lines(FormZodiac->ListBoxOrvanel), mainBefore);
     }
 
     // The list lies over the fields below the place, wide enough for its lines, and
     // the window keeps its size; going on to the next field closes it.
     void theListShowsItsLinesWholeOverTheWindowAndClosesWhenTheUserGoesOn() {
-        const QSize before = FormChart->size();
+        const QSize before = ChartWindow()->size();
         Retype(PlaceField(), "zurich");
         QVERIFY(PlaceList()->isVisible());
-        QCOMPARE(FormChart->size(), before);
-        const QRect list(PlaceList()->mapTo(FormChart, QPoint(0, 0)), PlaceList()->size());
-        QVERIFY(FormChart->rect().contains(list));
+        QCOMPARE(ChartWindow()->size(), before);
+        const QRect list(PlaceList()->mapTo(ChartWindow(), QPoint(0, 0)), PlaceList()->size());
+        QVERIFY(ChartWindow()->rect().contains(list));
         const QFontMetrics metrics = PlaceList()->fontMetrics();
         for (int row = 0; row < PlaceList()->model()->rowCount(); ++row) {
             QVERIFY2(metrics.horizontalAdvance(Row(row)) <= PlaceList()->viewport()->width(),
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(Row(0).startsWith("K\u00F6ln, North Rhine-Westphalia, Germany"));
         QTest::keyClick(PlaceField(), Qt::Key_Escape);
         QVERIFY(!PlaceList()->isVisible());
-        QVERIFY(FormChart->isVisible());
+        QVERIFY(ChartWindow()->isVisible());
         QCOMPARE(Zone(), QString("Universal Time"));
         // Down opens it again; a second Escape with the list closed hides the window.
         QTest::keyClick(PlaceField(), Qt::Key_Down);
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(Row(0).startsWith("K\u00F6ln"));
         QTest::keyClick(PlaceField(), Qt::Key_Escape);
         QTest::keyClick(PlaceField(), Qt::Key_Escape);
-        QVERIFY(!FormChart->isVisible());
+        QVERIFY(!ChartWindow()->isVisible());
     }
 
     void nothingFoundSaysSoAndReturnChoosesNothing() {
@@ -247,7 +247,7 @@ private slots:
 
     void altPTakesTheUserToTheFieldByItsCaption() {
         QStringList captions;
-        for (const QLabel* label : FormChart->findChildren<QLabel*>()) {
+        for (const QLabel* label : ChartWindow()->findChildren<QLabel*>()) {
             if (label->buddy() == PlaceField()) {
                 captions.append(label->text());
             }
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(captions, QStringList{"Birth &place:"});
         QCOMPARE(PlaceField()->accessibleName(), QString("Birth place"));
         ChartPart<QLineEdit>("EditChartName")->setFocus();
-        QTest::keyClick(FormChart, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(ChartWindow(), Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), PlaceField());
     }
 };

@@ -37,7 +37,7 @@ void StoreAndShow(const QStringList& names) {
     }
     QVERIFY(ActivateMainWindow());
     QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(FormCharts->isVisible());
+    QTRY_VERIFY(CollectionWindow()->isVisible());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ private slots:
 
     // First, while the collection window has never been shown.
     void aLargeCollectionShowsItsFirstRowsAtOnceAndTheRestInSteps() {
-        QCOMPARE(FormCharts, nullptr);
+        QCOMPARE(CollectionWindow(), nullptr);
         std::vector<TChartRecord> charts;
         for (int i = 0; i < 12000; ++i) {
             TChartRecord chart = SampleChart(QString("Chart %1").arg(i, 5, 10, QChar('0')), i);
@@ -63,22 +63,22 @@ private slots:
         QCOMPARE(other.Import(charts).Imported, 12000);
         QVERIFY(ActivateMainWindow());
         QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(FormCharts->isVisible());
-        QVERIFY(FormCharts->Loading());
+        QVERIFY(CollectionWindow()->isVisible());
+        QVERIFY(CollectionWindow()->Loading());
         QCOMPARE(ListedNames().size(), 200);
         // The unnamed chart sorts first.
         QCOMPARE(ListedNames().mid(0, 2), QStringList({"", "Chart 00000"}));
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("Reading the charts ..."));
-        QTRY_VERIFY(!FormCharts->Loading());
+        QTRY_VERIFY(!CollectionWindow()->Loading());
         QCOMPARE(ListedNames().size(), 12000);
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("12000 charts"));
         QCOMPARE(ListedNames().back(), QString("Chart 11999"));
-        QVERIFY(FormCharts->MemoChartsReport->toPlainText().isEmpty());
+        QVERIFY(CollectionWindow()->MemoChartsReport->toPlainText().isEmpty());
     }
 
     void anotherCopysChangesShowWhenTheWindowIsShownAgain() {
         StoreAndShow({"A"});
-        FormCharts->hide();
+        CollectionWindow()->hide();
         TChartRecord chart = SampleChart("From the other copy");
         SaveElsewhere(chart);
         FormZodiac->Charts1Click();
@@ -87,29 +87,29 @@ private slots:
 
     void saveStoresTheChartShownAndAgainTheSameOne() {
         QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-        QTRY_VERIFY(FormChart->isVisible());
-        QCOMPARE(FormChart->windowTitle(), QString("Start from Chart"));
+        QTRY_VERIFY(ChartWindow()->isVisible());
+        QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart"));
         TypeChart("Doe, Jane", "Zurich, Switzerland", "First consultation");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
-        QCOMPARE(FormChart->windowTitle(), QString("Start from Chart - Doe, Jane"));
+        QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart - Doe, Jane"));
         QVERIFY(QFile::exists(DataFolder().filePath("orvanel/charts.sqlite")));
         QCOMPARE(Collection().Count(), 1);
-        const TChartRecord first = FormChart->StoredChart();
+        const TChartRecord first = ChartWindow()->StoredChart();
         QCOMPARE(first.Place, std::string("Zurich, Switzerland"));
         QCOMPARE(first.Notes, std::string("First consultation"));
         QCOMPARE(first.LatitudeText, std::string("47 22 N"));
         // Ctrl+S within the chart window saves the same chart again, not the listing.
         Retype(ChartPart<QLineEdit>("EditChartName"), "Doe, Jane Mary");
-        QVERIFY(FormChart->Modified());
-        FormChart->activateWindow();
-        QApplication::setActiveWindow(FormChart);
-        QVERIFY(QTest::qWaitForWindowActive(FormChart));
-        QTest::keyClick(FormChart, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!FormChart->Modified());
+        QVERIFY(ChartWindow()->Modified());
+        ChartWindow()->activateWindow();
+        QApplication::setActiveWindow(ChartWindow());
+        QVERIFY(QTest::qWaitForWindowActive(ChartWindow()));
+        QTest::keyClick(ChartWindow(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!ChartWindow()->Modified());
         QCOMPARE(Collection().Count(), 1);
-        QCOMPARE(FormChart->StoredChart().Id, first.Id);
+        QCOMPARE(ChartWindow()->StoredChart().Id, first.Id);
         QCOMPARE(Collection().Load(first.Id).Name, std::string("Doe, Jane Mary"));
-        QCOMPARE(FormChart->windowTitle(), QString("Start from Chart - Doe, Jane Mary"));
+        QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart - Doe, Jane Mary"));
         QCOMPARE(FakeDesktop().SaveDialogCalls(), 0);
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }
@@ -117,12 +117,12 @@ private slots:
     void aSaveFromTheChartWindowKeepsTheListsSelection() {
         StoreAndShow({"A", "B", "C"});
         SelectNames({"B", "C"});
-        const std::vector<int64_t> selected = FormCharts->SelectedIds();
+        const std::vector<int64_t> selected = CollectionWindow()->SelectedIds();
         ShowChartWindow();
         TypeChart("D", "Bern", "");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(ListedNames(), QStringList({"A", "B", "C", "D"}));
-        QCOMPARE(FormCharts->SelectedIds(), selected);
+        QCOMPARE(CollectionWindow()->SelectedIds(), selected);
     }
 
     void aSaveFromTheChartWindowLeavesTheListWhereItWasScrolled() {
@@ -146,9 +146,9 @@ private slots:
         StoreAndShow({"Doe, Jane", "M\u00FCller, J\u00FCrgen", "Smith, John"});
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("3 charts"));
         auto* search = ChartsPart<QLineEdit>("EditChartsSearch");
-        FormCharts->activateWindow();
-        QApplication::setActiveWindow(FormCharts);
-        QVERIFY(QTest::qWaitForWindowActive(FormCharts));
+        CollectionWindow()->activateWindow();
+        QApplication::setActiveWindow(CollectionWindow());
+        QVERIFY(QTest::qWaitForWindowActive(CollectionWindow()));
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, "MULL");
         QCOMPARE(ListedNames(), QStringList{"M\u00FCller, J\u00FCrgen"});
@@ -219,8 +219,8 @@ private slots:
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
                                view->visualRect(view->model()->index(0, 0)).center());
         }
-        QTRY_VERIFY(FormChart->isVisible());
-        QCOMPARE(FormChart->windowTitle(), QString("Start from Chart - Sidereal, One"));
+        QTRY_VERIFY(ChartWindow()->isVisible());
+        QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart - Sidereal, One"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Sidereal, One"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartTime")->text(), QString("10:30:15"));
         QCOMPARE(ChartPart<QComboBox>("ComboBoxChartZone")->currentText(), QString("UTC+01:00"));
@@ -233,10 +233,10 @@ private slots:
                  QString::fromStdString(chart.Notes));
         QCOMPARE(ChartPart<TRadioGroup>("RGChartZodiac")->ItemIndex(), 2);
         QCOMPARE(ChartPart<TRadioGroup>("RGChartLot")->ItemIndex(), 1);
-        QVERIFY(!FormChart->Modified());
+        QVERIFY(!ChartWindow()->Modified());
         // Saved unchanged, it keeps every field, and its moment is the one the
         // window casts: the local time an hour east of Greenwich.
-        FormChart->BtnChartSaveClick();
+        ChartWindow()->BtnChartSaveClick();
         TChartRecord once = Collection().Load(chart.Id);
         QCOMPARE(once.JulianDayUT, MomentAtOffset(ChartLocalJulianDay(chart), 3600.0));
         QVERIFY(once.ChangedMs >= chart.ChangedMs);
@@ -244,8 +244,8 @@ private slots:
         chart.ChangedMs = once.ChangedMs;
         QCOMPARE(ChartText(once), ChartText(chart));
         // Opened and saved again, it comes back bit for bit.
-        FormChart->OpenChart(chart.Id);
-        FormChart->BtnChartSaveClick();
+        ChartWindow()->OpenChart(chart.Id);
+        ChartWindow()->BtnChartSaveClick();
         TChartRecord twice = Collection().Load(chart.Id);
         twice.ChangedMs = once.ChangedMs;
         QCOMPARE(ChartText(twice), ChartText(once));
@@ -259,12 +259,12 @@ private slots:
         SaveElsewhere(chart);
         TChartRecord plain = SampleChart("Plain", 20);
         SaveElsewhere(plain);
-        FormChart->OpenChart(chart.Id);
+        ChartWindow()->OpenChart(chart.Id);
         QCOMPARE(ChartPart<TRadioGroup>("RGChartLot")->ItemIndex(), 0);
         auto* zones = ChartPart<QComboBox>("ComboBoxChartZone");
         const int withAdded = zones->count();
         QCOMPARE(zones->currentText(), QString("UTC-00:11:55"));
-        FormChart->OpenChart(plain.Id);
+        ChartWindow()->OpenChart(plain.Id);
         QCOMPARE(zones->currentText(), QString("Europe/London"));
         QCOMPARE(zones->count(), withAdded - 1);
         QCOMPARE(zones->findText("UTC-00:11:55"), -1);
@@ -302,14 +302,14 @@ private slots:
         QVERIFY(FakeDesktop().Questions().isEmpty());
         QCOMPARE(ReportText(), QString("Select the charts to delete first."));
         // Tab from the search field marks the first row as current, unselected.
-        FormCharts->activateWindow();
-        QApplication::setActiveWindow(FormCharts);
-        QVERIFY(QTest::qWaitForWindowActive(FormCharts));
+        CollectionWindow()->activateWindow();
+        QApplication::setActiveWindow(CollectionWindow());
+        QVERIFY(QTest::qWaitForWindowActive(CollectionWindow()));
         auto* search = ChartsPart<QLineEdit>("EditChartsSearch");
         search->setFocus();
         QTest::keyClick(search, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), ChartsPart<QTableView>("ListViewCharts"));
-        QVERIFY(FormCharts->SelectedIds().empty());
+        QVERIFY(CollectionWindow()->SelectedIds().empty());
         FakeDesktop().AnswerQuestions({QMessageBox::Yes});
         QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsDelete"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().Questions(), QStringList{"Delete the chart A?"});
@@ -322,9 +322,9 @@ private slots:
         QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsOpen"), Qt::LeftButton);
         FakeDesktop().AnswerQuestions({QMessageBox::Yes});
         QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsDelete"), Qt::LeftButton);
-        QCOMPARE(FormChart->windowTitle(), QString("Start from Chart"));
-        QVERIFY(FormChart->Modified());
-        FormChart->BtnChartSaveClick();
+        QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart"));
+        QVERIFY(ChartWindow()->Modified());
+        ChartWindow()->BtnChartSaveClick();
         QCOMPARE(Collection().Count(), 1);
     }
 
@@ -340,7 +340,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, nameAfter);
         QFETCH(int, stored);
-        FormChart->ShowForm();
+        ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Changed");
         Retype(ChartPart<QLineEdit>("EditChartTime"), "12:00");
         FakeDesktop().AnswerQuestions({static_cast<QMessageBox::StandardButton>(answer)});
@@ -348,12 +348,12 @@ private slots:
         QCOMPARE(FakeDesktop().Questions(), QStringList{"Save the changes to the chart Changed?"});
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), nameAfter);
         QCOMPARE(Collection().Count(), stored);
-        QCOMPARE(FormChart->Modified(), answer == QMessageBox::Cancel);
+        QCOMPARE(ChartWindow()->Modified(), answer == QMessageBox::Cancel);
     }
 
     void unsavedChangesAreAskedAboutBeforeAnotherChartOpens() {
         StoreAndShow({"Other"});
-        FormChart->ShowForm();
+        ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "");
         Retype(ChartPart<QLineEdit>("EditChartPlace"), "Typed, not saved");
         SelectNames({"Other"});
@@ -370,22 +370,22 @@ private slots:
     }
 
     void aChartWhoseTimeDoesNotReadIsNotSavedAndSaysWhy() {
-        FormChart->ShowForm();
+        ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "No time");
         Retype(ChartPart<QLineEdit>("EditChartLatitude"), "95 N");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().LastMessageText(), QString("'' is not a valid time."));
         QCOMPARE(Collection().Count(), 0);
-        QVERIFY(FormChart->Modified());
+        QVERIFY(ChartWindow()->Modified());
         // A latitude that does not read is kept as typed.
         Retype(ChartPart<QLineEdit>("EditChartTime"), "7:00");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(Collection().Count(), 1);
-        QCOMPARE(FormChart->StoredChart().LatitudeText, std::string("95 N"));
+        QCOMPARE(ChartWindow()->StoredChart().LatitudeText, std::string("95 N"));
     }
 
     void leavingTheProgramAsksAndCancelKeepsItRunning() {
-        FormChart->ShowForm();
+        ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Unsaved");
         Retype(ChartPart<QLineEdit>("EditChartTime"), "6:15");
         FakeDesktop().AnswerQuestions({QMessageBox::Cancel});
@@ -401,7 +401,7 @@ private slots:
         FakeDesktop().AnswerQuestions({QMessageBox::Yes});
         QVERIFY(MessageLoopEndsBy([] { FormZodiac->Exit1Click(); }));
         QCOMPARE(Collection().Count(), 1);
-        QVERIFY(!FormChart->Modified());
+        QVERIFY(!ChartWindow()->Modified());
     }
 };
 

@@ -28,7 +28,7 @@ QByteArray Contents(const QString& file) {
 void ShowCollection() {
     QVERIFY(ActivateMainWindow());
     QVERIFY(TriggerAction(FormZodiac, "Charts1"));
-    QTRY_VERIFY(FormCharts->isVisible());
+    QTRY_VERIFY(CollectionWindow()->isVisible());
 }
 
 // Exports as "E&xport ..." does, into the data folder's file of that name.

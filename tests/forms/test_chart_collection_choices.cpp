@@ -12,16 +12,16 @@ namespace {
 // The chart window showing a new chart of that name, born at 08:15.
 void ShowNewChart(const QString& name) {
     QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
-    QTRY_VERIFY(FormChart->isVisible());
+    QTRY_VERIFY(ChartWindow()->isVisible());
     Retype(ChartPart<QLineEdit>("EditChartName"), name);
     Retype(ChartPart<QLineEdit>("EditChartTime"), "08:15");
 }
 
 void SaveByKey() {
-    FormChart->activateWindow();
-    QApplication::setActiveWindow(FormChart);
-    QVERIFY(QTest::qWaitForWindowActive(FormChart));
-    QTest::keyClick(FormChart, Qt::Key_S, Qt::ControlModifier);
+    ChartWindow()->activateWindow();
+    QApplication::setActiveWindow(ChartWindow());
+    QVERIFY(QTest::qWaitForWindowActive(ChartWindow()));
+    QTest::keyClick(ChartWindow(), Qt::Key_S, Qt::ControlModifier);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(place->text(), QString("Liverpool, England, United Kingdom"));
         SaveByKey();
         QVERIFY(FakeDesktop().Messages().isEmpty());
-        const TChartRecord saved = Collection().Load(FormChart->StoredChart().Id);
+        const TChartRecord saved = Collection().Load(ChartWindow()->StoredChart().Id);
         QCOMPARE(saved.Place, std::string("Liverpool, England, United Kingdom"));
         QCOMPARE(saved.Zone, std::string("Europe/London"));
         QCOMPARE(QString::fromStdString(saved.LatitudeText),
@@ -49,7 +49,7 @@ private slots:
         QVERIFY(saved.Latitude > 53.3 && saved.Latitude < 53.5);
         QVERIFY(saved.Longitude < -2.9 && saved.Longitude > -3.1);
         // Another chart's matches and nearest place do not stay beside it when it opens.
-        FormChart->BtnChartNewClick();
+        ChartWindow()->BtnChartNewClick();
         // The matches close when the user goes on to another field: coordinates first.
         Retype(ChartPart<QLineEdit>("EditChartLatitude"), "53 00 N");
         Retype(ChartPart<QLineEdit>("EditChartLongitude"), "3 00 W");
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(ChartPart<QListView>("ListBoxChartPlaces")->isVisible());
         QVERIFY(!ChartPart<QLabel>("LabelChartNearest")->text().isEmpty());
         FakeDesktop().AnswerQuestions({QMessageBox::No});
-        QVERIFY(FormChart->OpenChart(saved.Id));
+        QVERIFY(ChartWindow()->OpenChart(saved.Id));
         QCOMPARE(place->text(), QString("Liverpool, England, United Kingdom"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartLatitude")->text(),
                  QString::fromStdString(saved.LatitudeText));
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(!ChartPart<QListView>("ListBoxChartPlaces")->isVisible());
         QVERIFY(ChartPart<QLabel>("LabelChartNearest")->text().isEmpty());
         QVERIFY(!ChartPart<QPushButton>("BtnChartNearestZone")->isEnabled());
-        QVERIFY(!FormChart->Modified());
+        QVERIFY(!ChartWindow()->Modified());
     }
 
     void everyLotIsKeptByItsCaption_data() {
@@ -87,13 +87,13 @@ private slots:
         QCOMPARE(lots->ItemIndex(), item);
         SaveByKey();
         QVERIFY(FakeDesktop().Messages().isEmpty());
-        const int64_t id = FormChart->StoredChart().Id;
+        const int64_t id = ChartWindow()->StoredChart().Id;
         QCOMPARE(QString::fromStdString(Collection().Load(id).Lot), caption);
         // Another Lot shown, then the chart opened again.
-        FormChart->BtnChartNewClick();
+        ChartWindow()->BtnChartNewClick();
         QTest::mouseClick(lots->Item((item + 3) % lots->Count()), Qt::LeftButton);
         FakeDesktop().AnswerQuestions({QMessageBox::No});
-        QVERIFY(FormChart->OpenChart(id));
+        QVERIFY(ChartWindow()->OpenChart(id));
         QCOMPARE(lots->ItemIndex(), item);
     }
 };

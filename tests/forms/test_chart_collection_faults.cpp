@@ -24,9 +24,9 @@ void Write(const QString& file, const QByteArray& bytes) {
 void OpenCollectionWindow() {
     QVERIFY(ActivateMainWindow());
     QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(FormCharts != nullptr && FormCharts->isVisible());
+    QTRY_VERIFY(CollectionWindow() != nullptr && CollectionWindow()->isVisible());
     // The charts are read in steps after the window is shown.
-    QTRY_VERIFY(!FormCharts->Loading());
+    QTRY_VERIFY(!CollectionWindow()->Loading());
 }
 
 } // namespace
@@ -85,7 +85,7 @@ private slots:
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().LastMessageText(), reason);
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Not lost"));
-        QVERIFY(FormChart->Modified());
+        QVERIFY(ChartWindow()->Modified());
         // Everything else works as before.
         QVERIFY(!ListWith(TListingInput()).isEmpty());
     }

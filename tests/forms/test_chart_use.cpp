@@ -12,7 +12,7 @@ class TestChartUse : public QObject {
 private slots:
     void initTestCase() { StartForChartWindowTests(); }
     void init() { OpenChartWindowOnTheDefaultChart(); }
-    void cleanup() { FormChart->hide(); }
+    void cleanup() { ChartWindow()->hide(); }
 
     void useFillsTheMainWindowAndListsFromTheLotsSign_data() {
         QTest::addColumn<int>("lot");
@@ -34,7 +34,7 @@ private slots:
         ChartPart<TRadioGroup>("RGChartLot")->Item(lot)->click();
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartUse"), Qt::LeftButton);
         const TFormZodiac& f = *FormZodiac;
-        QVERIFY(!FormChart->isVisible());
+        QVERIFY(!ChartWindow()->isVisible());
         QCOMPARE(f.EditName->text(), QString("Native"));
         QCOMPARE(f.SpinEditYear->Value(), 2000);
         QCOMPARE(f.ComboBoxMonth->currentText(), QString("January"));
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(ChartPart<TChartView>("ListBoxChart")->accessibleDescription(), sect);
         QVERIFY(ChartLines()[TChartModel::LotRow(lot)].endsWith(" " + sign));
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartUse"), Qt::LeftButton);
-        QVERIFY(!FormChart->isVisible());
+        QVERIFY(!ChartWindow()->isVisible());
         const TFormZodiac& f = *FormZodiac;
         QCOMPARE(f.ComboBoxStartSign->currentText(), sign);
         QCOMPARE(Lines(f.ListBoxOrvanel).value(3), sign + " major and sub begin 1/1/2000");
@@ -139,15 +139,15 @@ private slots:
             message = "February 31, 2000 is not a date of the calendar";
         }
         const QStringList before = MainWindowState();
-        Retype(FindChildByName<QWidget>(FormChart, field), text);
+        Retype(FindChildByName<QWidget>(ChartWindow(), field), text);
         QCOMPARE(ChartPart<QLabel>("LabelChartMessage")->text(), message);
         QVERIFY(ChartLines().isEmpty());
         QVERIFY(ChartPart<QLabel>("LabelChartSect")->text().isEmpty());
         QVERIFY(ChartPart<TChartView>("ListBoxChart")->accessibleDescription().isEmpty());
-        QVERIFY(!FormChart->Chart());
+        QVERIFY(!ChartWindow()->Chart());
         QVERIFY(!ChartPart<QPushButton>("BtnChartUse")->isEnabled());
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartUse"), Qt::LeftButton);
-        QVERIFY(FormChart->isVisible());
+        QVERIFY(ChartWindow()->isVisible());
         QCOMPARE(MainWindowState(), before);
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }

@@ -41,18 +41,18 @@ class TestChartWindow : public QObject {
 private slots:
     void initTestCase() { StartForChartWindowTests(); }
     void init() { OpenChartWindowOnTheDefaultChart(); }
-    void cleanup() { FormChart->hide(); }
+    void cleanup() { ChartWindow()->hide(); }
 
     void controlKOpensTheOneWindowThatKeepsItsFields() {
-        TFormChart* first = FormChart;
+        TFormChart* first = ChartWindow();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Kept");
-        FormChart->hide();
+        ChartWindow()->hide();
         QVERIFY(ActivateMainWindow());
         QVERIFY(TriggerAction(FormZodiac, "StartFromChart1"));
-        QCOMPARE(FormChart, first);
-        QVERIFY(FormChart->isVisible());
+        QCOMPARE(ChartWindow(), first);
+        QVERIFY(ChartWindow()->isVisible());
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Kept"));
-        QCOMPARE(Application->Forms().back(), FormChart);
+        QCOMPARE(Application->Forms().back(), ChartWindow());
     }
 
     void typedBirthDataShowsTheChart() {
@@ -261,10 +261,10 @@ private slots:
 
     void closeAndEscapeHideTheWindow() {
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartClose"), Qt::LeftButton);
-        QVERIFY(!FormChart->isVisible());
-        FormChart->ShowForm();
-        QTest::keyClick(FormChart, Qt::Key_Escape);
-        QVERIFY(!FormChart->isVisible());
+        QVERIFY(!ChartWindow()->isVisible());
+        ChartWindow()->ShowForm();
+        QTest::keyClick(ChartWindow(), Qt::Key_Escape);
+        QVERIFY(!ChartWindow()->isVisible());
     }
 };
 

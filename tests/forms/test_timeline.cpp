@@ -23,7 +23,7 @@ private slots:
     void opensFromTheMenuOnlyOnceAListingIsShownAndFollowsRelistingAndClearing() {
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
         QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 6)));
-        TFormTimeline* const opened = FormTimeline;
+        TFormTimeline* const opened = TimelineWindow();
         QCOMPARE(View().Bands().Majors.size(), std::size_t{6});
         QCOMPARE(View().Bands().Subs.size(), static_cast<std::size_t>(DataLines().size()));
         QCOMPARE(View().ListingEnd(), FormZodiac->ListBoxOrvanel->Lines().ListingEnd());
@@ -41,10 +41,10 @@ private slots:
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
         QVERIFY(View().IsEmpty());
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
-        QVERIFY(!FormTimeline->SaveTimelineAs1->isEnabled());
+        QVERIFY(!TimelineWindow()->SaveTimelineAs1->isEnabled());
         // Opened again, it is the same window.
         QVERIFY(OpenTimelineUnsizedOn(Input(0, TYearType::Egyptian, 2)));
-        QCOMPARE(FormTimeline, opened);
+        QCOMPARE(TimelineWindow(), opened);
     }
 
     void aRelistingOfTheSamePeriodsKeepsTheZoomAndSelectionAndAnotherStartsAfresh() {
@@ -62,8 +62,8 @@ private slots:
         QCOMPARE(View().Selection().Bar, selected.Bar);
         QCOMPARE(View().Selection().Band, selected.Band);
         const QString line = DataLines()[static_cast<qsizetype>(entry)].trimmed();
-        QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends "),
-                 qPrintable(FormTimeline->LabelTimelineStatus->text()));
+        QVERIFY2(TimelineWindow()->LabelTimelineStatus->text().startsWith(line + "; ends "),
+                 qPrintable(TimelineWindow()->LabelTimelineStatus->text()));
 
         // The clock moving on and the marks switched off and on keep them too.
         FormZodiac->RefreshNow();
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(View().Selection().Bar, std::ptrdiff_t{-1});
         QCOMPARE(View().Scale(),
                  FitScale(View().ListingStart(), View().ListingEnd(), View().width()));
-        QVERIFY(FormTimeline->LabelTimelineStatus->text().isEmpty());
+        QVERIFY(TimelineWindow()->LabelTimelineStatus->text().isEmpty());
 
         // The user's clear forgets the zoom: listing the same again starts afresh.
         QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
@@ -186,8 +186,9 @@ private slots:
         // The period ends where the next line begins: its date is that line's date.
         const QString nextLine = DataLines()[static_cast<qsizetype>(entry + 1)];
         const QString nextDate = nextLine.section(' ', -1);
-        QVERIFY2(FormTimeline->LabelTimelineStatus->text().startsWith(line + "; ends " + nextDate),
-                 qPrintable(FormTimeline->LabelTimelineStatus->text()));
+        QVERIFY2(
+            TimelineWindow()->LabelTimelineStatus->text().startsWith(line + "; ends " + nextDate),
+            qPrintable(TimelineWindow()->LabelTimelineStatus->text()));
 
         // The fixed clock's 2024 lies in the first major, Cancer, but not in its first
         // sub period, which the major line also begins: the major ends where the
@@ -195,13 +196,13 @@ private slots:
         const QStringList lines = DataLines();
         const QString secondMajor = Containing(lines, " major ").at(1);
         QTest::mouseClick(&View(), Qt::LeftButton, {}, CentreOf(TBand::Majors, 0));
-        QCOMPARE(FormTimeline->LabelTimelineStatus->text(),
+        QCOMPARE(TimelineWindow()->LabelTimelineStatus->text(),
                  lines[0] + "; ends " + secondMajor.section(' ', -1) + " (peak; now)");
         QTest::keyClick(&View(), Qt::Key_Down);
-        QCOMPARE(FormTimeline->LabelTimelineStatus->text(),
+        QCOMPARE(TimelineWindow()->LabelTimelineStatus->text(),
                  lines[0] + "; ends " + lines[1].section(' ', -1) + " (peak)");
         QTest::keyClick(&View(), Qt::Key_N);
-        QVERIFY(FormTimeline->LabelTimelineStatus->text().endsWith("now)"));
+        QVERIFY(TimelineWindow()->LabelTimelineStatus->text().endsWith("now)"));
     }
 
     void aDoubleClickListsTheSameLevel3And4PeriodsAsTheMainListsDoubleClick() {

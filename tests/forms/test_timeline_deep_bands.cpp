@@ -190,9 +190,9 @@ private slots:
         // The keyboard: the selected bar's tip says what the status line says.
         QTest::keyClick(&View(), Qt::Key_Right);
         QVERIFY(tip->isVisible());
-        QCOMPARE(tip->text(), FormTimeline->LabelTimelineStatus->text());
+        QCOMPARE(tip->text(), TimelineWindow()->LabelTimelineStatus->text());
         QTest::keyClick(&View(), Qt::Key_Up);
-        QCOMPARE(tip->text(), FormTimeline->LabelTimelineStatus->text());
+        QCOMPARE(tip->text(), TimelineWindow()->LabelTimelineStatus->text());
         QVERIFY(tip->text().contains(" major and sub begin "));
         // Another listing: the tip of a period of this one goes.
         QVERIFY(tip->isVisible());

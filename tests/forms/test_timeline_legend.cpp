@@ -69,7 +69,7 @@ private slots:
 
     void theLegendNamesEachMarkAsTheMarksColumnDoesAndTheSignPeaksCountFrom() {
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 6)));
-        auto* legend = FormTimeline->findChild<TTimelineLegend*>("LegendTimeline");
+        auto* legend = TimelineWindow()->findChild<TTimelineLegend*>("LegendTimeline");
         QVERIFY(legend != nullptr);
         QVERIFY(legend->isVisible());
         // Along the foot, below the last band, across the width.
@@ -117,7 +117,7 @@ private slots:
             deepestSeen.insert(deepest);
             for (int32_t level = 1; level <= 4; ++level) {
                 QLabel* label =
-                    FormTimeline->findChild<QLabel*>("LabelBandL" + QString::number(level));
+                    TimelineWindow()->findChild<QLabel*>("LabelBandL" + QString::number(level));
                 QVERIFY(label != nullptr);
                 QCOMPARE(label->isVisible(), level <= deepest);
                 if (level > deepest) {
@@ -134,12 +134,12 @@ private slots:
         });
         QCOMPARE(deepestSeen, (std::set<int32_t>{2, 3, 4}));
         // Reached from the window as a screen reader goes, beside the view's bars.
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(FormTimeline);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(TimelineWindow());
         for (const char* name : {"L1", "L2", "L3", "L4", "Legend", "peak"}) {
             QVERIFY2(ReachedInTree(window, name), qPrintable(name));
         }
         QTest::mouseClick(FormZodiac->BtnClearList, Qt::LeftButton);
-        QVERIFY(!FormTimeline->findChild<QLabel*>("LabelBandL1")->isVisible());
+        QVERIFY(!TimelineWindow()->findChild<QLabel*>("LabelBandL1")->isVisible());
     }
 
     void signLabelsNeverOutgrowTheirBarsAtAnyZoomInAnyBand() {
@@ -157,7 +157,7 @@ private slots:
                                         .arg(label.Text)
                                         .arg(width)
                                         .arg(label.Bar.width())));
-                QVERIFY(label.Bar.left() >= FormTimeline->TimelinePane->BandLabel(1)->width());
+                QVERIFY(label.Bar.left() >= TimelineWindow()->TimelinePane->BandLabel(1)->width());
                 ++labelled[label.Level];
             }
         });
@@ -230,15 +230,15 @@ private slots:
         QTemporaryDir folder;
         const QString png = folder.filePath("timeline.png");
         FakeDesktop().AnswerSaveDialog(png, 0);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         const QImage image(png);
         QVERIFY(!image.isNull());
-        const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
+        const qreal ratio = TimelineWindow()->windowHandle()->devicePixelRatio();
         // The legend and each band label as they show in the window, pixel for pixel.
-        const auto* legend = FormTimeline->findChild<QWidget*>("LegendTimeline");
-        std::vector<QWidget*> parts = {FormTimeline->findChild<QWidget*>("LegendTimeline")};
+        const auto* legend = TimelineWindow()->findChild<QWidget*>("LegendTimeline");
+        std::vector<QWidget*> parts = {TimelineWindow()->findChild<QWidget*>("LegendTimeline")};
         for (int32_t level = 1; level <= 3; ++level) {
-            parts.push_back(FormTimeline->TimelinePane->BandLabel(level));
+            parts.push_back(TimelineWindow()->TimelinePane->BandLabel(level));
         }
         for (QWidget* part : parts) {
             const QImage shown = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -249,7 +249,7 @@ private slots:
 
         const QString svg = folder.filePath("timeline.svg");
         FakeDesktop().AnswerSaveDialog(svg, 2);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QVERIFY(QSvgRenderer(svg).isValid());
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -21,8 +21,8 @@ private slots:
         // From 2000 the fixed clock's 2024 lies in the first major, Cancer, whose sub
         // periods go on past the bond's loosing.
         QVERIFY(OpenTimelineUnsizedOn(Input(3, TYearType::Valens, 10)));
-        FormTimeline->resize(1200, 400);
-        QTRY_COMPARE(View().width(), FormTimeline->centralWidget()->width());
+        TimelineWindow()->resize(1200, 400);
+        QTRY_COMPARE(View().width(), TimelineWindow()->centralWidget()->width());
         QTest::keyClick(&View(), Qt::Key_Home);
         for (int step = 0; step < 8; ++step) {
             QTest::keyClick(&View(), Qt::Key_Plus, Qt::ControlModifier);
@@ -100,10 +100,10 @@ private slots:
         QTemporaryDir folder;
         const QString png = folder.filePath("timeline.png");
         FakeDesktop().AnswerSaveDialog(png, 0);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QImage image(png);
         QVERIFY(!image.isNull());
-        const qreal ratio = FormTimeline->windowHandle()->devicePixelRatio();
+        const qreal ratio = TimelineWindow()->windowHandle()->devicePixelRatio();
         QCOMPARE(image.size(), View().size() * ratio);
         // The tenth sign from Cancer is Aries, the tenth major.
         const std::ptrdiff_t tenth =
@@ -118,7 +118,7 @@ private slots:
         const QString wide = folder.filePath("wide.png");
         FakeDesktop().AnswerSaveDialog(wide, 1);
         FakeDesktop().AnswerNumber(2400);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QCOMPARE(FakeDesktop().NumberStart(), View().width());
         const QImage wideImage(wide);
         QCOMPARE(wideImage.size(), QSize(2400, View().height()) * ratio);
@@ -129,12 +129,12 @@ private slots:
         // Cancelling the width writes nothing.
         FakeDesktop().AnswerSaveDialog(folder.filePath("cancelled.png"), 1);
         FakeDesktop().AnswerNumber(std::nullopt);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QVERIFY(!QFile::exists(folder.filePath("cancelled.png")));
 
         const QString svg = folder.filePath("timeline.svg");
         FakeDesktop().AnswerSaveDialog(svg, 2);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
         QFile file(svg);
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(labels >= 10);
         QVERIFY(FakeDesktop().Messages().isEmpty());
 
-        QCOMPARE(FakeDesktop().SaveDialogOwner(), FormTimeline);
+        QCOMPARE(FakeDesktop().SaveDialogOwner(), TimelineWindow());
 
         // A file that cannot be written is told, and nothing is left behind. With the
         // stay-on-top sub-period window shown, the dialogs go to it, or it would cover
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(FormLevel3->isVisible());
         const QString unwritable = folder.filePath("missing/timeline.png");
         FakeDesktop().AnswerSaveDialog(unwritable, 0);
-        QVERIFY(TriggerAction(FormTimeline, "SaveTimelineAs1"));
+        QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QCOMPARE(ModalOwnerFor(FakeDesktop().SaveDialogOwner()), FormLevel3);
         QCOMPARE(FakeDesktop().Messages().size(), 1);
         QCOMPARE(ModalOwnerFor(FakeDesktop().Messages().front().Owner.data()), FormLevel3);

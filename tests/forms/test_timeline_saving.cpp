@@ -40,7 +40,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, filter);
         QVERIFY(OpenTimelineOn(Input(3, TYearType::Valens, 3)));
-        QWidget* owner = window == "FormZodiac" ? static_cast<QWidget*>(FormZodiac) : FormTimeline;
+        QWidget* owner =
+            window == "FormZodiac" ? static_cast<QWidget*>(FormZodiac) : TimelineWindow();
         QTemporaryDir folder;
         const QString unwritable = folder.filePath("missing/" + file);
         FakeDesktop().AnswerSaveDialog(unwritable, filter);

@@ -125,10 +125,10 @@ private slots:
     }
 
     void theChartAndTimelineWindowsAreNotCreatedAtStartUp() {
-        QCOMPARE(FormChart, nullptr);
-        QCOMPARE(FormTimeline, nullptr);
+        QCOMPARE(ChartWindow(), nullptr);
+        QCOMPARE(TimelineWindow(), nullptr);
         // Nor the collection's window, nor any connection to its database.
-        QCOMPARE(FormCharts, nullptr);
+        QCOMPARE(CollectionWindow(), nullptr);
         QVERIFY(QSqlDatabase::connectionNames().isEmpty());
         QCOMPARE(Application->Forms().size(), std::size_t{3});
     }

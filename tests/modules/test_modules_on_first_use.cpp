@@ -2,21 +2,26 @@
 // loading any of them or their libraries, and loads each from beside itself on the
 // first use of what it holds. This executable links only what the program links and
 // sits where the program sits. The chart collection's module brings Qt SQL; its
-// SQLite driver and library are loaded at the collection's first opening. The help
-// viewer and the Tools menu's windows are modules too, loaded by their commands.
+// SQLite driver and library are loaded at the collection's first opening. A module
+// that cannot be loaded fails at once and says which file and why: every error box
+// is recorded instead of shown, so a test fails with its text and never waits on it.
 
 #include "app/Startup.h"
 #include "chart/Chart.h"
 #include "collection/CollectionModule.h"
 #include "desktop/Application.h"
+#include "desktop/Desktop.h"
+#include "desktop/Handlers.h"
 #include "desktop/SvgModule.h"
 #include "forms/ListPrinter.h"
 #include "forms/ZodiacF.h"
 #include "listviews/ListingView.h"
+#include "rtl/Modules.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <dlfcn.h>
@@ -42,6 +47,15 @@ QWidget* TopLevel(const QString& name) {
     return nullptr;
 }
 
+// Records the error boxes that the program would show.
+class TRecordingDesktop : public TDesktop {
+public:
+    void MessageBox(QWidget*, QMessageBox::Icon, const QString&, const QString& text) override {
+        Messages.append(text);
+    }
+    QStringList Messages;
+};
+
 QByteArray SqliteDriver() {
     return (QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/sqldrivers/libqsqlite.so").toUtf8();
 }
@@ -57,19 +71,27 @@ private slots:
         static char name[] = "test_modules_on_first_use";
         static char* argv[] = {name, nullptr};
         FApplication = std::make_unique<TApplication>(argc, argv);
+        SetDesktop(&FDesktop);
         StartProgram(*FApplication);
         FormZodiac->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormZodiac));
     }
-    void cleanupTestCase() { FApplication.reset(); }
+    void cleanupTestCase() {
+        FApplication.reset();
+        SetDesktop(nullptr);
+    }
+    void init() { FDesktop.Messages.clear(); }
+    // A module that could not be loaded showed its reason in an error box.
+    void cleanup() {
+        QVERIFY2(FDesktop.Messages.isEmpty(), qPrintable(FDesktop.Messages.join('\n')));
+    }
 
     void StartUpLoadsNoModuleNorItsLibrary_data() {
         QTest::addColumn<QString>("library");
         for (const char* library :
              {"liborvanel-print.so", "liborvanel-svg.so", "liborvanel-ephemeris.so",
-              "liborvanel-collection.so", "liborvanel-help.so", "liborvanel-tools.so",
-              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0", "libQt6Sql.so.6",
-              "libsqlite3.so.0"}) {
+              "liborvanel-collection.so", "libQt6PrintSupport.so.6", "libcups.so.2",
+              "libswe.so.2.0", "libQt6Sql.so.6", "libsqlite3.so.0"}) {
             QTest::newRow(library) << QString(library);
         }
         QTest::newRow("the SQLite driver") << QString(SqliteDriver());
@@ -99,8 +121,8 @@ private slots:
         QVERIFY(Loaded("libswe.so.2.0"));
     }
 
-    // The program holds none of the Tools menu's windows: the command loads them.
-    void EachToolsCommandLoadsTheToolsModuleAndShowsItsWindow_data() {
+    // The Tools menu's windows are the program's own: their commands load no module.
+    void EachToolsCommandShowsItsWindow_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
         for (const auto& [command, window] :
@@ -109,7 +131,7 @@ private slots:
             QTest::newRow(window) << QString(command) << QString(window);
         }
     }
-    void EachToolsCommandLoadsTheToolsModuleAndShowsItsWindow() {
+    void EachToolsCommandShowsItsWindow() {
         QFETCH(QString, command);
         QFETCH(QString, window);
         auto* action = FormZodiac->findChild<QAction*>(command);
@@ -120,14 +142,12 @@ private slots:
         }
         QVERIFY(action->isEnabled());
         action->trigger();
-        QVERIFY(Loaded("liborvanel-tools.so"));
         QWidget* shown = TopLevel(window);
         QVERIFY2(shown != nullptr && shown->isVisible(), qPrintable(window + " is not shown"));
         shown->hide();
     }
-    void HelpLoadsTheHelpModuleAndShowsTheViewer() {
+    void HelpShowsTheViewer() {
         Application->HelpContext(0);
-        QVERIFY(Loaded("liborvanel-help.so"));
         QWidget* viewer = TopLevel("HelpViewer");
         QVERIFY(viewer != nullptr && viewer->isVisible());
         viewer->hide();
@@ -144,7 +164,31 @@ private slots:
         QVERIFY(Loaded("libsqlite3.so.0"));
     }
 
+    // A module the loader refuses (built to call a function nothing defines), and
+    // one that is not there: the error box names the file and the loader's reason.
+    void AModuleThatCannotLoadSaysWhichAndWhy_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("an undefined symbol")
+            << "broken"
+            << QStringList{"liborvanel-broken.so",
+                           "undefined symbol: OrvanelFunctionNobodyDefines"};
+        QTest::newRow("no file") << "absent"
+                                 << QStringList{"liborvanel-absent.so", "it is not installed"};
+    }
+    void AModuleThatCannotLoadSaysWhichAndWhy() {
+        QFETCH(QString, module);
+        QFETCH(QStringList, said);
+        RunHandler([&module] { ModuleEntry(module.toStdString()); });
+        const QStringList shown = std::exchange(FDesktop.Messages, {});
+        QCOMPARE(shown.size(), 1);
+        for (const QString& part : said) {
+            QVERIFY2(shown.front().contains(part), qPrintable(shown.front()));
+        }
+    }
+
 private:
+    TRecordingDesktop FDesktop;
     std::unique_ptr<TApplication> FApplication;
 };
 
