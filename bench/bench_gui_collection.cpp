@@ -14,8 +14,8 @@
 #include "collection/ChartStore.h"
 #include "collection/ChartsModel.h"
 #include "forms/ChartF.h"
-#include "forms/ChartsF.h"
-#include "forms/Collection.h"
+#include "forms/CollectionF.h"
+#include "forms/SharedCollection.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -72,7 +72,7 @@ std::vector<TChartRecord> ManyCharts(int count, unsigned seed) {
 }
 
 void OpenTheWindowToItsFirstRows(benchmark::State& state) {
-    std::unique_ptr<TFormCharts> form;
+    std::unique_ptr<TFormCollection> form;
     for (auto _ : state) {
         // Closing the last window and its store is not part of opening: a fresh
         // store each time opens the file as at the first use.
@@ -80,7 +80,7 @@ void OpenTheWindowToItsFirstRows(benchmark::State& state) {
         form.reset();
         delete &Collection();
         state.ResumeTiming();
-        form = std::make_unique<TFormCharts>(*FormZodiac);
+        form = std::make_unique<TFormCollection>(*FormZodiac);
         form->ShowForm();
         form->repaint();
         benchmark::DoNotOptimize(form->ListViewCharts->model()->rowCount());
@@ -103,7 +103,7 @@ BENCHMARK(OpenTheWindowToItsFirstRows)
 void OpenTheWindowUntilEveryChartIsRead(benchmark::State& state) {
     for (auto _ : state) {
         delete &Collection();
-        TFormCharts form(*FormZodiac);
+        TFormCollection form(*FormZodiac);
         form.ShowForm();
         while (form.Loading()) {
             QApplication::processEvents();
@@ -117,9 +117,9 @@ BENCHMARK(OpenTheWindowUntilEveryChartIsRead)
     ->Repetitions(3);
 
 // The collection window shown with every chart read.
-TFormCharts& ShowEveryChart() {
+TFormCollection& ShowEveryChart() {
     FormZodiac->Charts1Click();
-    auto& form = *Application->FindForm<TFormCharts>("FormCharts");
+    auto& form = *Application->FindForm<TFormCollection>("FormCharts");
     while (form.Loading()) {
         QApplication::processEvents();
     }
@@ -129,7 +129,7 @@ TFormCharts& ShowEveryChart() {
 // One keystroke: 0 types the next letter of a name (the search narrows), 1 deletes
 // the last letter (a search of every chart again).
 void SearchKeystroke(benchmark::State& state) {
-    TFormCharts& charts = ShowEveryChart();
+    TFormCollection& charts = ShowEveryChart();
     QLineEdit* search = charts.EditChartsSearch;
     for (auto _ : state) {
         state.PauseTiming();
@@ -175,7 +175,7 @@ BENCHMARK(SaveOneChart)
 // store's save and the list's update together. 0 saves a new chart each time, 1
 // the same chart again.
 void SaveFromTheChartWindow(benchmark::State& state) {
-    TFormCharts& charts = ShowEveryChart();
+    TFormCollection& charts = ShowEveryChart();
     FormZodiac->StartFromChart1Click();
     TFormChart& chart = *Application->FindForm<TFormChart>("FormChart");
     chart.EditChartTime->setText("10:30");
@@ -225,7 +225,7 @@ void ImportIntoTheFullCollection(benchmark::State& state) {
     out.open(QIODevice::WriteOnly);
     out.write(QByteArray::fromStdString(WriteAaf(ManyCharts(50000, 11)).Text));
     out.close();
-    TFormCharts& charts = ShowEveryChart();
+    TFormCollection& charts = ShowEveryChart();
     for (auto _ : state) {
         const int64_t before = Collection().Rows().back().Id;
         charts.ImportCharts(file);

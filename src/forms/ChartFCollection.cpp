@@ -12,7 +12,7 @@
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"
-#include "forms/Collection.h"
+#include "forms/SharedCollection.h"
 #include "forms/ToolContext.h"
 #include "rtl/TimeFormat.h"
 #include "rtl/TimeText.h"

@@ -2,10 +2,8 @@
 
 #include "desktop/Application.h"
 #include "forms/ChartF.h"
-#include "forms/ChartsF.h"
+#include "forms/CollectionF.h"
 #include "forms/TimelineF.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -21,7 +19,7 @@ template <class TForm> TForm& MadeOnFirstUse(QPointer<TForm>& form, TToolContext
 TToolWindows::TToolWindows(TToolContext& context) : FContext(context) {}
 
 TToolWindows::~TToolWindows() {
-    if (Application != nullptr && !FChartWindows.empty()) {
+    if (Application != nullptr && FChartWindow != nullptr) {
         Application->OnCloseQuery = nullptr;
     }
 }
@@ -39,19 +37,14 @@ void TToolWindows::ShowTimelineWindow() {
     MadeOnFirstUse(FTimelineWindow, FContext).ShowForm();
 }
 
-TFormChart& TToolWindows::NewChartWindow() {
-    if (FChartWindows.empty()) {
-        Application->OnCloseQuery = [this] { return AskToSaveChanges(); };
-    }
-    FChartWindows.emplace_back(Application->NewForm<TFormChart>(FContext));
-    return *FChartWindows.back();
-}
-
 TFormChart& TToolWindows::ChartWindow() {
-    const auto first =
-        std::find_if(FChartWindows.begin(), FChartWindows.end(),
-                     [](const QPointer<TFormChart>& form) { return form != nullptr; });
-    return first != FChartWindows.end() ? **first : NewChartWindow();
+    if (FChartWindow == nullptr) {
+        // Its unsaved changes are asked about before the program ends.
+        Application->OnCloseQuery = [form = &FChartWindow] {
+            return *form == nullptr || (*form)->AskToSaveChanges();
+        };
+    }
+    return MadeOnFirstUse(FChartWindow, FContext);
 }
 
 void TToolWindows::OpenStoredChart(int64_t id) {
@@ -65,16 +58,7 @@ void TToolWindows::ChartSaved(int64_t id) {
 }
 
 void TToolWindows::ChartsDeleted(const std::vector<int64_t>& ids) {
-    for (const QPointer<TFormChart>& form : FChartWindows) {
-        if (form != nullptr) {
-            form->ChartsDeleted(ids);
-        }
+    if (FChartWindow != nullptr) {
+        FChartWindow->ChartsDeleted(ids);
     }
-}
-
-bool TToolWindows::AskToSaveChanges() const {
-    return std::all_of(FChartWindows.begin(), FChartWindows.end(),
-                       [](const QPointer<TFormChart>& form) {
-                           return form == nullptr || form->AskToSaveChanges();
-                       });
 }

@@ -1,22 +1,22 @@
 #pragma once
 // The Tools menu's windows of one main window: the chart window, the chart
 // collection window and the timeline, each made on its first use (never at start-up)
-// with the context it is handed, and the news they pass to each other. More chart
-// windows may be made beside the first; the collection opens its charts in the first.
+// with the context it is handed, and the news they pass to each other. Before the
+// program ends, the chart window asks about its unsaved changes.
 
 #include <QPointer>
 #include <cstdint>
 #include <vector>
 
 class TFormChart;
-class TFormCharts;
+class TFormCollection;
 class TFormTimeline;
 class TToolContext;
 
 class TToolWindows {
 public:
     explicit TToolWindows(TToolContext& context);
-    // Takes the chart windows' question back from the application.
+    // Takes the chart window's question back from the application.
     ~TToolWindows();
     TToolWindows(const TToolWindows&) = delete;
     TToolWindows& operator=(const TToolWindows&) = delete;
@@ -25,20 +25,16 @@ public:
     void ShowChartWindow();
     void ShowCollectionWindow();
     void ShowTimelineWindow();
-    // Another chart window, hidden, beside those made before.
-    TFormChart& NewChartWindow();
 
     void OpenStoredChart(int64_t id);
     void ChartSaved(int64_t id);
     void ChartsDeleted(const std::vector<int64_t>& ids);
 
 private:
+    // The chart window the commands and the collection use, made the first time.
     TFormChart& ChartWindow();
-    // The question on unsaved changes of every chart window, before the program ends.
-    bool AskToSaveChanges() const;
-
     TToolContext& FContext;
-    std::vector<QPointer<TFormChart>> FChartWindows;
-    QPointer<TFormCharts> FCollectionWindow;
+    QPointer<TFormChart> FChartWindow;
+    QPointer<TFormCollection> FCollectionWindow;
     QPointer<TFormTimeline> FTimelineWindow;
 };

@@ -7,8 +7,8 @@
 
 #include "collection/ChartStore.h"
 #include "collection/ChartsModel.h"
-#include "forms/ChartsF.h"
-#include "forms/Collection.h"
+#include "forms/CollectionF.h"
+#include "forms/SharedCollection.h"
 
 #include <QPlainTextEdit>
 #include <QTableView>

@@ -4,7 +4,7 @@
 
 #include "desktop/Application.h"
 #include "forms/ChartF.h"
-#include "forms/ChartsF.h"
+#include "forms/CollectionF.h"
 #include "forms/TimelineF.h"
 
 // The first chart window, which "Start from &Chart ..." and the collection use.
@@ -12,8 +12,8 @@ inline TFormChart* ChartWindow() {
     return Application->FindForm<TFormChart>("FormChart");
 }
 
-inline TFormCharts* CollectionWindow() {
-    return Application->FindForm<TFormCharts>("FormCharts");
+inline TFormCollection* CollectionWindow() {
+    return Application->FindForm<TFormCollection>("FormCharts");
 }
 
 inline TFormTimeline* TimelineWindow() {

@@ -151,6 +151,24 @@ private slots:
         QCOMPARE(MainWindowState(), before);
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }
+    // A chart window is made with a context, here the main window's, and any
+    // number of them can exist: each keeps its own chart, and each one's "&Use"
+    // lists from its own.
+    void aSecondChartWindowKeepsItsOwnChartAndListsFromIt() {
+        TFormChart second(*FormZodiac);
+        second.ShowForm();
+        Retype(FindChildByName<QLineEdit>(&second, "EditChartName"), "Second");
+        Retype(FindChildByName<QLineEdit>(&second, "EditChartLatitude"), "51 30 N");
+        Retype(FindChildByName<QLineEdit>(&second, "EditChartLongitude"), "0 07 W");
+        Retype(FindChildByName<TSpinEdit>(&second, "SpinEditChartYear"), "1990");
+        QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Native"));
+        QTest::mouseClick(FindChildByName<QPushButton>(&second, "BtnChartUse"), Qt::LeftButton);
+        QCOMPARE(FormZodiac->EditName->text(), QString("Second"));
+        QCOMPARE(FormZodiac->SpinEditYear->Value(), 1990);
+        QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Native"));
+        QCOMPARE(ChartPart<TSpinEdit>("SpinEditChartYear")->Value(), 2000);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
 };
 
 ORVANEL_TEST_MAIN(TestChartUse)

@@ -12,7 +12,7 @@
 #include "desktop/PrintDialog.h"
 #include "desktop/ProgramIcon.h"
 #include "forms/ChartF.h"
-#include "forms/ChartsF.h"
+#include "forms/CollectionF.h"
 #include "forms/TimelineF.h"
 #include "support/ListText.h"
 

@@ -1,4 +1,4 @@
-#include "forms/Collection.h"
+#include "forms/SharedCollection.h"
 
 #include "collection/CollectionModule.h"
 #include "desktop/Application.h"

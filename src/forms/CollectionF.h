@@ -24,10 +24,10 @@ class QTableView;
 class TChartsModel;
 class TToolContext;
 
-class TFormCharts : public QWidget {
+class TFormCollection : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormCharts(TToolContext& context);
+    explicit TFormCollection(TToolContext& context);
 
     // Opens the collection if need be and shows the window. The first time the
     // first rows show at once and the rest are read in steps while the window
@@ -69,7 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Building the window (ChartsFLayout.cpp).
+    // Building the window (CollectionFLayout.cpp).
     void CreateControls();
     void SizeColumns();
     void ArrangeControls();

@@ -1,6 +1,6 @@
 // The controls of the collection window, their arrangement, names and wiring.
 
-#include "forms/ChartsF.h"
+#include "forms/CollectionF.h"
 
 #include "collection/ChartsModel.h"
 #include "desktop/Accessibility.h"
@@ -28,7 +28,7 @@ template <class TControl> TControl* Named(TControl* control, const char* name) {
 
 } // namespace
 
-TFormCharts::TFormCharts(TToolContext& context) : FContext(context) {
+TFormCollection::TFormCollection(TToolContext& context) : FContext(context) {
     setObjectName("FormCharts");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -40,7 +40,7 @@ TFormCharts::TFormCharts(TToolContext& context) : FContext(context) {
     ConnectControls();
 }
 
-void TFormCharts::CreateControls() {
+void TFormCollection::CreateControls() {
     EditChartsSearch = Named(new QLineEdit(this), "EditChartsSearch");
     EditChartsSearch->setClearButtonEnabled(true);
     FModel = new TChartsModel(this);
@@ -80,7 +80,7 @@ void TFormCharts::CreateControls() {
     NameAfter(BtnChartsClose, "Close");
 }
 
-void TFormCharts::SizeColumns() {
+void TFormCollection::SizeColumns() {
     // The date, time and zone columns as wide as their widest texts, the name a
     // usual name's width; the place, the longest text, takes the rest.
     const QFontMetrics metrics = ListViewCharts->fontMetrics();
@@ -102,7 +102,7 @@ void TFormCharts::SizeColumns() {
     header->setSectionResizeMode(TChartsModel::PlaceColumn, QHeaderView::Stretch);
 }
 
-void TFormCharts::ArrangeControls() {
+void TFormCollection::ArrangeControls() {
     auto* search = new QHBoxLayout;
     auto* label = new QLabel("&Find:", this);
     label->setBuddy(EditChartsSearch);
@@ -124,7 +124,7 @@ void TFormCharts::ArrangeControls() {
     resize(760, 440);
 }
 
-void TFormCharts::ConnectControls() {
+void TFormCollection::ConnectControls() {
     ConnectHandler(EditChartsSearch, &QLineEdit::textChanged, this, [this] {
         FModel->SetFilter(EditChartsSearch->text());
         ShowCount();

@@ -1,4 +1,4 @@
-#include "forms/ChartsF.h"
+#include "forms/CollectionF.h"
 
 #include "aaf/AafReader.h"
 #include "aaf/AafWriter.h"
@@ -9,7 +9,7 @@
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
-#include "forms/Collection.h"
+#include "forms/SharedCollection.h"
 #include "forms/ToolContext.h"
 
 #include <QDir>
@@ -56,7 +56,7 @@ QString ImportReport(const TImportCounts& counts, const TAafReading& read) {
 
 } // namespace
 
-bool TFormCharts::OpenCollection() {
+bool TFormCollection::OpenCollection() {
     TChartCollection& store = Collection();
     const bool wasOpen = store.IsOpen();
     store.Open();
@@ -66,7 +66,7 @@ bool TFormCharts::OpenCollection() {
     return store.IsOpen();
 }
 
-void TFormCharts::ShowForm() {
+void TFormCollection::ShowForm() {
     if (!FLoaded && !FLoading) {
         StartLoading();
     } else if (FLoaded && Collection().IsOpen() && Collection().DataVersion() != FDataVersion) {
@@ -76,7 +76,7 @@ void TFormCharts::ShowForm() {
     EditChartsSearch->setFocus();
 }
 
-void TFormCharts::StartLoading() {
+void TFormCollection::StartLoading() {
     const int generation = ++FGeneration;
     FPending.clear();
     if (!OpenCollection()) {
@@ -95,7 +95,7 @@ void TFormCharts::StartLoading() {
     QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
 }
 
-void TFormCharts::LoadStep(int generation) {
+void TFormCollection::LoadStep(int generation) {
     if (generation != FGeneration) {
         return;
     }
@@ -122,7 +122,7 @@ void TFormCharts::LoadStep(int generation) {
     ShowRows(std::move(FPending));
 }
 
-void TFormCharts::ShowRows(std::vector<TChartRow> rows) {
+void TFormCollection::ShowRows(std::vector<TChartRow> rows) {
     ++FGeneration;
     KeepingSelection([&] { FModel->SetRows(std::move(rows)); });
     FLoading = false;
@@ -133,7 +133,7 @@ void TFormCharts::ShowRows(std::vector<TChartRow> rows) {
     ShowCount();
 }
 
-void TFormCharts::KeepingSelection(const std::function<void()>& change) {
+void TFormCollection::KeepingSelection(const std::function<void()>& change) {
     const std::vector<int64_t> selected = SelectedIds();
     const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
     const int64_t top = FModel->IdAt(ListViewCharts->rowAt(0));
@@ -159,7 +159,7 @@ void TFormCharts::KeepingSelection(const std::function<void()>& change) {
     }
 }
 
-void TFormCharts::Reload() {
+void TFormCollection::Reload() {
     std::vector<TChartRow> rows;
     if (OpenCollection()) {
         try {
@@ -171,7 +171,7 @@ void TFormCharts::Reload() {
     ShowRows(std::move(rows));
 }
 
-void TFormCharts::ChartSaved(int64_t id) {
+void TFormCollection::ChartSaved(int64_t id) {
     if (FLoading) {
         // The steps may have read past it: read everything once they are done.
         Reload();
@@ -184,7 +184,7 @@ void TFormCharts::ChartSaved(int64_t id) {
     }
 }
 
-void TFormCharts::ShowCount() {
+void TFormCollection::ShowCount() {
     if (FLoading) {
         LabelChartsCount->setText("Reading the charts ...");
         return;
@@ -197,12 +197,12 @@ void TFormCharts::ShowCount() {
                                   : QString("%1 of %2 %3").arg(shown).arg(all).arg(charts));
 }
 
-void TFormCharts::Report(const QString& text) {
+void TFormCollection::Report(const QString& text) {
     MemoChartsReport->setPlainText(text);
     MemoChartsReport->setVisible(!text.isEmpty());
 }
 
-std::vector<int64_t> TFormCharts::SelectedIds() const {
+std::vector<int64_t> TFormCollection::SelectedIds() const {
     std::vector<int> rows;
     for (const QModelIndex& index : ListViewCharts->selectionModel()->selectedRows()) {
         rows.push_back(index.row());
@@ -215,7 +215,7 @@ std::vector<int64_t> TFormCharts::SelectedIds() const {
     return ids;
 }
 
-void TFormCharts::BtnChartsOpenClick() {
+void TFormCollection::BtnChartsOpenClick() {
     const QModelIndex current = ListViewCharts->currentIndex();
     const int64_t id = FModel->IdAt(current.isValid() ? current.row() : 0);
     if (id == 0) {
@@ -224,7 +224,7 @@ void TFormCharts::BtnChartsOpenClick() {
     FContext.OpenStoredChart(id);
 }
 
-void TFormCharts::BtnChartsDeleteClick() {
+void TFormCollection::BtnChartsDeleteClick() {
     std::vector<int64_t> ids = SelectedIds();
     // The row with the focus mark, which the keyboard reaches without selecting it.
     const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
@@ -257,7 +257,7 @@ void TFormCharts::BtnChartsDeleteClick() {
     FContext.ChartsDeleted(ids);
 }
 
-void TFormCharts::BtnChartsImportClick() {
+void TFormCollection::BtnChartsImportClick() {
     const QString file = Desktop().GetOpenFileName(this, "Import Charts",
                                                    {"AAF files (*.aaf *.AAF)", "All files (*)"});
     if (!file.isEmpty()) {
@@ -265,7 +265,7 @@ void TFormCharts::BtnChartsImportClick() {
     }
 }
 
-void TFormCharts::ImportCharts(const QString& file) {
+void TFormCollection::ImportCharts(const QString& file) {
     if (!OpenCollection()) {
         return;
     }
@@ -298,7 +298,7 @@ void TFormCharts::ImportCharts(const QString& file) {
     }
 }
 
-void TFormCharts::BtnChartsExportClick() {
+void TFormCollection::BtnChartsExportClick() {
     if (!OpenCollection()) {
         return;
     }
@@ -326,17 +326,17 @@ void TFormCharts::BtnChartsExportClick() {
     }
 }
 
-void TFormCharts::BtnChartsCloseClick() {
+void TFormCollection::BtnChartsCloseClick() {
     hide();
 }
 
-void TFormCharts::keyPressEvent(QKeyEvent* event) {
+void TFormCollection::keyPressEvent(QKeyEvent* event) {
     if (!HideOnEscape(this, *event)) {
         QWidget::keyPressEvent(event);
     }
 }
 
-bool TFormCharts::eventFilter(QObject* watched, QEvent* event) {
+bool TFormCollection::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListViewCharts && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
