@@ -5,10 +5,10 @@
 // and the command states.
 
 #include "app/Startup.h"
+#include "appearance/Fonts.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Application.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "forms/ChartF.h"
 #include "forms/Level3F.h"

@@ -2,24 +2,27 @@
 // loading any of them or their libraries, and loads each from beside itself on the
 // first use of what it holds. This executable links only what the program links and
 // sits where the program sits. The chart collection's module brings Qt SQL; its
-// SQLite driver and library are loaded at the collection's first opening. The help
-// viewer and the Tools menu's windows are modules too, loaded by their commands.
+// SQLite driver and library are loaded at the collection's first opening. The Tools
+// menu's windows are a module too, loaded by their commands; the help viewer is the
+// program's own and loads none.
 
 #include "app/Startup.h"
+#include "appearance/SvgModule.h"
 #include "chart/Chart.h"
 #include "collection/CollectionModule.h"
 #include "desktop/Application.h"
-#include "desktop/SvgModule.h"
 #include "forms/ListPrinter.h"
 #include "forms/ZodiacF.h"
 #include "listviews/ListingView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <dlfcn.h>
+#include <link.h>
 #include <memory>
 #include <utility>
 
@@ -31,6 +34,22 @@ bool Loaded(const char* library) {
         dlclose(handle);
     }
     return handle != nullptr;
+}
+
+// The file names of the program's modules loaded now, sorted.
+QStringList LoadedModules() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const QString name = QFileInfo(QString::fromLocal8Bit(info->dlpi_name)).fileName();
+            if (name.startsWith("liborvanel-")) {
+                static_cast<QStringList*>(data)->append(name);
+            }
+            return 0;
+        },
+        &names);
+    names.sort();
+    return names;
 }
 
 QWidget* TopLevel(const QString& name) {
@@ -67,9 +86,8 @@ private slots:
         QTest::addColumn<QString>("library");
         for (const char* library :
              {"liborvanel-print.so", "liborvanel-svg.so", "liborvanel-ephemeris.so",
-              "liborvanel-collection.so", "liborvanel-help.so", "liborvanel-tools.so",
-              "libQt6PrintSupport.so.6", "libcups.so.2", "libswe.so.2.0", "libQt6Sql.so.6",
-              "libsqlite3.so.0"}) {
+              "liborvanel-collection.so", "liborvanel-tools.so", "libQt6PrintSupport.so.6",
+              "libcups.so.2", "libswe.so.2.0", "libQt6Sql.so.6", "libsqlite3.so.0"}) {
             QTest::newRow(library) << QString(library);
         }
         QTest::newRow("the SQLite driver") << QString(SqliteDriver());
@@ -125,9 +143,12 @@ private slots:
         QVERIFY2(shown != nullptr && shown->isVisible(), qPrintable(window + " is not shown"));
         shown->hide();
     }
-    void HelpLoadsTheHelpModuleAndShowsTheViewer() {
+    void HelpShowsTheViewerAndLoadsNoModule() {
+        const QStringList before = LoadedModules();
+        // The Tools commands before it loaded theirs: the list sees the modules.
+        QVERIFY(before.contains("liborvanel-tools.so"));
         Application->HelpContext(0);
-        QVERIFY(Loaded("liborvanel-help.so"));
+        QCOMPARE(LoadedModules(), before);
         QWidget* viewer = TopLevel("HelpViewer");
         QVERIFY(viewer != nullptr && viewer->isVisible());
         viewer->hide();
