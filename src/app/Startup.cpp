@@ -1,16 +1,22 @@
 #include "app/Startup.h"
 
+#include "appearance/Fonts.h"
+#include "appearance/ProgramIcon.h"
 #include "desktop/Application.h"
 #include "desktop/FirstPaint.h"
-#include "desktop/Fonts.h"
-#include "desktop/ProgramIcon.h"
 #include "forms/AboutF.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"
+#include "help/HelpViewer.h"
 
 #include <QApplication>
 
+void InstallHelpViewer(TApplication& application) {
+    application.OnShowHelp = ShowHelpTopic;
+}
+
 void StartProgram(TApplication& application) {
+    InstallHelpViewer(application);
     application.SetTitle("Zodiacal Orvanel 1.1");
     application.SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
     // The program's icon, for the task bar and every window that has none of its own:

@@ -1,6 +1,6 @@
 #include "controls/HyperlinkLabel.h"
 
-#include "desktop/Contrast.h"
+#include "appearance/Contrast.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"
 

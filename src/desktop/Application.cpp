@@ -2,7 +2,6 @@
 
 #include "desktop/Desktop.h"
 #include "desktop/ErrorText.h"
-#include "desktop/HelpModule.h"
 #include "desktop/LocaleSettings.h"
 #include "rtl/Errors.h"
 
@@ -70,6 +69,7 @@ TApplication::~TApplication() {
     OnCloseQuery = nullptr;
     SetErrorReporter(nullptr);
     OnHint = nullptr;
+    OnShowHelp = nullptr;
     delete FHelpViewer;
     DestroyForms();
     FQtApplication->removeEventFilter(this);
@@ -128,8 +128,9 @@ void TApplication::HelpContext(int context) {
     if (FHelpViewer != nullptr && FHelpViewer->parentWidget() != FLastHelpOwner) {
         delete FHelpViewer;
     }
-    FHelpViewer =
-        HelpModule().ShowHelp(FHelpViewer, FLastHelpOwner, FMainFormFocus, FHelpFile, context);
+    if (OnShowHelp) {
+        FHelpViewer = OnShowHelp(FHelpViewer, FLastHelpOwner, FMainFormFocus, FHelpFile, context);
+    }
 }
 
 void TApplication::KeepMainFormFocus(QWidget* now) {

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QApplication;
-class THelpViewer;
 
 class TApplication : public QObject {
     Q_OBJECT
@@ -77,14 +76,20 @@ public:
 
     // Asks the help viewer for a context of the help file, the main window as owner.
     void HelpContext(int context);
+    // Shows context's topic of helpFile in viewer, made first (owned by owner) when
+    // it is null, and returns the viewer; the focus goes back to returnFocus when it
+    // closes. Start-up installs the help room's viewer here, so the application
+    // object needs no window class of its own; without one a request is only recorded.
+    std::function<QWidget*(QWidget* viewer, QWidget* owner, QWidget* returnFocus,
+                           const QString& helpFile, int context)>
+        OnShowHelp;
     // The last request: its context (-1 before any), help file and owner.
     int LastHelpContext() const { return FLastHelpContext; }
     QString LastHelpFile() const { return FLastHelpFile; }
     QWidget* LastHelpOwner() const { return FLastHelpOwner; }
-    // The viewer window, created by the first request; nullptr before, and after
-    // its owner is destroyed. Defined with the viewer, in the help module: the
-    // program itself only holds the window.
-    THelpViewer* HelpViewer() const;
+    // The viewer window OnShowHelp made at the first request; nullptr before, and
+    // after its owner is destroyed.
+    QWidget* HelpViewer() const { return FHelpViewer; }
 
     // The hint text; OnHint runs each time it changes.
     QString Hint() const { return FHint; }
@@ -130,7 +135,7 @@ private:
     QString FLastHelpFile;
     QPointer<QWidget> FLastHelpOwner;
     QPointer<QWidget> FMainFormFocus;
-    // A THelpViewer, owned by the main window, so it goes when that window goes.
+    // Owned by the main window, so it goes when that window goes.
     QPointer<QWidget> FHelpViewer;
     std::vector<QWidget*> FForms;
     bool FTerminated = false;

@@ -1,7 +1,7 @@
 #include "desktop/Desktop.h"
 
-#include "desktop/FontChooser.h"
-#include "desktop/PrintModule.h"
+#include "appearance/FontChooser.h"
+#include "printing/PrintModule.h"
 #include "rtl/Errors.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "desktop/PrintDialog.h"
 
 #include "desktop/Desktop.h"
-#include "desktop/PrintModule.h"
+#include "printing/PrintModule.h"
 
 TPrintDialog::TPrintDialog(QObject* parent) : QObject(parent) {}
 

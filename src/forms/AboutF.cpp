@@ -1,13 +1,13 @@
 #include "forms/AboutF.h"
 
+#include "appearance/FontScale.h"
+#include "appearance/Fonts.h"
+#include "appearance/ProgramIcon.h"
+#include "appearance/SvgModule.h"
 #include "controls/HyperlinkLabel.h"
 #include "desktop/Application.h"
-#include "desktop/FontScale.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
-#include "desktop/ProgramIcon.h"
 #include "desktop/ScreenCentre.h"
-#include "desktop/SvgModule.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "forms/ChartF.h"
 
+#include "appearance/Fonts.h"
 #include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Accessibility.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
 #include "forms/ToolContext.h"

@@ -2,9 +2,9 @@
 
 #include "forms/CollectionF.h"
 
+#include "appearance/Fonts.h"
 #include "collection/ChartsModel.h"
 #include "desktop/Accessibility.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "forms/Level3F.h"
 
+#include "appearance/FontScale.h"
+#include "appearance/Fonts.h"
 #include "controls/MenuItems.h"
-#include "desktop/FontScale.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "desktop/Hints.h"
 #include "desktop/PrintDialog.h"

@@ -1,7 +1,7 @@
 #include "forms/ListPrinter.h"
 
 #include "desktop/PrintDialog.h"
-#include "desktop/PrintModule.h"
+#include "printing/PrintModule.h"
 
 #include <QAbstractItemView>
 

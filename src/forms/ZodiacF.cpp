@@ -1,10 +1,10 @@
 #include "forms/ZodiacF.h"
 
+#include "appearance/FontScale.h"
+#include "appearance/Fonts.h"
 #include "calendar/DateTime.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Application.h"
-#include "desktop/FontScale.h"
-#include "desktop/Fonts.h"
 #include "desktop/ScreenCentre.h"
 #include "forms/ToolWindows.h"
 #include "listviews/ListWidth.h"

@@ -2,11 +2,11 @@
 
 #include "forms/ZodiacF.h"
 
+#include "appearance/FontScale.h"
+#include "appearance/Fonts.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Accessibility.h"
-#include "desktop/FontScale.h"
-#include "desktop/Fonts.h"
 #include "desktop/Hints.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"

@@ -2,13 +2,13 @@
 
 #include "forms/ZodiacF.h"
 
+#include "appearance/Fonts.h"
 #include "controls/MenuHints.h"
 #include "controls/MenuItems.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Application.h"
 #include "desktop/FontDialog.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "desktop/PrintDialog.h"
 #include "listviews/ListingView.h"

@@ -1,15 +1,15 @@
 #pragma once
-// Modules: code start-up has no use for (printing, SVG, the ephemeris, the chart
-// store, the help viewer, the Tools menu's windows) is built as a shared library of
-// its own that the program loads when it is first used, so that the program itself
-// links neither that code nor the libraries it needs.
+// Modules: the code that needs a heavy library start-up has no use for (printing,
+// SVG, the ephemeris, the chart store) is built as a shared library of its own that
+// the program loads when it is first used, so that the program itself links
+// neither that code nor the library.
 //
 // Module "name" is the file liborvanel-name.so. It is taken where it is already
 // loaded (the tests link the modules directly), else from beside the program (a
 // build folder), else from the package's private library folder. Its entry is the
 // C function OrvanelModule_name, which returns the module's interface: a table of
 // functions declared in a header of the room that uses it, with the accessor that
-// loads it once (see desktop/PrintModule.h for the pattern).
+// loads it once (see printing/PrintModule.h for the pattern).
 
 #include "rtl/Errors.h"
 

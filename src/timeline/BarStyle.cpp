@@ -1,6 +1,6 @@
 #include "timeline/BarStyle.h"
 
-#include "desktop/Contrast.h"
+#include "appearance/Contrast.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,6 @@
 #include "controls/MenuHints.h"
 #include "controls/MenuItems.h"
 #include "desktop/Application.h"
-#include "desktop/HelpViewer.h"
 #include "support/GuiTest.h"
 
 #include <QCursor>

@@ -3,7 +3,7 @@
 
 #include "desktop/Application.h"
 #include "desktop/Handlers.h"
-#include "desktop/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(Application->LastHelpContext(), 0);
         QCOMPARE(Application->LastHelpFile(), QString("C:\\Orvanel32\\Orvanel.hlp"));
         QCOMPARE(Application->LastHelpOwner(), main);
-        THelpViewer* viewer = Application->HelpViewer();
+        THelpViewer* viewer = ApplicationHelpViewer();
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->objectName(), QString("HelpViewer"));
         auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
@@ -279,6 +279,48 @@ private slots:
         auto* browser = Application->HelpViewer()->findChild<QTextBrowser*>("HelpBrowser");
         QVERIFY(browser->toPlainText().contains("not found"));
         QVERIFY(Application->HelpViewer()->isVisible());
+    }
+
+    // The application knows no viewer class: the hook start-up installs makes the
+    // window over the main window, gets it back with each later request, and without
+    // a hook a request is only recorded.
+    void HelpRequestGoesToTheInstalledHook() {
+        struct TRequest {
+            QWidget* Viewer;
+            QWidget* Owner;
+            QString HelpFile;
+            int Context;
+        };
+        TForm<1>* main = nullptr;
+        Application->CreateForm(main);
+        Application->SetHelpFile("C:\\Orvanel32\\Orvanel.hlp");
+        const auto installed = Application->OnShowHelp;
+        QList<TRequest> requests;
+        QWidget* made = nullptr;
+        Application->OnShowHelp = [&](QWidget* viewer, QWidget* owner, QWidget*,
+                                      const QString& helpFile, int context) {
+            requests.append({viewer, owner, helpFile, context});
+            if (viewer == nullptr) {
+                made = new QWidget(owner, Qt::Window);
+                viewer = made;
+            }
+            return viewer;
+        };
+        Application->HelpContext(7);
+        Application->HelpContext(8);
+        Application->OnShowHelp = nullptr;
+        Application->HelpContext(9);
+        Application->OnShowHelp = installed;
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].Viewer, nullptr);
+        QCOMPARE(requests[0].Owner, main);
+        QCOMPARE(requests[0].HelpFile, QString("C:\\Orvanel32\\Orvanel.hlp"));
+        QCOMPARE(requests[0].Context, 7);
+        QVERIFY(made != nullptr);
+        QCOMPARE(requests[1].Viewer, made);
+        QCOMPARE(requests[1].Context, 8);
+        QCOMPARE(Application->LastHelpContext(), 9);
+        QCOMPARE(Application->HelpViewer(), made);
     }
 
     void TitleIsOurOwnNotQtsDisplayName() {

@@ -7,7 +7,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/ErrorText.h"
 #include "desktop/Handlers.h"
-#include "desktop/Printer.h"
+#include "printing/Printer.h"
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 

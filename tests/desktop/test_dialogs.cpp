@@ -1,18 +1,13 @@
-// The dialog seam: the font dialog component, the font chooser window, the real
-// print dialog's missing-printer case and the help viewer's topics.
+// The dialog seam: the font dialog component, the real print dialog's
+// missing-printer case and the fake dialogs that tests pre-answer.
 
 #include "desktop/Desktop.h"
-#include "desktop/FontChooser.h"
 #include "desktop/FontDialog.h"
-#include "desktop/HelpViewer.h"
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 
-#include <QComboBox>
-#include <QFontDatabase>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextBrowser>
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -45,59 +40,6 @@ private slots:
         QVERIFY(!dialog.Execute(nullptr));
         QCOMPARE(dialog.Font(), start);
         QCOMPARE(dialog.Color(), QColor(Qt::black));
-    }
-
-    void FontChooserShowsTheStartAndReadsTheChoice() {
-        QFont start("DejaVu Sans", 13);
-        start.setUnderline(true);
-        TFontChooser chooser(start, QColor(Qt::red));
-        QCOMPARE(chooser.CurrentFont().family(), start.family());
-        QCOMPARE(chooser.CurrentFont().pointSize(), 13);
-        QVERIFY(chooser.CurrentFont().underline());
-        QCOMPARE(chooser.CurrentColor(), QColor(Qt::red));
-        QComboBox* colors = chooser.ColorBox();
-        QCOMPARE(colors->count(), 16);
-        colors->setCurrentIndex(colors->findText("Navy"));
-        QCOMPARE(chooser.CurrentColor(), QColor(0, 0, 128));
-    }
-
-    void UnchangedFontChooserKeepsTheStyle_data() {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("italic");
-        QTest::newRow("sans, regular") << "DejaVu Sans" << false << false;
-        QTest::newRow("serif, regular") << "DejaVu Serif" << false << false;
-        QTest::newRow("sans, bold") << "DejaVu Sans" << true << false;
-        QTest::newRow("serif, bold italic") << "DejaVu Serif" << true << true;
-    }
-    void UnchangedFontChooserKeepsTheStyle() {
-        QFETCH(QString, family);
-        QFETCH(bool, bold);
-        QFETCH(bool, italic);
-        if (!QFontDatabase::families().contains(family)) {
-            QSKIP("font family not installed");
-        }
-        QFont start(family, 11);
-        start.setBold(bold);
-        start.setItalic(italic);
-        start.setStrikeOut(true);
-        TFontChooser chooser(start, QColor(Qt::black));
-        const QFont kept = chooser.CurrentFont();
-        QCOMPARE(kept.family(), family);
-        QCOMPARE(kept.bold(), bold);
-        QCOMPARE(kept.italic(), italic);
-        QVERIFY(kept.strikeOut());
-        QCOMPARE(kept.pointSize(), 11);
-    }
-
-    void FontChooserAddsAColourOutsideTheSixteenOnce() {
-        TFontChooser chooser(QFont(), QColor(0x12, 0x34, 0x56));
-        QCOMPARE(chooser.ColorBox()->count(), 17);
-        QCOMPARE(chooser.CurrentColor(), QColor(0x12, 0x34, 0x56));
-        chooser.SetCurrentColor(QColor(0x12, 0x34, 0x56));
-        QCOMPARE(chooser.ColorBox()->count(), 17);
-        TFontChooser noColor{QFont(), QColor()};
-        QCOMPARE(noColor.CurrentColor(), QColor(Qt::black));
     }
 
     void RealPrintDialogFailsWithoutADefaultPrinter() {
@@ -135,43 +77,6 @@ private slots:
         QVERIFY(real);
         Desktop().OpenUrl("mailto:someone@example.org");
         QCOMPARE(FakeDesktop().OpenedUrls(), QStringList{"mailto:someone@example.org"});
-    }
-
-    void HelpViewerMapsContextsToBundledPages_data() {
-        QTest::addColumn<int>("context");
-        QTest::addColumn<bool>("found");
-        QTest::newRow("context 0") << 0 << true;
-        QTest::newRow("a context without a page") << 99 << false;
-        QTest::newRow("a negative context") << -1 << false;
-    }
-    void HelpViewerMapsContextsToBundledPages() {
-        QFETCH(int, context);
-        QFETCH(bool, found);
-        THelpViewer viewer;
-        viewer.ShowContext("C:\\Orvanel32\\Orvanel.hlp", context);
-        QVERIFY(viewer.isVisible());
-        QCOMPARE(THelpViewer::TopicUrl(context), QString("qrc:/help/context%1.html").arg(context));
-        QCOMPARE(viewer.Browser()->source() == QUrl(THelpViewer::TopicUrl(context)), found);
-        QCOMPARE(viewer.Browser()->toPlainText().contains("not found"), !found);
-        QVERIFY(!viewer.windowTitle().isEmpty());
-    }
-
-    void HelpLinksStayInTheViewerOtherAddressesGoToTheDesktop() {
-        THelpViewer viewer;
-        viewer.ShowContext("C:\\Orvanel32\\Orvanel.hlp", 0);
-        QTextBrowser* browser = viewer.Browser();
-        emit browser->anchorClicked(QUrl("dates.html"));
-        QCOMPARE(browser->source(), QUrl("qrc:/help/dates.html"));
-        QVERIFY(FakeDesktop().OpenedUrls().isEmpty());
-        emit browser->anchorClicked(QUrl("https://example.org/orvanel"));
-        QCOMPARE(browser->source(), QUrl("qrc:/help/dates.html"));
-        QCOMPARE(FakeDesktop().OpenedUrls(), QStringList{"https://example.org/orvanel"});
-    }
-
-    void HelpViewerTitleFallsBackToTheHelpFileName() {
-        THelpViewer viewer;
-        viewer.ShowContext("C:\\Orvanel32\\Orvanel.hlp", 12345);
-        QCOMPARE(viewer.windowTitle(), QString("Orvanel.hlp"));
     }
 };
 

@@ -6,10 +6,10 @@
 
 #include "ToolWindowsTesting.h"
 #include "app/Startup.h"
+#include "appearance/Fonts.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Application.h"
-#include "desktop/Fonts.h"
 #include "desktop/Handlers.h"
 #include "forms/Level3F.h"
 #include "forms/ZodiacF.h"

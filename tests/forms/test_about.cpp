@@ -3,8 +3,8 @@
 
 #include "ZodiacTesting.h"
 
+#include "appearance/ProgramIcon.h"
 #include "controls/HyperlinkLabel.h"
-#include "desktop/ProgramIcon.h"
 #include "forms/AboutF.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "ZodiacTesting.h"
 
-#include "desktop/FontScale.h"
+#include "appearance/FontScale.h"
 #include "forms/AboutF.h"
 #include "support/ListText.h"
 

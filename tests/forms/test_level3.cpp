@@ -2,9 +2,9 @@
 // the list and only hides), centring on the first showing only, and its print
 // command.
 
+#include "appearance/ProgramIcon.h"
 #include "desktop/Application.h"
 #include "desktop/PrintDialog.h"
-#include "desktop/ProgramIcon.h"
 #include "forms/Level3F.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"

@@ -4,8 +4,8 @@
 
 #include "ZodiacTesting.h"
 
+#include "appearance/Contrast.h"
 #include "controls/HyperlinkLabel.h"
-#include "desktop/Contrast.h"
 #include "forms/AboutF.h"
 
 #include <QAbstractButton>

@@ -2,10 +2,10 @@
 // the lines with their margin of 12 spaces, the font carried over, long lines,
 // empty lists and the failures.
 
-#include "desktop/Fonts.h"
+#include "appearance/Fonts.h"
 #include "desktop/PrintDialog.h"
-#include "desktop/Printer.h"
 #include "forms/ListPrinter.h"
+#include "printing/Printer.h"
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 #include "support/PdfText.h"

@@ -4,7 +4,6 @@
 
 #include "ZodiacTesting.h"
 
-#include "desktop/HelpViewer.h"
 #include "forms/AboutF.h"
 #include "support/PdfText.h"
 

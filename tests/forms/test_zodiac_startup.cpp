@@ -6,11 +6,11 @@
 
 #include "ZodiacTesting.h"
 
+#include "appearance/ProgramIcon.h"
 #include "controls/MenuItems.h"
 #include "desktop/FontDialog.h"
 #include "desktop/Hints.h"
 #include "desktop/PrintDialog.h"
-#include "desktop/ProgramIcon.h"
 #include "forms/ChartF.h"
 #include "forms/CollectionF.h"
 #include "forms/TimelineF.h"

@@ -2,17 +2,18 @@
 // loading any of them or their libraries, and loads each from beside itself on the
 // first use of what it holds. This executable links only what the program links and
 // sits where the program sits. The chart collection's module brings Qt SQL; its
-// SQLite driver and library are loaded at the collection's first opening. A module
+// SQLite driver and library are loaded at the collection's first opening. The help
+// viewer and the Tools menu's windows are the program's own and load none. A module
 // that cannot be loaded fails at once and says which file and why: every error box
 // is recorded instead of shown, so a test fails with its text and never waits on it.
 
 #include "app/Startup.h"
+#include "appearance/SvgModule.h"
 #include "chart/Chart.h"
 #include "collection/CollectionModule.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"
-#include "desktop/SvgModule.h"
 #include "forms/ListPrinter.h"
 #include "forms/ZodiacF.h"
 #include "listviews/ListingView.h"
@@ -20,11 +21,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <dlfcn.h>
+#include <link.h>
 #include <memory>
 #include <utility>
 
@@ -36,6 +39,22 @@ bool Loaded(const char* library) {
         dlclose(handle);
     }
     return handle != nullptr;
+}
+
+// The file names of the program's modules loaded now, sorted.
+QStringList LoadedModules() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const QString name = QFileInfo(QString::fromLocal8Bit(info->dlpi_name)).fileName();
+            if (name.startsWith("liborvanel-")) {
+                static_cast<QStringList*>(data)->append(name);
+            }
+            return 0;
+        },
+        &names);
+    names.sort();
+    return names;
 }
 
 QWidget* TopLevel(const QString& name) {
@@ -121,19 +140,23 @@ private slots:
         QVERIFY(Loaded("libswe.so.2.0"));
     }
 
-    // The Tools menu's windows are the program's own: their commands load no module.
+    // The Tools menu's windows are the program's own: their commands load no module
+    // of theirs; the collection window opens the collection, which loads its store's.
     void EachToolsCommandShowsItsWindow_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        for (const auto& [command, window] :
-             {std::pair{"StartFromChart1", "FormChart"}, std::pair{"Charts1", "FormCharts"},
-              std::pair{"Timeline1", "FormTimeline"}}) {
-            QTest::newRow(window) << QString(command) << QString(window);
-        }
+        QTest::addColumn<QStringList>("loads");
+        QTest::newRow("FormChart") << "StartFromChart1"
+                                   << "FormChart" << QStringList();
+        QTest::newRow("FormCharts") << "Charts1"
+                                    << "FormCharts" << QStringList{"liborvanel-collection.so"};
+        QTest::newRow("FormTimeline") << "Timeline1"
+                                      << "FormTimeline" << QStringList();
     }
     void EachToolsCommandShowsItsWindow() {
         QFETCH(QString, command);
         QFETCH(QString, window);
+        QFETCH(QStringList, loads);
         auto* action = FormZodiac->findChild<QAction*>(command);
         QVERIFY(action != nullptr);
         // The timeline is offered once there is a listing.
@@ -141,13 +164,20 @@ private slots:
             FormZodiac->ListOrvanel1->trigger();
         }
         QVERIFY(action->isEnabled());
+        QStringList expected = LoadedModules() + loads;
+        expected.sort();
         action->trigger();
+        QCOMPARE(LoadedModules(), expected);
         QWidget* shown = TopLevel(window);
         QVERIFY2(shown != nullptr && shown->isVisible(), qPrintable(window + " is not shown"));
         shown->hide();
     }
-    void HelpShowsTheViewer() {
+    void HelpShowsTheViewerAndLoadsNoModule() {
+        const QStringList before = LoadedModules();
+        // Printing before it loaded its module: the list sees the modules.
+        QVERIFY(before.contains("liborvanel-print.so"));
         Application->HelpContext(0);
+        QCOMPARE(LoadedModules(), before);
         QWidget* viewer = TopLevel("HelpViewer");
         QVERIFY(viewer != nullptr && viewer->isVisible());
         viewer->hide();

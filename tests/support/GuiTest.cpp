@@ -1,5 +1,6 @@
 #include "support/GuiTest.h"
 
+#include "app/Startup.h"
 #include "desktop/Application.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& r
     int result = 0;
     {
         TApplication application(argc, argv);
+        InstallHelpViewer(application);
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
         TModalWatchdog watchdog;
         result = runTests(argc, argv);

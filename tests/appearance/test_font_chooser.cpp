@@ -1,12 +1,14 @@
-// The font chooser as a user meets it: it starts on the face the font is drawn
-// in, an unchanged confirmation gives back the very font it started from, and
-// Return and Escape end the whole dialog from every field.
+// The font chooser as a user meets it: it shows the start font and colour and
+// reads the choice, it starts on the face the font is drawn in, an unchanged
+// confirmation gives back the very font it started from, and Return and Escape
+// end the whole dialog from every field.
 
-#include "desktop/FontChooser.h"
-#include "desktop/Fonts.h"
+#include "appearance/FontChooser.h"
+#include "appearance/Fonts.h"
 #include "support/GuiTest.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -25,6 +27,59 @@ QFont Styled(QFont font, bool bold, bool italic) {
 class TestFontChooser : public QObject {
     Q_OBJECT
 private slots:
+    void FontChooserShowsTheStartAndReadsTheChoice() {
+        QFont start("DejaVu Sans", 13);
+        start.setUnderline(true);
+        TFontChooser chooser(start, QColor(Qt::red));
+        QCOMPARE(chooser.CurrentFont().family(), start.family());
+        QCOMPARE(chooser.CurrentFont().pointSize(), 13);
+        QVERIFY(chooser.CurrentFont().underline());
+        QCOMPARE(chooser.CurrentColor(), QColor(Qt::red));
+        QComboBox* colors = chooser.ColorBox();
+        QCOMPARE(colors->count(), 16);
+        colors->setCurrentIndex(colors->findText("Navy"));
+        QCOMPARE(chooser.CurrentColor(), QColor(0, 0, 128));
+    }
+
+    void UnchangedFontChooserKeepsTheStyle_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("sans, regular") << "DejaVu Sans" << false << false;
+        QTest::newRow("serif, regular") << "DejaVu Serif" << false << false;
+        QTest::newRow("sans, bold") << "DejaVu Sans" << true << false;
+        QTest::newRow("serif, bold italic") << "DejaVu Serif" << true << true;
+    }
+    void UnchangedFontChooserKeepsTheStyle() {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        if (!QFontDatabase::families().contains(family)) {
+            QSKIP("font family not installed");
+        }
+        QFont start(family, 11);
+        start.setBold(bold);
+        start.setItalic(italic);
+        start.setStrikeOut(true);
+        TFontChooser chooser(start, QColor(Qt::black));
+        const QFont kept = chooser.CurrentFont();
+        QCOMPARE(kept.family(), family);
+        QCOMPARE(kept.bold(), bold);
+        QCOMPARE(kept.italic(), italic);
+        QVERIFY(kept.strikeOut());
+        QCOMPARE(kept.pointSize(), 11);
+    }
+
+    void FontChooserAddsAColourOutsideTheSixteenOnce() {
+        TFontChooser chooser(QFont(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(chooser.ColorBox()->count(), 17);
+        QCOMPARE(chooser.CurrentColor(), QColor(0x12, 0x34, 0x56));
+        chooser.SetCurrentColor(QColor(0x12, 0x34, 0x56));
+        QCOMPARE(chooser.ColorBox()->count(), 17);
+        TFontChooser noColor{QFont(), QColor()};
+        QCOMPARE(noColor.CurrentColor(), QColor(Qt::black));
+    }
+
     void StartsOnTheDrawnFaceAndKeepsAnUnchangedFont_data() {
         QTest::addColumn<QFont>("start");
         QTest::newRow("designed face, 11 px") << PixelFont("MS Sans Serif", 11);

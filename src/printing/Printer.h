@@ -2,7 +2,7 @@
 // The one printer object of the program, and Qt's print dialog over it. Both
 // windows' print dialogs start from it and change it, so a printer or setting
 // chosen in one window is where the other window's next print command starts.
-// Part of the print module (desktop/PrintModule.h): the program reaches these
+// Part of the print module (printing/PrintModule.h): the program reaches these
 // through PrintModule().
 
 class QPrintDialog;

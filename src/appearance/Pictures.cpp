@@ -1,6 +1,6 @@
-#include "desktop/Pictures.h"
+#include "appearance/Pictures.h"
 
-#include "desktop/SvgModule.h"
+#include "appearance/SvgModule.h"
 
 #include <QPainter>
 #include <QSvgGenerator>

@@ -1,8 +1,8 @@
 // The printer's text device on a PDF printer: font size carried in whole points,
 // line heights, page breaks, over-long lines, and the job's beginning and end.
 
-#include "desktop/Fonts.h"
-#include "desktop/TextDevice.h"
+#include "appearance/Fonts.h"
+#include "printing/TextDevice.h"
 #include "rtl/Errors.h"
 #include "support/GuiTest.h"
 #include "support/PdfText.h"

@@ -2,7 +2,7 @@
 // Printing, in the print module (rtl/Modules.h): Qt's print support (and the CUPS
 // libraries under it) is loaded with the first print command, print dialog or PDF,
 // never at start-up. The module holds the printer, its dialog and the text device
-// (desktop/Printer.h, desktop/TextDevice.h, desktop/LinePrinter.h); the program
+// (printing/Printer.h, printing/TextDevice.h, printing/LinePrinter.h); the program
 // reaches them through this table only.
 
 #include <QByteArray>

@@ -1,13 +1,12 @@
-#include "desktop/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include "desktop/ScreenCentre.h"
 
+#include "appearance/FontScale.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
-#include "desktop/FontScale.h"
 #include "desktop/Handlers.h"
-#include "desktop/HelpFindBar.h"
-#include "desktop/HelpModule.h"
+#include "help/HelpFindBar.h"
 
 #include <QApplication>
 #include <QFile>
@@ -182,26 +181,17 @@ void THelpViewer::ReturnFocus() {
     }
 }
 
-namespace {
-
-QWidget* ShowHelp(QWidget* window, QWidget* owner, QWidget* returnFocus, const QString& helpFile,
-                  int context) {
-    auto* viewer = qobject_cast<THelpViewer*>(window);
-    if (viewer == nullptr) {
-        viewer = new THelpViewer(owner);
+QWidget* ShowHelpTopic(QWidget* viewer, QWidget* owner, QWidget* returnFocus,
+                       const QString& helpFile, int context) {
+    auto* shown = qobject_cast<THelpViewer*>(viewer);
+    if (shown == nullptr) {
+        shown = new THelpViewer(owner);
     }
-    viewer->SetReturnFocus(returnFocus);
-    viewer->ShowContext(helpFile, context);
-    return viewer;
+    shown->SetReturnFocus(returnFocus);
+    shown->ShowContext(helpFile, context);
+    return shown;
 }
 
-} // namespace
-
-THelpViewer* TApplication::HelpViewer() const {
-    return qobject_cast<THelpViewer*>(FHelpViewer.data());
-}
-
-extern "C" __attribute__((visibility("default"))) const THelpModule* OrvanelModule_help() {
-    static const THelpModule module{ShowHelp};
-    return &module;
+THelpViewer* ApplicationHelpViewer() {
+    return Application != nullptr ? qobject_cast<THelpViewer*>(Application->HelpViewer()) : nullptr;
 }

@@ -1,4 +1,4 @@
-#include "desktop/SvgModule.h"
+#include "appearance/SvgModule.h"
 
 #include "rtl/Modules.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/Printer.h"
+#include "printing/Printer.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>

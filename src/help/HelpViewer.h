@@ -60,3 +60,12 @@ private:
     QPointer<QWidget> FReturnFocus;
     bool FPlaced = false;
 };
+
+// Shows context's topic of helpFile in viewer (a THelpViewer), made first (owned by
+// owner) when it is null; the focus goes back to returnFocus when the viewer closes.
+// Returns the viewer. Start-up installs it as TApplication::OnShowHelp.
+QWidget* ShowHelpTopic(QWidget* viewer, QWidget* owner, QWidget* returnFocus,
+                       const QString& helpFile, int context);
+// The application's help viewer, made by its first help request: nullptr before,
+// and after its owner is destroyed.
+THelpViewer* ApplicationHelpViewer();

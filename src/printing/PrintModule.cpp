@@ -1,4 +1,4 @@
-#include "desktop/PrintModule.h"
+#include "printing/PrintModule.h"
 
 #include "rtl/Modules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // SVG, in the SVG module (rtl/Modules.h): Qt's SVG library is loaded when the
 // about window is first shown or a drawing is first saved as SVG, never at
-// start-up. The module's functions are in desktop/Pictures.h.
+// start-up. The module's functions are in appearance/Pictures.h.
 
 #include <QPixmap>
 #include <QSize>

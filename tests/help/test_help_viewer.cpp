@@ -4,8 +4,8 @@
 // closes.
 
 #include "desktop/Application.h"
-#include "desktop/HelpFindBar.h"
-#include "desktop/HelpViewer.h"
+#include "help/HelpFindBar.h"
+#include "help/HelpViewer.h"
 #include "support/FindWidgets.h"
 #include "support/GuiTest.h"
 
@@ -161,7 +161,7 @@ private slots:
         Application->CreateForm(main);
         main->show();
         Application->HelpContext(0);
-        THelpViewer* viewer = Application->HelpViewer();
+        THelpViewer* viewer = ApplicationHelpViewer();
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->parentWidget(), main);
         QVERIFY(viewer->isWindow());
@@ -183,7 +183,7 @@ private slots:
         QTest::keyClick(main, Qt::Key_Alt);
         QCOMPARE(QApplication::focusWidget(), main->menuBar());
         Application->HelpContext(0);
-        THelpViewer* viewer = Application->HelpViewer();
+        THelpViewer* viewer = ApplicationHelpViewer();
         QApplication::setActiveWindow(viewer);
         QVERIFY(QTest::qWaitForWindowActive(viewer));
         viewer->close();

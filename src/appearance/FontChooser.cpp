@@ -1,4 +1,4 @@
-#include "desktop/FontChooser.h"
+#include "appearance/FontChooser.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

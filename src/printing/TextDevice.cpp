@@ -1,4 +1,4 @@
-#include "desktop/TextDevice.h"
+#include "printing/TextDevice.h"
 
 #include "rtl/Errors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures drawn from the program's SVG resources, and drawings written as SVG;
-// the SVG module's entry (desktop/SvgModule.h).
+// the SVG module's entry (appearance/SvgModule.h).
 
 #include <QPixmap>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "desktop/ProgramIcon.h"
+#include "appearance/ProgramIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "desktop/Fonts.h"
+#include "appearance/Fonts.h"
 
-#include "desktop/FontScale.h"
+#include "appearance/FontScale.h"
 
 QFont PixelFont(const QString& family, int pixelHeight) {
     QFont font(family);

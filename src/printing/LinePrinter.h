@@ -1,6 +1,6 @@
 #pragma once
 // Lines of text printed as one job through the text device, and the same pages as
-// a PDF document; the print module's entry (desktop/PrintModule.h).
+// a PDF document; the print module's entry (printing/PrintModule.h).
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "desktop/Contrast.h"
+#include "appearance/Contrast.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "desktop/LinePrinter.h"
+#include "printing/LinePrinter.h"
 
-#include "desktop/PrintModule.h"
-#include "desktop/Printer.h"
-#include "desktop/TextDevice.h"
+#include "printing/PrintModule.h"
+#include "printing/Printer.h"
+#include "printing/TextDevice.h"
 #include "rtl/Errors.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "desktop/FontScale.h"
+#include "appearance/FontScale.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "desktop/HelpFindBar.h"
+#include "help/HelpFindBar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
