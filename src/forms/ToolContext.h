@@ -44,7 +44,7 @@ public:
     virtual ~TToolContext() = default;
 
     // The window the Tools windows first open over and are sized against.
-    virtual QWidget* HostWindow() const = 0;
+    virtual const QWidget* HostWindow() const = 0;
 
     // The main listing: its model signals every new listing, relisting and clearing.
     virtual const TListingModel& Listing() const = 0;

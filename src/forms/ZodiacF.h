@@ -35,10 +35,8 @@ class TFontDialog;
 class TListingView;
 class TPrintDialog;
 class TRadioGroup;
-class TToolWindows;
 class TSpinEdit;
-struct TLineStyle;
-enum class TYearType : int32_t;
+class TToolWindows;
 
 // The main window is the Tools windows' context (ZodiacFContext.cpp).
 class TFormZodiac : public QMainWindow, public TToolContext {
@@ -112,7 +110,7 @@ public:
     void Charts1Click();
 
     // The Tools windows' context (ZodiacFContext.cpp).
-    QWidget* HostWindow() const override;
+    const QWidget* HostWindow() const override;
     const TListingModel& Listing() const override;
     TListingSettings ListingSettings() const override;
     TListingStart EnteredStart() const override;

@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-QWidget* TFormZodiac::HostWindow() const {
-    return const_cast<TFormZodiac*>(this);
+const QWidget* TFormZodiac::HostWindow() const {
+    return this;
 }
 
 const TListingModel& TFormZodiac::Listing() const {
