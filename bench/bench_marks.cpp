@@ -10,8 +10,8 @@
 //   SaveCsv, SaveICalendar  the text of each format (target: under 50 ms).
 
 #include "calendar/DateTime.h"
-#include "listing/ExportCsv.h"
-#include "listing/ExportICalendar.h"
+#include "exports/ExportCsv.h"
+#include "exports/ExportICalendar.h"
 #include "listing/Listing.h"
 #include "listing/Marks.h"
 

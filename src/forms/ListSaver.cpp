@@ -3,10 +3,10 @@
 #include "calendar/DateTime.h"
 #include "desktop/Desktop.h"
 #include "desktop/SaveFile.h"
+#include "exports/ExportCsv.h"
+#include "exports/ExportICalendar.h"
 #include "forms/ListPrinter.h"
 #include "listing/EntryDate.h"
-#include "listing/ExportCsv.h"
-#include "listing/ExportICalendar.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 

@@ -11,7 +11,7 @@
 // (HH:MM:SS, levels 3 and 4 only), start Julian Day and end Julian Day (6 decimals),
 // marks.
 
-#include "listing/ExportListing.h"
+#include "exports/ExportListing.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "listing/ExportCsv.h"
+#include "exports/ExportCsv.h"
 
 #include "listing/LineText.h"
 #include "periods/Chronocrators.h"

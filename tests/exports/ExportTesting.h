@@ -3,8 +3,8 @@
 // it, a name that needs every kind of quoting, and the lines a command prints.
 
 #include "calendar/DateTime.h"
+#include "exports/ExportListing.h"
 #include "listing/EntryDate.h"
-#include "listing/ExportListing.h"
 #include "listing/Listing.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "listing/ExportICalendar.h"
+#include "exports/ExportICalendar.h"
 
 #include "listing/LineText.h"
 

@@ -13,7 +13,7 @@
 // the calendar's name (X-WR-CALNAME) is the listing's name. UIDs are made of the
 // level, sign, start and end, so that saving a listing again gives the same events.
 
-#include "listing/ExportListing.h"
+#include "exports/ExportListing.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // reader and by Python's csv module, with Julian-calendar dates before 1582.
 
 #include "ExportTesting.h"
-#include "listing/ExportCsv.h"
+#include "exports/ExportCsv.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +149,7 @@ TEST(Csv, PythonsReaderGetsTheSameRowsAndTheNameBack) {
     const std::string file = testing::TempDir() + "listing.csv";
     std::ofstream(file, std::ios::binary) << csv;
     const auto lines =
-        OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/listing/read_csv.py " + file);
+        OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/exports/read_csv.py " + file);
     const auto rows = ReadCsv(csv);
     ASSERT_EQ(lines.size(), rows.size());
     for (std::size_t n = 0; n < rows.size(); ++n) {

@@ -1,4 +1,4 @@
-#include "listing/ExportListing.h"
+#include "exports/ExportListing.h"
 
 #include "rtl/Clock.h"
 #include "rtl/Trunc.h"

@@ -3,7 +3,7 @@
 // Python's icalendar package.
 
 #include "ExportTesting.h"
-#include "listing/ExportICalendar.h"
+#include "exports/ExportICalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ std::vector<std::string> ParsedEvents(const TSavedListing& saved) {
         testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ics";
     std::ofstream(file, std::ios::binary)
         << ListingICalendar(saved.View(KOddName), "20260101T000000Z");
-    return OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/listing/read_ics.py " + file);
+    return OutputOf("/usr/bin/python3 " ORVANEL_TEST_SOURCE_DIR "/exports/read_ics.py " + file);
 }
 
 TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
