@@ -99,6 +99,9 @@ public:
     void MarkPeaks1Click();
     // Selects and shows the main list's line whose period contains now.
     void GoToNow1Click();
+    // Lists the level 3 and 4 periods of the main list's current line, as a
+    // double-click on it does (Return on the list too); a header line lists nothing.
+    void SubPeriodsOfLine1Click();
     // Saves the main list in the format the file dialog's filter chooses.
     void SaveListing1Click();
     // Takes the marks of both lists against the clock's present moment.
@@ -181,6 +184,7 @@ public:
     QAction* N6 = nullptr;
     QAction* MarkPeaks1 = nullptr;
     QAction* GoToNow1 = nullptr;
+    QAction* SubPeriodsOfLine1 = nullptr;
     QAction* SaveListing1 = nullptr;
     QAction* Timeline1 = nullptr;
 

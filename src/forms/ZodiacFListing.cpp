@@ -69,6 +69,15 @@ void RecordInLineTables(const std::vector<TListingEntry>& entries) {
 
 // The keyboard's ways to ask for a context menu: the context-menu key, Shift+F10,
 // and the context menu event that a platform makes of them.
+bool IsReturnKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool IsKeyboardPopupRequest(const QEvent& event) {
     if (event.type() == QEvent::ContextMenu) {
         return static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard;
@@ -229,6 +238,10 @@ bool TFormZodiac::eventFilter(QObject* watched, QEvent* event) {
     const bool onList = watched == ListBoxOrvanel || watched == ListBoxOrvanel->viewport();
     if (onList && IsKeyboardPopupRequest(*event)) {
         PopupAtCurrentLine();
+        return true;
+    }
+    if (watched == ListBoxOrvanel && IsReturnKey(*event)) {
+        RunHandler([this] { SubPeriodsOfLine1Click(); });
         return true;
     }
     if (watched != ListBoxOrvanel->viewport()) {

@@ -11,6 +11,7 @@
 #include "forms/Level3F.h"
 #include "forms/ListSaver.h"
 #include "forms/ToolWindows.h"
+#include "listing/ListingEntry.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 
@@ -53,6 +54,12 @@ void TFormZodiac::CreateToolsMenu() {
     GoToNow1 = AddCommand(Tools1, "GoToNow1", "Go to &Now", QKeySequence(Qt::CTRL | Qt::Key_T),
                           "Selects the line of the listing that holds today.",
                           [this] { GoToNow1Click(); });
+    SubPeriodsOfLine1 = AddCommand(
+        Tools1, "SubPeriodsOfLine1", "List Sub Periods of This &Line",
+        QKeySequence(Qt::CTRL | Qt::Key_E),
+        "Lists the level 3 and 4 periods of the listing's current line, as a double-click does.",
+        [this] { SubPeriodsOfLine1Click(); });
+    OfferWhileListed(SubPeriodsOfLine1, *ListBoxOrvanel);
     SaveListing1 = AddCommand(
         Tools1, "SaveListing1", "Save Listing &As ...", QKeySequence(Qt::CTRL | Qt::Key_S),
         "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
@@ -123,6 +130,14 @@ void TFormZodiac::GoToNow1Click() {
     // The keyboard goes on from the line, as after a click on it.
     ListBoxOrvanel->setFocus(Qt::OtherFocusReason);
     ListSubPeriods1->setEnabled(true);
+}
+
+void TFormZodiac::SubPeriodsOfLine1Click() {
+    // The keyboard's line: the current one, which a header line is not.
+    const int line = ListBoxOrvanel->currentIndex().row();
+    if (line >= KHeaderLineCount) {
+        ListSubPeriodsOfLine(line);
+    }
 }
 
 void TFormZodiac::SaveListing1Click() {

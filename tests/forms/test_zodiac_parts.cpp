@@ -227,10 +227,12 @@ private slots:
             QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
                          "Charts1=Chart C&ollection ...=Ctrl+O", "Timeline1=&Timeline ...=Ctrl+L",
                          "N6==", "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
+                         "SubPeriodsOfLine1=List Sub Periods of This &Line=Ctrl+E",
                          "SaveListing1=Save Listing &As ...=Ctrl+S"}));
         for (const QAction* item :
              {FormZodiac->StartFromChart1, FormZodiac->Charts1, FormZodiac->Timeline1,
-              FormZodiac->MarkPeaks1, FormZodiac->GoToNow1, FormZodiac->SaveListing1}) {
+              FormZodiac->MarkPeaks1, FormZodiac->GoToNow1, FormZodiac->SubPeriodsOfLine1,
+              FormZodiac->SaveListing1}) {
             QVERIFY2(!HintOf(item).isEmpty(), qPrintable(item->objectName()));
         }
         // The marks are on at start; nothing is listed to save yet.
@@ -239,6 +241,7 @@ private slots:
         QVERIFY(FormZodiac->GoToNow1->isEnabled());
         QVERIFY(!FormZodiac->SaveListing1->isEnabled());
         QVERIFY(!FormZodiac->Timeline1->isEnabled());
+        QVERIFY(!FormZodiac->SubPeriodsOfLine1->isEnabled());
     }
 
     void hintsStandWithTheirControlsAndNoTooltipIsSet() {

@@ -134,6 +134,44 @@ private slots:
         QCOMPARE(SubLines(), doubleClicked);
     }
 
+    // The keyboard's ways to them: Return or Enter on the list, and the Tools
+    // command's key, list the current line's periods as a double-click does; on a
+    // header line they list nothing; the popup command's state stays as it was.
+    void keyboardListsTheCurrentLineAsADoubleClickDoes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("lists");
+        const QList<std::tuple<const char*, int, int>> keys = {
+            {"Return", Qt::Key_Return, Qt::NoModifier},
+            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+            {"Ctrl+E", Qt::Key_E, Qt::ControlModifier}};
+        for (const auto& [name, key, modifiers] : keys) {
+            QTest::addRow("%s on a sub period", name) << key << modifiers << 6 << true;
+            QTest::addRow("%s on a major", name) << key << modifiers << 3 << true;
+            QTest::addRow("%s on a header line", name) << key << modifiers << 1 << false;
+        }
+    }
+    void keyboardListsTheCurrentLineAsADoubleClickDoes() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, line);
+        QFETCH(bool, lists);
+        ListWith(Input(0, TYearType::Valens, 1));
+        DoubleClickLine(line);
+        const QStringList doubleClicked = lists ? SubLines() : QStringList();
+        FormLevel3->hide();
+        FormLevel3->ListBoxLevel3->Lines().Clear();
+        TListingView* list = FormZodiac->ListBoxOrvanel;
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(line, 0));
+        const bool offered = FormZodiac->ListSubPeriods1->isEnabled();
+        QTest::keyClick(list, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(SubLines(), doubleClicked);
+        QCOMPARE(FormLevel3->isVisible(), lists);
+        QCOMPARE(FormZodiac->ListSubPeriods1->isEnabled(), offered);
+    }
+
     void listSubPeriodsFollowsTheMouseOverTheList() {
         ListWith(Input(0, TYearType::Valens, 1));
         QAbstractItemView* list = FormZodiac->ListBoxOrvanel;
