@@ -37,14 +37,20 @@ private:
 
 } // namespace
 
-QWidget* ModalOwnerFor(QWidget* owner) {
+QWidget* ShownStayOnTopWindow(const QWidget* besides) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-            !window->isModal() && window->windowType() != Qt::Popup) {
+        if (window != besides && window->isVisible() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !window->isModal() &&
+            window->windowType() != Qt::Popup) {
             return window;
         }
     }
-    return owner;
+    return nullptr;
+}
+
+QWidget* ModalOwnerFor(QWidget* owner) {
+    QWidget* onTop = ShownStayOnTopWindow();
+    return onTop != nullptr ? onTop : owner;
 }
 
 void FitCaption(QMessageBox& box) {

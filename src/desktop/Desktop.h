@@ -68,6 +68,9 @@ public:
 // box above its own window only, so a box of any other window would open beneath
 // the stay-on-top one and leave every window blocked.
 QWidget* ModalOwnerFor(QWidget* owner);
+// A shown stay-on-top window of the program other than besides (no modal box, no
+// popup); nullptr when there is none.
+QWidget* ShownStayOnTopWindow(const QWidget* besides = nullptr);
 
 // Widens a message box to show its whole caption in a window manager's title bar.
 void FitCaption(QMessageBox& box);

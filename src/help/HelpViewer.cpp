@@ -111,7 +111,18 @@ void THelpViewer::ShowContext(const QString& helpFile, int context) {
         FBrowser->setHtml(tr("<p>The help topic %1 was not found.</p>").arg(context));
     }
     ShowTitle();
-    ShowOverOnce(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr, FPlaced);
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    // A shown stay-on-top window (the sub-period window) would cover the viewer,
+    // which a window manager keeps above only windows of its own layer.
+    StayOnTop(ShownStayOnTopWindow(this) != nullptr);
+    ShowOverOnce(this, owner, FPlaced);
+}
+
+void THelpViewer::StayOnTop(bool onTop) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        // A change of the flags hides the window; it is shown again at once.
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
 }
 
 void THelpViewer::Back() {

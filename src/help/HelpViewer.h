@@ -51,6 +51,7 @@ private:
     void FollowLink(const QUrl& link);
     void ShowTitle();
     void ReturnFocus();
+    void StayOnTop(bool onTop);
 
     QTextBrowser* FBrowser;
     THelpFindBar* FFindBar;
