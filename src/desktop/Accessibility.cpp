@@ -104,6 +104,25 @@ void InstallDropDownListInterface() {
     Q_UNUSED(installed);
 }
 
+const char* const KWindowProperty = "orvanelAccessibleWindow";
+
+QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr && widget->isWindow() && widget->property(KWindowProperty).toBool()
+               ? new QAccessibleWidget(widget, QAccessible::Window)
+               : nullptr;
+}
+
+// Drops the interface Qt made and kept for object before it was given a role of
+// ours: the next one asked for is made anew.
+void DropMadeInterface(QObject* object) {
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
+    }
+}
+
 // Swallows the accelerator of the label it belongs to.
 class TAcceleratorEater : public QObject {
 public:
@@ -116,6 +135,28 @@ protected:
 };
 
 } // namespace
+
+void NameStateLabel(QLabel* label, const QString& name) {
+    label->setAccessibleName(name);
+    label->setAccessibleDescription(label->text());
+}
+
+void ShowState(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (label->accessibleDescription() != text) {
+        label->setAccessibleDescription(text);
+    }
+}
+
+void ExposeAsWindow(QWidget* window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    window->setProperty(KWindowProperty, true);
+    DropMadeInterface(window);
+}
 
 void RelateWithoutAccelerator(QLabel* label, QWidget* control) {
     label->setBuddy(control);

@@ -2,6 +2,7 @@
 
 #include "desktop/ScreenCentre.h"
 
+#include "desktop/Accessibility.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/FontScale.h"
@@ -41,7 +42,9 @@ THelpViewer::THelpViewer(QWidget* owner)
       FFindBar(new THelpFindBar(FBrowser, this)) {
     setObjectName("HelpViewer");
     setAttribute(Qt::WA_QuitOnClose, false);
+    ExposeAsWindow(this);
     FBrowser->setObjectName("HelpBrowser");
+    FBrowser->setAccessibleName("Help text");
     // Links between the help pages stay in the viewer; any other address goes
     // to the desktop's open action.
     FBrowser->setOpenLinks(false);
