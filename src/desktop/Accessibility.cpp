@@ -3,10 +3,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -123,6 +125,39 @@ void DropMadeInterface(QObject* object) {
     }
 }
 
+// A message label's text as the description of the focused control of its window,
+// that control's own description kept to be given back.
+class TMessageEcho : public QObject {
+public:
+    explicit TMessageEcho(QLabel* label) : QObject(label) {}
+
+    void Show(const QString& message) {
+        QWidget* focused = QApplication::focusWidget();
+        const auto* label = static_cast<QLabel*>(parent());
+        if (message.isEmpty() || focused == nullptr || focused->window() != label->window()) {
+            focused = nullptr;
+        }
+        // The same message on the same field is not told again at every key.
+        if (focused == FField && message == FMessage) {
+            return;
+        }
+        if (FField != nullptr) {
+            FField->setAccessibleDescription(FOwnDescription);
+        }
+        FField = focused;
+        FMessage = message;
+        if (focused != nullptr) {
+            FOwnDescription = focused->accessibleDescription();
+            focused->setAccessibleDescription(message);
+        }
+    }
+
+private:
+    QPointer<QWidget> FField;
+    QString FOwnDescription;
+    QString FMessage;
+};
+
 // Swallows the accelerator of the label it belongs to.
 class TAcceleratorEater : public QObject {
 public:
@@ -141,10 +176,18 @@ void NameStateLabel(QLabel* label, const QString& name) {
     label->setAccessibleDescription(label->text());
 }
 
+void NameMessageLabel(QLabel* label, const QString& name) {
+    NameStateLabel(label, name);
+    new TMessageEcho(label);
+}
+
 void ShowState(QLabel* label, const QString& text) {
     label->setText(text);
     if (label->accessibleDescription() != text) {
         label->setAccessibleDescription(text);
+    }
+    if (auto* echo = label->findChild<TMessageEcho*>(QString(), Qt::FindDirectChildrenOnly)) {
+        echo->Show(text);
     }
 }
 

@@ -180,7 +180,7 @@ void TFormChart::NameControls() {
     NameAfter(RGChartZodiac, "Zodiac");
     NameAfter(RGChartLot, "Start from the Lot of");
     NameAfter(ListBoxChart, "Chart");
-    NameStateLabel(LabelChartMessage, "Chart message");
+    NameMessageLabel(LabelChartMessage, "Chart message");
     NameAfter(BtnChartUse, "Use");
     NameAfter(BtnChartClose, "Close");
 }

@@ -86,6 +86,30 @@ private slots:
         QCOMPARE(node->text(QAccessible::Description), shownBy->text());
     }
 
+    // As a form relates an error to its field: a screen reader speaks a change of the
+    // focused field's description.
+    void theMessageDescribesTheFieldBeingTypedInUntilItGoes() {
+        OpenChartWindowOnTheDefaultChart();
+        auto* latitude = ChartPart<QLineEdit>("EditChartLatitude");
+        auto* time = ChartPart<QLineEdit>("EditChartTime");
+        Retype(latitude, "99x");
+        QTRY_COMPARE(QApplication::focusWidget(), latitude);
+        QCOMPARE(latitude->accessibleDescription(), QString("'99x' is not a valid latitude"));
+        // A new message replaces it.
+        QTest::keyClick(latitude, Qt::Key_Backspace);
+        QCOMPARE(latitude->accessibleDescription(),
+                 QString("The latitude must lie between 90\u00B0S and 90\u00B0N"));
+        // Another field typed into takes the message it causes; the first is itself again.
+        Retype(latitude, "51 30 N");
+        QCOMPARE(latitude->accessibleDescription(), QString());
+        Retype(time, "25:99");
+        QVERIFY(!time->accessibleDescription().isEmpty());
+        QCOMPARE(time->accessibleDescription(), ChartPart<QLabel>("LabelChartMessage")->text());
+        QCOMPARE(latitude->accessibleDescription(), QString());
+        Retype(time, "12:00");
+        QCOMPARE(time->accessibleDescription(), QString());
+    }
+
     void theCollectionsCountIsReadAsItShows() {
         for (const char* name : {"Ada", "Bea"}) {
             TChartRecord chart = SampleChart(name, 0);

@@ -157,6 +157,10 @@ def check_latitude_message(desk, reader, main):
     desk.check(read, f"the message reads '{message.description}'")
     heard = reader.wait(lambda: ("Chart message", MESSAGE) in reader.descriptions)
     desk.check(heard, f"no event told of the message: {reader.descriptions[-3:]}")
+    # The field typed in is described by it, which a screen reader speaks.
+    heard = reader.wait(lambda: ("Latitude", MESSAGE) in reader.descriptions)
+    desk.check(heard, f"the latitude field was not described by the message: "
+                      f"{reader.descriptions[-3:]}")
     return chart
 
 
