@@ -97,6 +97,14 @@ private slots:
         }
         QCOMPARE(SelectedDeepBar().Parent, firstParent);
         QCOMPARE(SelectedDeepBar().Line, std::size_t(0));
+        // Home and End: the first and the last level 3 period of the listing.
+        QTest::keyClick(&View(), Qt::Key_End);
+        QCOMPARE(View().SelectedHit().Level, 3);
+        QCOMPARE(SelectedDeepBar().Parent, View().Bands().Subs.back().Entry);
+        QCOMPARE(SelectedDeepBar().End, View().Bands().Subs.back().End);
+        QTest::keyClick(&View(), Qt::Key_Home);
+        QCOMPARE(View().SelectedHit().Level, 3);
+        QCOMPARE(SelectedDeepBar().Start, View().ListingStart());
     }
 
     void theTreeFollowsTheZoomWithBarsNamedAsTheirTips() {
