@@ -83,7 +83,7 @@ class Desktop:
             raise Failure("Xvfb did not start")
         self.display = ":" + number
         self._spawn(["openbox", "--sm-disable"], log="openbox")
-        if not wait_until(self._window_manager_running, 10):
+        if not wait_until(self._window_manager_running, 20):
             raise Failure("openbox did not start")
 
     def stop(self):
