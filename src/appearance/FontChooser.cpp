@@ -1,5 +1,7 @@
 #include "appearance/FontChooser.h"
 
+#include "appearance/Accessibility.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -83,7 +85,10 @@ TFontChooser::TFontChooser(const QFont& font, const QColor& color, QWidget* pare
     SetCurrentColor(color.isValid() ? color : QColor(Qt::black));
 
     auto* colorRow = new QFormLayout();
-    colorRow->addRow(tr("Colo&r:"), FColors);
+    const QString colorCaption = tr("Colo&r:");
+    colorRow->addRow(colorCaption, FColors);
+    // Spoken by its label, not by the colour it shows.
+    NameAfter(FColors, colorCaption);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // Ours, not the panel's hidden one, is the button Return presses.
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

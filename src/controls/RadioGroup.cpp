@@ -1,6 +1,6 @@
 #include "controls/RadioGroup.h"
 
-#include "desktop/Accessibility.h"
+#include "appearance/Accessibility.h"
 #include "desktop/Handlers.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "controls/SpinEdit.h"
 
-#include "desktop/Accessibility.h"
+#include "appearance/Accessibility.h"
 #include "desktop/Handlers.h"
 #include "rtl/FormatSettings.h"
 

@@ -1,5 +1,6 @@
 #include "forms/ChartF.h"
 
+#include "appearance/Accessibility.h"
 #include "calendar/DateTime.h"
 #include "chart/Coordinates.h"
 #include "chartviews/ChartModel.h"
@@ -68,16 +69,16 @@ double TFormChart::LocalJulianDay() const {
 TBirthMoment TFormChart::ReadMoment() {
     for (QLabel* readBack :
          {LabelChartOffset, LabelChartZoneNote, LabelChartLatitude, LabelChartLongitude}) {
-        readBack->clear();
+        ShowState(readBack, QString());
     }
     const double latitude = ReadLatitude(EditChartLatitude->text().toStdString());
-    LabelChartLatitude->setText(Text(LatitudeText(latitude)));
+    ShowState(LabelChartLatitude, Text(LatitudeText(latitude)));
     const double longitude = ReadLongitude(EditChartLongitude->text().toStdString());
-    LabelChartLongitude->setText(Text(LongitudeText(longitude)));
+    ShowState(LabelChartLongitude, Text(LongitudeText(longitude)));
     const TZoneReading zone =
         ReadBirthZoneAtPlace(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
-    LabelChartOffset->setText(zone.OffsetText);
-    LabelChartZoneNote->setText(zone.Note);
+    ShowState(LabelChartOffset, zone.OffsetText);
+    ShowState(LabelChartZoneNote, zone.Note);
     return TBirthMoment{zone.JulianDayUT, latitude, longitude,
                         Zodiacs[qBound(0, RGChartZodiac->ItemIndex(), 2)]};
 }
@@ -88,7 +89,7 @@ void TFormChart::ShowChart(const TChart& chart) {
     ListBoxChart->setAccessibleDescription(LabelChartSect->text());
     ListBoxChart->Model()->SetChart(chart, RGChartZodiac->ItemIndex() > 0);
     ListBoxChart->Model()->SetChosenLot(RGChartLot->ItemIndex());
-    LabelChartMessage->clear();
+    ShowState(LabelChartMessage, QString());
     BtnChartUse->setEnabled(true);
 }
 
@@ -96,7 +97,7 @@ void TFormChart::ShowMessage(const QString& message) {
     LabelChartSect->clear();
     ListBoxChart->setAccessibleDescription(QString());
     ListBoxChart->Model()->Clear();
-    LabelChartMessage->setText(message);
+    ShowState(LabelChartMessage, message);
     BtnChartUse->setEnabled(false);
 }
 

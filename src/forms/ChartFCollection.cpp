@@ -3,12 +3,12 @@
 
 #include "forms/ChartF.h"
 
+#include "appearance/Accessibility.h"
 #include "chart/Coordinates.h"
 #include "chartviews/ChartView.h"
 #include "collection/ChartCollection.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
-#include "desktop/Accessibility.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"

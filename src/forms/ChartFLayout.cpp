@@ -2,11 +2,11 @@
 
 #include "forms/ChartF.h"
 
+#include "appearance/Accessibility.h"
 #include "appearance/Fonts.h"
 #include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
-#include "desktop/Accessibility.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
 #include "forms/ToolContext.h"
@@ -55,6 +55,7 @@ TFormChart::TFormChart(TToolContext& context) : FContext(context) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Start from Chart");
+    ExposeAsWindow(this);
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PixelFont("MS Sans Serif", 11));
@@ -170,16 +171,16 @@ void TFormChart::NameControls() {
     NameAfter(SpinEditChartYear, "Year");
     NameAfter(EditChartTime, "Time of birth");
     NameAfter(ComboBoxChartZone, "Time zone");
-    NameAfter(LabelChartOffset, "Offset from Universal Time");
-    NameAfter(LabelChartZoneNote, "Time zone note");
+    NameStateLabel(LabelChartOffset, "Offset from Universal Time");
+    NameStateLabel(LabelChartZoneNote, "Time zone note");
     NameAfter(EditChartLatitude, "Latitude");
-    NameAfter(LabelChartLatitude, "Latitude read");
+    NameStateLabel(LabelChartLatitude, "Latitude as read");
     NameAfter(EditChartLongitude, "Longitude");
-    NameAfter(LabelChartLongitude, "Longitude read");
+    NameStateLabel(LabelChartLongitude, "Longitude as read");
     NameAfter(RGChartZodiac, "Zodiac");
     NameAfter(RGChartLot, "Start from the Lot of");
     NameAfter(ListBoxChart, "Chart");
-    NameAfter(LabelChartMessage, "Message");
+    NameMessageLabel(LabelChartMessage, "Chart message");
     NameAfter(BtnChartUse, "Use");
     NameAfter(BtnChartClose, "Close");
 }

@@ -4,9 +4,9 @@
 
 #include "forms/ChartF.h"
 
+#include "appearance/Accessibility.h"
 #include "atlas/Atlas.h"
 #include "chart/Coordinates.h"
-#include "desktop/Accessibility.h"
 #include "desktop/Handlers.h"
 #include "places/AtlasFile.h"
 #include "places/PlaceListModel.h"
@@ -70,7 +70,7 @@ void TFormChart::AddNearestRow(QGridLayout* fields) {
     fields->addWidget(LabelChartNearest, row, 1);
     fields->addWidget(BtnChartNearestZone, row, 2);
     setTabOrder(EditChartLongitude, BtnChartNearestZone);
-    NameAfter(LabelChartNearest, "Nearest place");
+    NameStateLabel(LabelChartNearest, "Nearest place");
     NameAfter(BtnChartNearestZone, "Take its zone");
 }
 
@@ -96,7 +96,7 @@ void TFormChart::SearchPlace() {
     }
     const TAtlas* atlas = ProgramAtlas();
     if (atlas == nullptr) {
-        LabelChartNearest->setText(AtlasMessage());
+        ShowState(LabelChartNearest, AtlasMessage());
         ListBoxChartPlaces->hide();
         return;
     }
@@ -140,14 +140,14 @@ void TFormChart::ChoosePlace(int row) {
 }
 
 void TFormChart::ForgetPlaceMatches() {
-    LabelChartNearest->clear();
+    ShowState(LabelChartNearest, QString());
     BtnChartNearestZone->setEnabled(false);
     FPlaceModel->Clear();
     ListBoxChartPlaces->hide();
 }
 
 void TFormChart::ShowNearest() {
-    LabelChartNearest->clear();
+    ShowState(LabelChartNearest, QString());
     BtnChartNearestZone->setEnabled(false);
     double latitude = 0.0;
     double longitude = 0.0;
@@ -160,7 +160,7 @@ void TFormChart::ShowNearest() {
     }
     const TAtlas* atlas = ProgramAtlas();
     if (atlas == nullptr) {
-        LabelChartNearest->setText(AtlasMessage());
+        ShowState(LabelChartNearest, AtlasMessage());
         return;
     }
     const std::optional<TNearest> nearest = atlas->Nearest().Nearest(latitude, longitude);
@@ -168,10 +168,10 @@ void TFormChart::ShowNearest() {
         return;
     }
     FNearestZone = QString::fromStdString(atlas->Zone(nearest->Place));
-    LabelChartNearest->setText(QString("Nearest place: %1, %2 km, %3")
-                                   .arg(QString::fromStdString(atlas->FullName(nearest->Place)))
-                                   .arg(qRound(nearest->DistanceKm))
-                                   .arg(FNearestZone));
+    ShowState(LabelChartNearest, QString("Nearest place: %1, %2 km, %3")
+                                     .arg(QString::fromStdString(atlas->FullName(nearest->Place)))
+                                     .arg(qRound(nearest->DistanceKm))
+                                     .arg(FNearestZone));
     BtnChartNearestZone->setEnabled(
         ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone)) >= 0);
 }

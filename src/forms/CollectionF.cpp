@@ -2,6 +2,7 @@
 
 #include "aaf/AafReader.h"
 #include "aaf/AafWriter.h"
+#include "appearance/Accessibility.h"
 #include "collection/ChartCollection.h"
 #include "collection/ChartsModel.h"
 #include "desktop/Application.h"
@@ -186,15 +187,15 @@ void TFormCollection::ChartSaved(int64_t id) {
 
 void TFormCollection::ShowCount() {
     if (FLoading) {
-        LabelChartsCount->setText("Reading the charts ...");
+        ShowState(LabelChartsCount, "Reading the charts ...");
         return;
     }
     const int shown = FModel->rowCount();
     const int all = FModel->ChartCount();
     const QString charts = all == 1 ? "chart" : "charts";
-    LabelChartsCount->setText(shown == all
-                                  ? QString("%1 %2").arg(all).arg(charts)
-                                  : QString("%1 of %2 %3").arg(shown).arg(all).arg(charts));
+    ShowState(LabelChartsCount, shown == all
+                                    ? QString("%1 %2").arg(all).arg(charts)
+                                    : QString("%1 of %2 %3").arg(shown).arg(all).arg(charts));
 }
 
 void TFormCollection::Report(const QString& text) {

@@ -71,6 +71,7 @@ protected:
 private:
     // Building the window (CollectionFLayout.cpp).
     void CreateControls();
+    void CreateSortCommands();
     void SizeColumns();
     void ArrangeControls();
     void ConnectControls();

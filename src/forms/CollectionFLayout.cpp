@@ -2,19 +2,22 @@
 
 #include "forms/CollectionF.h"
 
+#include "appearance/Accessibility.h"
 #include "appearance/Fonts.h"
 #include "collection/ChartsModel.h"
-#include "desktop/Accessibility.h"
 #include "desktop/Handlers.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +36,7 @@ TFormCollection::TFormCollection(TToolContext& context) : FContext(context) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Chart Collection");
+    ExposeAsWindow(this);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PixelFont("MS Sans Serif", 11));
     CreateControls();
@@ -58,6 +62,7 @@ void TFormCollection::CreateControls() {
     ListViewCharts->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListViewCharts->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     SizeColumns();
+    CreateSortCommands();
     ListViewCharts->installEventFilter(this);
     BtnChartsOpen = Named(new QPushButton("&Open", this), "BtnChartsOpen");
     BtnChartsDelete = Named(new QPushButton("&Delete", this), "BtnChartsDelete");
@@ -71,13 +76,41 @@ void TFormCollection::CreateControls() {
     MemoChartsReport->hide();
     NameAfter(EditChartsSearch, "Find");
     NameAfter(ListViewCharts, "Charts");
-    NameAfter(LabelChartsCount, "Number of charts");
+    NameStateLabel(LabelChartsCount, "Chart count");
     NameAfter(MemoChartsReport, "Report");
     NameAfter(BtnChartsOpen, "Open");
     NameAfter(BtnChartsDelete, "Delete");
     NameAfter(BtnChartsImport, "Import");
     NameAfter(BtnChartsExport, "Export");
     NameAfter(BtnChartsClose, "Close");
+}
+
+void TFormCollection::CreateSortCommands() {
+    // The headers sort by the mouse; the table's menu (the Menu key, Shift+F10 or the
+    // right button) sorts by a column from the keyboard, a second time the other way.
+    ListViewCharts->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int column = 0; column < FModel->columnCount(); ++column) {
+        const QString caption =
+            FModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        auto* sort = new QAction("Sort by " + caption, ListViewCharts);
+        sort->setObjectName(QString("SortByColumn%1").arg(column + 1));
+        ConnectHandler(sort, &QAction::triggered, this, [this, column] {
+            const QHeaderView* header = ListViewCharts->horizontalHeader();
+            const bool ascending = header->sortIndicatorSection() == column &&
+                                   header->sortIndicatorOrder() == Qt::AscendingOrder;
+            ListViewCharts->sortByColumn(column,
+                                         ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        });
+        ListViewCharts->addAction(sort);
+    }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListViewCharts, nullptr,
+                                  nullptr, Qt::WidgetShortcut);
+    auto* menu = new QMenu(ListViewCharts);
+    menu->addActions(ListViewCharts->actions());
+    connect(menuKey, &QShortcut::activated, menu,
+            [this, menu] { menu->popup(ListViewCharts->viewport()->mapToGlobal(QPoint())); });
+    ListViewCharts->setAccessibleDescription(
+        "Shift+F10 or the Menu key opens the menu that sorts the charts by a column.");
 }
 
 void TFormCollection::SizeColumns() {

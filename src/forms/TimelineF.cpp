@@ -108,9 +108,7 @@ void TFormTimeline::Refresh() {
 }
 
 void TFormTimeline::ShowSelection() {
-    const TTimelineSelection& selection = TimelineView->Selection();
-    LabelTimelineStatus->setText(
-        TimelineView->Description({static_cast<int32_t>(selection.Band) + 1, selection.Bar}));
+    LabelTimelineStatus->setText(TimelineView->Description(TimelineView->SelectedHit()));
 }
 
 void TFormTimeline::TimelineViewLineClicked(std::size_t entry) {

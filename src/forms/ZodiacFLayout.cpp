@@ -2,11 +2,11 @@
 
 #include "forms/ZodiacF.h"
 
+#include "appearance/Accessibility.h"
 #include "appearance/FontScale.h"
 #include "appearance/Fonts.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
-#include "desktop/Accessibility.h"
 #include "desktop/Hints.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
@@ -47,6 +47,10 @@ QLabel* NewOwnFontLabel(QWidget* parent, const char* name, const QString& captio
 
 // The list's one line at design, which names it for a screen reader too.
 const QString ListCaption = "Major and Sub Period Releasings:";
+const QString ListingKeysDescription =
+    "From the keyboard: Up and Down select a period; Return or Ctrl+E lists its level 3 and "
+    "4 periods; Shift+F10 or the Menu key opens the menu of the selected period, whose List "
+    "Sub Periods does the same.";
 
 const QStringList KMonthNames = {"January",   "February", "March",    "April",
                                  "May",       "June",     "July",     "August",
@@ -233,6 +237,10 @@ void TFormZodiac::SetControlHints() {
                       "labeling.");
     SetHint(ListBoxOrvanel, "Double click period selected to get level 3 & 4 subdivisions.  Right "
                             "click for other options.");
+    // The hint speaks of the mouse alone: the keys that reach the level 3 and 4
+    // periods follow it.
+    ListBoxOrvanel->setAccessibleDescription(LongHint(HintOf(ListBoxOrvanel)) + "  " +
+                                             ListingKeysDescription);
     SetHint(RGLooseBondType, "Select the type of bond loosing for use in the major periods when "
                              "more than 12 major periods is calculated.");
     SetHint(RGDateStyle, "Select the style of date you prefer to see listed in the output.");

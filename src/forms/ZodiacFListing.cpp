@@ -131,13 +131,16 @@ void TFormZodiac::BtnClearListClick() {
 void TFormZodiac::SetListingCommands(bool listed) {
     QPushButton* const offered = listed ? BtnClearList : BtnCalculateOrvanel;
     QPushButton* const done = listed ? BtnCalculateOrvanel : BtnClearList;
-    // The button that disables itself hands its focus to its counterpart; Qt would
-    // pass it on to E&xit, where the next Space ends the program.
+    // The button that disables itself hands its focus on (Qt would pass it to E&xit,
+    // where the next Space ends the program): a listing to its lines, which the next
+    // keys explore (a second Space on "&Clear List" would wipe them), a clear to the
+    // button that lists again.
     const bool doneHadFocus = focusWidget() == done;
     offered->setEnabled(true);
     done->setEnabled(false);
     if (doneHadFocus) {
-        offered->setFocus(Qt::OtherFocusReason);
+        QWidget* const next = listed ? static_cast<QWidget*>(ListBoxOrvanel) : offered;
+        next->setFocus(Qt::OtherFocusReason);
     }
     ClearList1->setEnabled(listed);
     ListOrvanel1->setEnabled(!listed);

@@ -2,6 +2,7 @@
 
 #include "desktop/ScreenCentre.h"
 
+#include "appearance/Accessibility.h"
 #include "appearance/FontScale.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
@@ -40,7 +41,9 @@ THelpViewer::THelpViewer(QWidget* owner)
       FFindBar(new THelpFindBar(FBrowser, this)) {
     setObjectName("HelpViewer");
     setAttribute(Qt::WA_QuitOnClose, false);
+    ExposeAsWindow(this);
     FBrowser->setObjectName("HelpBrowser");
+    FBrowser->setAccessibleName("Help text");
     // Links between the help pages stay in the viewer; any other address goes
     // to the desktop's open action.
     FBrowser->setOpenLinks(false);

@@ -5,14 +5,26 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-// The children made so far of each view, by line; 0 where none was made yet.
-std::unordered_map<const TTimelineView*, std::vector<QAccessible::Id>>& ChildIds() {
-    static std::unordered_map<const TTimelineView*, std::vector<QAccessible::Id>> ids;
+// A level 3 or 4 bar as the tree knows it: its level, listing and line.
+using TDeepKey = std::tuple<int32_t, std::size_t, std::size_t>;
+
+// The children made so far of each view: the listing's lines by entry (0 where none
+// was made yet), and the level 3 and 4 bars by their key.
+struct TChildIds {
+    std::vector<QAccessible::Id> Lines;
+    std::map<TDeepKey, QAccessible::Id> DeepBars;
+};
+
+std::unordered_map<const TTimelineView*, TChildIds>& ChildIds() {
+    static std::unordered_map<const TTimelineView*, TChildIds> ids;
     return ids;
 }
 
@@ -21,29 +33,63 @@ void ForgetTimelineChildren(const TTimelineView* view) {
     if (found == ChildIds().end()) {
         return;
     }
-    for (const QAccessible::Id id : found->second) {
+    for (const QAccessible::Id id : found->second.Lines) {
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
+    for (const auto& [key, id] : found->second.DeepBars) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
     ChildIds().erase(found);
 }
 
+// The children: the listing's lines by entry, then the level 3 bars in view, then
+// the level 4 bars. Returns: the index of a level 3 or 4 bar, by its index in its band.
+int DeepChildIndex(const TTimelineView& view, int32_t level, std::ptrdiff_t bar) {
+    const std::size_t before =
+        view.EntryCount() + (level == 4 ? view.DeepBands().Level3.size() : 0);
+    return static_cast<int>(before + static_cast<std::size_t>(bar));
+}
+
+// The child that stands for the selection, -1 for none.
+int SelectedChild(const TTimelineView& view) {
+    const TTimelineHit hit = view.SelectedHit();
+    if (hit.Level >= 3) {
+        return DeepChildIndex(view, hit.Level, hit.Bar);
+    }
+    return static_cast<int>(view.SelectedEntry());
+}
+
 void NotifyTimelineFocus(TTimelineView* view) {
-    const std::ptrdiff_t entry = view->SelectedEntry();
-    if (!QAccessible::isActive() || entry < 0) {
+    const int child = SelectedChild(*view);
+    if (!QAccessible::isActive() || child < 0) {
         return;
     }
     QAccessibleEvent focus(view, QAccessible::Focus);
-    focus.setChild(static_cast<int>(entry));
+    focus.setChild(child);
     QAccessible::updateAccessibility(&focus);
 }
 
-class TAccessibleTimelineLine : public QAccessibleInterface {
-public:
-    TAccessibleTimelineLine(TTimelineView* view, std::size_t entry) : FView(view), FEntry(entry) {}
+void NotifyTimelineChildren(TTimelineView* view) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reorder(view, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
 
-    bool isValid() const override { return FView != nullptr && FEntry < FView->EntryCount(); }
+// A bar of the timeline: a line of the listing (level 1 or 2, by its entry), or a
+// level 3 or 4 bar of a sub period in view, named as its tip tells of it.
+class TAccessibleTimelineBar : public QAccessibleInterface {
+public:
+    TAccessibleTimelineBar(TTimelineView* view, std::size_t entry) : FView(view), FEntry(entry) {}
+    TAccessibleTimelineBar(TTimelineView* view, const TDeepKey& deep)
+        : FView(view), FLevel(std::get<0>(deep)), FEntry(std::get<1>(deep)),
+          FLine(std::get<2>(deep)) {}
+
+    bool isValid() const override {
+        return FView != nullptr && (FLevel == 0 ? FEntry < FView->EntryCount() : DeepBar() >= 0);
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return FView->window()->windowHandle(); }
     QAccessibleInterface* parent() const override {
@@ -61,17 +107,20 @@ public:
             return {};
         }
         if (kind == QAccessible::Name) {
-            return FView->LineTextOf(FEntry);
+            // A line of the listing is named by its text, which says its level.
+            return FLevel == 0 ? FView->LineTextOf(FEntry) : FView->BarName({FLevel, DeepBar()});
         }
         if (kind == QAccessible::Description) {
-            return QString::fromStdString(MarksText(FView->MarksOfEntry(FEntry)));
+            const TPeriodMarks& marks =
+                FLevel == 0 ? FView->MarksOfEntry(FEntry)
+                            : FView->DeepMarks(FView->DeepBands().Of(FLevel)[Deep()]);
+            return QString::fromStdString(MarksText(marks));
         }
         return {};
     }
 
     QRect rect() const override {
-        const QRectF bar = Bar();
-        const QRect shown = bar.toAlignedRect().intersected(FView->rect());
+        const QRect shown = Bar().toAlignedRect().intersected(FView->rect());
         return QRect(FView->mapToGlobal(shown.topLeft()), shown.size());
     }
 
@@ -79,18 +128,31 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.focusable = true;
-        const bool selected = FView->SelectedEntry() == static_cast<std::ptrdiff_t>(FEntry);
+        const bool selected = isValid() && SelectedChild(*FView) == Index();
         state.selected = selected;
         state.focused = selected && FView->hasFocus();
-        state.invisible = !Bar().intersects(QRectF(FView->rect()));
+        state.invisible = !isValid() || !Bar().intersects(QRectF(FView->rect()));
         state.offscreen = state.invisible;
         return state;
     }
 
-    std::size_t Entry() const { return FEntry; }
+    // Its index among the view's children, -1 where it is no longer one.
+    int Index() const {
+        if (FLevel == 0) {
+            return static_cast<int>(FEntry);
+        }
+        const std::ptrdiff_t bar = DeepBar();
+        return bar < 0 ? -1 : DeepChildIndex(*FView, FLevel, bar);
+    }
 
 private:
+    std::ptrdiff_t DeepBar() const { return FView->DeepBarIndex(FLevel, FEntry, FLine); }
+    std::size_t Deep() const { return static_cast<std::size_t>(DeepBar()); }
+
     QRectF Bar() const {
+        if (FLevel != 0) {
+            return isValid() ? FView->DeepBarRect(FLevel, Deep()) : QRectF();
+        }
         const TTimelineBands& bands = FView->Bands();
         // A major line's bar is in the majors band.
         const TBand band = BarOfEntry(bands.Majors, FEntry) >= 0 ? TBand::Majors : TBand::Subs;
@@ -98,7 +160,9 @@ private:
     }
 
     QPointer<TTimelineView> FView;
-    std::size_t FEntry;
+    int32_t FLevel = 0; // 0 for a line of the listing
+    std::size_t FEntry; // the line's entry, or the listing a level 3 or 4 bar is of
+    std::size_t FLine = 0;
 };
 
 class TAccessibleTimeline : public QAccessibleWidget {
@@ -108,33 +172,53 @@ public:
                          [view] { ForgetTimelineChildren(view); });
         QObject::connect(view, &TTimelineView::SelectionChanged, view,
                          [view] { NotifyTimelineFocus(view); });
+        QObject::connect(view, &TTimelineView::DeepBarsChanged, view,
+                         [view] { NotifyTimelineChildren(view); });
         QObject::connect(view, &QObject::destroyed, [view] { ForgetTimelineChildren(view); });
     }
 
-    int childCount() const override { return static_cast<int>(View()->EntryCount()); }
+    int childCount() const override {
+        const TDeepBands& deep = View()->DeepBands();
+        return static_cast<int>(View()->EntryCount() + deep.Level3.size() + deep.Level4.size());
+    }
 
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
             return nullptr;
         }
-        std::vector<QAccessible::Id>& ids = ChildIds()[View()];
-        ids.resize(View()->EntryCount(), 0);
-        auto& id = ids[static_cast<std::size_t>(index)];
-        if (id == 0) {
-            id = QAccessible::registerAccessibleInterface(
-                new TAccessibleTimelineLine(View(), static_cast<std::size_t>(index)));
+        const auto at = static_cast<std::size_t>(index);
+        TChildIds& ids = ChildIds()[View()];
+        if (at < View()->EntryCount()) {
+            ids.Lines.resize(View()->EntryCount(), 0);
+            QAccessible::Id& id = ids.Lines[at];
+            if (id == 0) {
+                id = QAccessible::registerAccessibleInterface(
+                    new TAccessibleTimelineBar(View(), at));
+            }
+            return QAccessible::accessibleInterface(id);
         }
-        return QAccessible::accessibleInterface(id);
+        const TDeepBands& deep = View()->DeepBands();
+        const std::size_t inDeep = at - View()->EntryCount();
+        const int32_t level = inDeep < deep.Level3.size() ? 3 : 4;
+        const TDeepBar& bar =
+            level == 3 ? deep.Level3[inDeep] : deep.Level4[inDeep - deep.Level3.size()];
+        const TDeepKey key{level, bar.Parent, bar.Line};
+        auto [made, added] = ids.DeepBars.try_emplace(key, 0);
+        if (added) {
+            made->second =
+                QAccessible::registerAccessibleInterface(new TAccessibleTimelineBar(View(), key));
+        }
+        return QAccessible::accessibleInterface(made->second);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto* line = dynamic_cast<const TAccessibleTimelineLine*>(child);
-        return line != nullptr ? static_cast<int>(line->Entry()) : -1;
+        const auto* bar = dynamic_cast<const TAccessibleTimelineBar*>(child);
+        return bar != nullptr ? bar->Index() : -1;
     }
 
     QAccessibleInterface* focusChild() const override {
-        const std::ptrdiff_t entry = View()->SelectedEntry();
-        return entry >= 0 ? child(static_cast<int>(entry)) : nullptr;
+        const int selected = SelectedChild(*View());
+        return selected >= 0 ? child(selected) : nullptr;
     }
 
 private:

@@ -139,12 +139,19 @@ bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        MoveSelection(key.key() == Qt::Key_Left ? -1 : 1);
+        if (FDeepLevel != 0) {
+            MoveDeepSelection(key.key() == Qt::Key_Left ? -1 : 1);
+        } else {
+            MoveSelection(key.key() == Qt::Key_Left ? -1 : 1);
+        }
         return true;
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        ChangeBand(key.key() == Qt::Key_Up ? TBand::Majors : TBand::Subs);
+    case Qt::Key_Down: {
+        const int32_t level =
+            FDeepLevel != 0 ? FDeepLevel : static_cast<int32_t>(FSelection.Band) + 1;
+        ChangeLevel(level + (key.key() == Qt::Key_Up ? -1 : 1));
         return true;
+    }
     case Qt::Key_Home:
     case Qt::Key_End:
         SelectAtEdge(key.key() == Qt::Key_End);
@@ -162,6 +169,10 @@ bool TTimelineView::HandleNavigationKey(const QKeyEvent& key) {
 
 void TTimelineView::GoToNow() {
     CentreOn(FBasis.Now);
+    if (FDeepLevel != 0) {
+        SelectDeep(FDeepLevel, DeepBarAt(FDeep.Of(FDeepLevel), FBasis.Now));
+        return;
+    }
     // Now outside the listing keeps the selection.
     const std::ptrdiff_t bar = BarAt(FBands.Of(FSelection.Band), FBasis.Now);
     if (bar >= 0) {
@@ -194,6 +205,11 @@ void TTimelineView::ChangeBand(TBand band) {
 
 void TTimelineView::SelectAtEdge(bool last) {
     CentreOn(last ? FEnd : ListingStart());
+    if (FDeepLevel != 0) {
+        const auto count = static_cast<std::ptrdiff_t>(FDeep.Of(FDeepLevel).size());
+        SelectDeep(FDeepLevel, last ? count - 1 : 0);
+        return;
+    }
     const auto count = static_cast<std::ptrdiff_t>(FBands.Of(FSelection.Band).size());
     Select(FSelection.Band, last ? count - 1 : 0);
 }

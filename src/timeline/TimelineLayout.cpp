@@ -29,6 +29,12 @@ void TTimelineView::UpdateDeepBands() {
         FDeepest = deepest;
         emit BandsChanged();
     }
+    emit DeepBarsChanged();
+    if (FDeepLevel > FDeepest) {
+        // Its band is no longer shown: the selection is its sub period again.
+        FDeepLevel = 0;
+        emit SelectionChanged();
+    }
 }
 
 const TListingEntry& TTimelineView::DeepEntry(const TDeepBar& bar) const {
@@ -48,39 +54,50 @@ QString TTimelineView::Description(const TTimelineHit& hit) const {
         return {};
     }
     try {
-        return Described(hit);
+        return LineAndEnd(hit) + MarksOfHit(hit);
     } catch (const EInvalidOp&) {
         // An end beyond the calendar's range: the line alone.
-        return hit.Level <= 2
-                   ? LineTextOf(FBands
-                                    .Of(static_cast<TBand>(hit.Level -
-                                                           1))[static_cast<std::size_t>(hit.Bar)]
-                                    .Entry)
-                   : DeepLineText(FDeep.Of(hit.Level)[static_cast<std::size_t>(hit.Bar)]);
+        return LineOfHit(hit);
     }
 }
 
-QString TTimelineView::Described(const TTimelineHit& hit) const {
-    QString text;
-    std::string marks;
+QString TTimelineView::BarName(const TTimelineHit& hit) const {
+    if (hit.Level <= 0 || hit.Bar < 0) {
+        return {};
+    }
+    try {
+        return LineAndEnd(hit);
+    } catch (const EInvalidOp&) {
+        return LineOfHit(hit);
+    }
+}
+
+QString TTimelineView::LineOfHit(const TTimelineHit& hit) const {
+    const auto bar = static_cast<std::size_t>(hit.Bar);
+    return hit.Level <= 2 ? LineTextOf(FBands.Of(static_cast<TBand>(hit.Level - 1))[bar].Entry)
+                          : DeepLineText(FDeep.Of(hit.Level)[bar]);
+}
+
+QString TTimelineView::LineAndEnd(const TTimelineHit& hit) const {
     if (hit.Level <= 2) {
         const TTimelineBar& bar =
             FBands.Of(static_cast<TBand>(hit.Level - 1))[static_cast<std::size_t>(hit.Bar)];
         // A major line's sub period ends before its major.
-        text = LineTextOf(bar.Entry) + "; ends " + DateTextOf(bar.End);
-        marks = MarksText(MarksOfBar(bar));
-    } else {
-        const TDeepBar& bar = FDeep.Of(hit.Level)[static_cast<std::size_t>(hit.Bar)];
-        TDate converter;
-        const TCalendarDate end = CalendarDateOf(bar.End, converter);
-        text = DeepLineText(bar) + "; ends " + DateTextOf(bar.End) + ", " +
-               QString::fromStdString(FormatDateTime("hh:mm am/pm", end.Day));
-        marks = MarksText(DeepMarks(bar));
+        return LineTextOf(bar.Entry) + "; ends " + DateTextOf(bar.End);
     }
-    if (!marks.empty()) {
-        text += " (" + QString::fromStdString(marks) + ")";
-    }
-    return text;
+    const TDeepBar& bar = FDeep.Of(hit.Level)[static_cast<std::size_t>(hit.Bar)];
+    TDate converter;
+    const TCalendarDate end = CalendarDateOf(bar.End, converter);
+    return DeepLineText(bar) + "; ends " + DateTextOf(bar.End) + ", " +
+           QString::fromStdString(FormatDateTime("hh:mm am/pm", end.Day));
+}
+
+QString TTimelineView::MarksOfHit(const TTimelineHit& hit) const {
+    const auto bar = static_cast<std::size_t>(hit.Bar);
+    const std::string marks =
+        hit.Level <= 2 ? MarksText(MarksOfBar(FBands.Of(static_cast<TBand>(hit.Level - 1))[bar]))
+                       : MarksText(DeepMarks(FDeep.Of(hit.Level)[bar]));
+    return marks.empty() ? QString() : " (" + QString::fromStdString(marks) + ")";
 }
 
 TTimelineHit TTimelineView::HitAt(const QPointF& point) const {
@@ -117,14 +134,14 @@ void TTimelineView::ShowTip(const TTimelineHit& hit, const QPoint& near) {
 }
 
 void TTimelineView::ShowSelectionTip() {
-    if (FSelection.Bar < 0) {
+    const TTimelineHit selected = SelectedHit();
+    if (selected.Level == 0) {
         FTip->hide();
         return;
     }
-    const QRectF bar = BarRect(FSelection.Band, static_cast<std::size_t>(FSelection.Bar));
+    const QRectF bar = HitRect(selected);
     const double x = std::clamp(bar.left(), 0.0, static_cast<double>(width()));
-    ShowTip({static_cast<int32_t>(FSelection.Band) + 1, FSelection.Bar},
-            QPointF(x, bar.bottom() + 4).toPoint());
+    ShowTip(selected, QPointF(x, bar.bottom() + 4).toPoint());
 }
 
 void TTimelineView::leaveEvent(QEvent* event) {

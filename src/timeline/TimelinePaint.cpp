@@ -149,12 +149,17 @@ private:
     }
 
     void PaintSelection() {
-        const TTimelineSelection& selection = FView.FSelection;
-        if (selection.Bar < 0) {
+        const TTimelineHit selected = FView.SelectedHit();
+        if (selected.Level == 0) {
             return;
         }
+        const auto index = static_cast<std::size_t>(selected.Bar);
+        const TDeepBar* deep =
+            selected.Level >= 3 ? &FView.FDeep.Of(selected.Level)[index] : nullptr;
         const QRectF bar =
-            FView.BarRectIn(selection.Band, static_cast<std::size_t>(selection.Bar), FSize, FScale);
+            deep != nullptr
+                ? FView.SpanRectIn(selected.Level, deep->Start, deep->End, FSize, FScale)
+                : FView.BarRectIn(static_cast<TBand>(selected.Level - 1), index, FSize, FScale);
         QPen pen(FPalette.color(QPalette::Text), 2, Qt::DotLine);
         FPainter.setPen(pen);
         FPainter.setBrush(Qt::NoBrush);

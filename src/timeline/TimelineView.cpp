@@ -28,6 +28,11 @@ TTimelineView::TTimelineView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     FTip = new TTimelineTip(this);
+    setAccessibleDescription(
+        "Left and Right: the previous or next period of the band; Up and Down: the band above "
+        "or below, levels 3 and 4 as far as the zoom shows them; Ctrl+Plus and Ctrl+Minus: "
+        "zoom; Shift+Left, Shift+Right, Page Up and Page Down: pan; Home and End: the first "
+        "or last period; N: now; Enter: the level 3 and 4 periods in the sub-period window.");
     setMinimumSize(320, KMinimumBandLines * fontMetrics().height());
     MeasureSignNames();
 }
@@ -54,6 +59,7 @@ void TTimelineView::SetListing(const TListingModel& lines, double listingEnd,
     // names) keeps the zoom and the selection; any other listing starts afresh.
     const bool samePeriods = FKept.End == FEnd && SamePeriods(FKept.Entries, FEntries);
     FSelection = samePeriods ? FKept.Selection : TTimelineSelection{};
+    FDeepLevel = 0;
     FScale = samePeriods ? FKept.Scale
              : IsEmpty() ? TTimelineScale{}
                          : FitScale(ListingStart(), FEnd, width());
@@ -82,6 +88,7 @@ void TTimelineView::Clear() {
     FMarks.clear();
     FBands = {};
     FSelection = {};
+    FDeepLevel = 0;
     UpdateDeepBands();
     FHovered = {};
     FTip->hide();
@@ -121,6 +128,7 @@ std::ptrdiff_t TTimelineView::SelectedEntry() const {
 void TTimelineView::Select(TBand band, std::ptrdiff_t bar) {
     const auto count = static_cast<std::ptrdiff_t>(FBands.Of(band).size());
     FSelection = {band, bar >= 0 && bar < count ? bar : -1};
+    FDeepLevel = 0;
     BringIntoView(FSelection);
     update();
     emit SelectionChanged();
@@ -204,8 +212,8 @@ void TTimelineView::BringIntoView(const TTimelineSelection& selection) {
 }
 
 double TTimelineView::ZoomAnchor() const {
-    if (FSelection.Bar >= 0) {
-        const QRectF bar = BarRect(FSelection.Band, static_cast<std::size_t>(FSelection.Bar));
+    if (const TTimelineHit selected = SelectedHit(); selected.Level != 0) {
+        const QRectF bar = HitRect(selected);
         return std::clamp(bar.center().x(), 0.0, static_cast<double>(width()));
     }
     const QPoint pointer = mapFromGlobal(QCursor::pos());

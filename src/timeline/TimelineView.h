@@ -11,10 +11,12 @@
 // Exploring: the wheel and Ctrl+Plus/Minus zoom (around the pointer, or the
 // selection), dragging and Shift+Left/Right or Page Up/Down pan, Home/End and N go to
 // the start, the end and now; a click or Left/Right select a period of a band, Up/Down
-// change the band; a double-click or Enter activates the selected period. A click on a
+// change the band, down to level 4 as far as the zoom shows the bands; a double-click or
+// Enter activates the selected period (a level 3 or 4 bar's sub period). A click on a
 // level 3 or 4 bar selects its sub period. Hovering a bar, and moving the selection by
-// keys, shows its line, end and marks in a tip window. Each line of the listing is an
-// accessible child (TimelineAccessible.h).
+// keys, shows its line, end and marks in a tip window. Each line of the listing, and each
+// level 3 and 4 bar of the sub periods in view, is an accessible child
+// (TimelineAccessible.h).
 
 #include "listing/LineText.h"
 #include "listing/Marks.h"
@@ -105,6 +107,9 @@ public:
     // The deepest band shown (2, 3 or 4) and the level 3 and 4 bars in view.
     int32_t DeepestLevel() const { return FDeepest; }
     const TDeepBands& DeepBands() const { return FDeep; }
+    // The index in DeepBands().Of(level) of the bar of line of the listing of entry
+    // parent; -1 where it is not among them.
+    std::ptrdiff_t DeepBarIndex(int32_t level, std::size_t parent, std::size_t line) const;
     // The line of a level 3 or 4 bar as the sub-period window writes it (no leading
     // blanks), its entry and its marks.
     QString DeepLineText(const TDeepBar& bar) const;
@@ -112,6 +117,8 @@ public:
     const TPeriodMarks& DeepMarks(const TDeepBar& bar) const;
     // What the status line and the tip tell of a bar: its line, its end and its marks.
     QString Description(const TTimelineHit& hit) const;
+    // The same without the marks: what the bar is called.
+    QString BarName(const TTimelineHit& hit) const;
     // The bar under a point of the widget.
     TTimelineHit HitAt(const QPointF& point) const;
     // The sign the peaks count from.
@@ -122,6 +129,9 @@ public:
     int BandLabelWidth() const;
 
     const TTimelineSelection& Selection() const { return FSelection; }
+    // The selected bar at any level: a level 3 or 4 bar while it is among DeepBands()
+    // (Selection() then holds its sub period), else Selection()'s; Level 0 when none is.
+    TTimelineHit SelectedHit() const;
     // The selected bar, nullptr when none is; its entry, -1 when none is.
     const TTimelineBar* SelectedBar() const;
     std::ptrdiff_t SelectedEntry() const;
@@ -149,6 +159,8 @@ public:
 signals:
     // A new listing or a clear; SelectionChanged follows.
     void ListingChanged();
+    // The level 3 and 4 bars in view were made anew (a zoom, a pan, a listing).
+    void DeepBarsChanged();
     // The bands shown changed (a listing, a clear, a zoom across a level, the font):
     // what lies over them must move.
     void BandsChanged();
@@ -180,6 +192,16 @@ private:
     void GoToNow();
     void MoveSelection(std::ptrdiff_t step);
     void ChangeBand(TBand band);
+    // Up and Down: the bar of the level above or below that holds the selection's
+    // start, levels 3 and 4 as far as they are shown.
+    void ChangeLevel(int32_t level);
+    // The selected level 3 or 4 bar: its index in DeepBands(), -1 where it is not
+    // among them; selecting one by index; moving by step, beyond the bars in view.
+    std::ptrdiff_t DeepSelectedIndex() const;
+    void SelectDeep(int32_t level, std::ptrdiff_t bar);
+    void MoveDeepSelection(std::ptrdiff_t step);
+    // Where a hit's bar lies in the widget.
+    QRectF HitRect(const TTimelineHit& hit) const;
     void SelectAtEdge(bool last);
     void BringIntoView(const TTimelineSelection& selection);
     double ZoomAnchor() const;
@@ -198,8 +220,11 @@ private:
     // The selection's bar, or a hovered one, told in the tip beside it.
     void ShowTip(const TTimelineHit& hit, const QPoint& near);
     void ShowSelectionTip();
-    // Description, which throws EInvalidOp where the end cannot be dated.
-    QString Described(const TTimelineHit& hit) const;
+    // BarName and the marks, which throw EInvalidOp where the end cannot be dated.
+    QString LineAndEnd(const TTimelineHit& hit) const;
+    QString MarksOfHit(const TTimelineHit& hit) const;
+    // The line of a hit's bar alone.
+    QString LineOfHit(const TTimelineHit& hit) const;
     // The bar of a hit as the listing's bands hold it, for level 1 and 2 hits.
     TTimelineSelection SelectionOf(const TTimelineHit& hit) const;
 
@@ -227,6 +252,10 @@ private:
     int32_t FDeepest = 2;
     TTimelineTip* FTip = nullptr;
     TTimelineHit FHovered;
+    // The selected level 3 or 4 bar, by its listing and line (the bars in view change
+    // with the pan); FDeepLevel 0 while the selection is a level 1 or 2 bar.
+    int32_t FDeepLevel = 0;
+    TDeepBar FDeepBar{0, 0, 0.0, 0.0};
     int FLegendHeight = 0;
     // The pixel widths of the long and short name of each sign in the widget's font,
     // bold.

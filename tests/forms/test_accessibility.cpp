@@ -345,22 +345,29 @@ private slots:
     }
 
     // The status line shows hints only under the pointer; a screen reader speaks
-    // them where the focus is.
+    // them where the focus is, and after the list's hint (which speaks of the mouse)
+    // the keys that reach the level 3 and 4 periods.
     void hintsAreDescriptionsAndNeverTips_data() {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("after");
         QTest::newRow("edit") << "EditTime"
-                              << "EditTime";
+                              << "EditTime" << QString();
         QTest::newRow("spin edit's edit") << "SpinEditNumMajPeriods/Edit"
-                                          << "SpinEditNumMajPeriods";
+                                          << "SpinEditNumMajPeriods" << QString();
         QTest::newRow("list") << "ListBoxOrvanel"
-                              << "ListBoxOrvanel";
+                              << "ListBoxOrvanel"
+                              << "  From the keyboard: Up and Down select a period; Return or "
+                                 "Ctrl+E lists its level 3 and 4 periods; Shift+F10 or the Menu "
+                                 "key opens the menu of the selected period, whose List Sub "
+                                 "Periods does the same.";
         QTest::newRow("button") << "BtnClearList"
-                                << "BtnClearList";
+                                << "BtnClearList" << QString();
     }
     void hintsAreDescriptionsAndNeverTips() {
         QFETCH(QString, part);
         QFETCH(QString, control);
+        QFETCH(QString, after);
         const QObject* focused = PartAt(FormZodiac, part);
         const QObject* hinted = PartAt(FormZodiac, control);
         QVERIFY(focused);
@@ -368,7 +375,7 @@ private slots:
         QVERIFY(!HintOf(hinted).isEmpty());
         QAccessibleInterface* node = TAccessibleTree(FormZodiac).Of(focused);
         QVERIFY(node);
-        QCOMPARE(node->text(QAccessible::Description), HintOf(hinted));
+        QCOMPARE(node->text(QAccessible::Description), HintOf(hinted) + after);
         for (QWidget* window :
              {static_cast<QWidget*>(FormZodiac), static_cast<QWidget*>(FormLevel3),
               static_cast<QWidget*>(FormAbout)}) {

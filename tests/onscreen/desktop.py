@@ -35,10 +35,15 @@ SUB_PERIOD_TITLE = "View Level 3 and 4 Sub Periods:"
 ERROR_BOX_TITLE = "Zodiacal Orvanel 1.1"
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
 TIME_LIMIT = 90
+AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 class Failure(Exception):
     pass
+
+
+class Skipped(Exception):
+    """The test cannot run here: a service it needs does not start."""
 
 
 def _die_with_parent():
@@ -78,7 +83,7 @@ class Desktop:
             raise Failure("Xvfb did not start")
         self.display = ":" + number
         self._spawn(["openbox", "--sm-disable"], log="openbox")
-        if not wait_until(self._window_manager_running, 10):
+        if not wait_until(self._window_manager_running, 20):
             raise Failure("openbox did not start")
 
     def stop(self):
@@ -111,6 +116,40 @@ class Desktop:
                                        preexec_fn=_die_with_parent, **options)
         self.processes.append(process)
         return process
+
+    def start_accessibility(self):
+        """A session bus of its own and the accessibility bus beside it, as a desktop
+        session starts them for assistive technology. Returns the environment that
+        reaches them (for the program and for pyatspi); raises Skipped where they
+        cannot start."""
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        missing = [tool for tool in ("dbus-daemon", "dbus-send", AT_SPI_LAUNCHER)
+                   if shutil.which(tool) is None]
+        if missing:
+            raise Skipped(f"the accessibility bus needs {', '.join(missing)}")
+        read_end, write_end = os.pipe()
+        self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     f"--print-address={write_end}"], pass_fds=(write_end,), log="dbus")
+        os.close(write_end)
+        with os.fdopen(read_end) as lines:
+            address = lines.readline().strip()
+        if not address:
+            raise Skipped("the session bus did not start")
+        buses = {"DBUS_SESSION_BUS_ADDRESS": address}
+        self._spawn([AT_SPI_LAUNCHER, "--launch-immediately"], "at-spi",
+                    self._environment(buses))
+        # Found through the session bus, as on a desktop: Qt 6.4 never announces
+        # itself on a bus given by AT_SPI_BUS_ADDRESS.
+        if not wait_until(lambda: self._accessibility_bus(buses), 10):
+            raise Skipped("the accessibility bus did not start")
+        return buses
+
+    def _accessibility_bus(self, buses):
+        result = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus",
+                                 "--print-reply=literal", "/org/a11y/bus",
+                                 "org.a11y.Bus.GetAddress"], capture_output=True, text=True,
+                                timeout=10, env=self._environment(buses))
+        return result.stdout.strip() if result.returncode == 0 else None
 
     def _window_manager_running(self):
         return "window id #" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
@@ -294,10 +333,13 @@ def run(test):
     signal.signal(signal.SIGTERM, _on_time_limit)
     signal.alarm(TIME_LIMIT)
     failed = True
+    skipped = None
     try:
         desk.start()
         test(desk)
         failed = False
+    except Skipped as reason:
+        failed, skipped = False, reason
     except Failure as failure:
         print(f"FAILED: {failure}")
     except Exception:  # a fault of the test itself: say where, and still clean up
@@ -308,6 +350,9 @@ def run(test):
             _keep_evidence(desk, arguments.artifacts, name)
         desk.stop()
         shutil.rmtree(workdir, ignore_errors=True)
+    if skipped is not None:
+        print(f"SKIPPED: {skipped}")
+        sys.exit(SKIP)
     print("FAILED" if failed else "PASSED", name)
     sys.exit(1 if failed else 0)
 

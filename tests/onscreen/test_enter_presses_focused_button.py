@@ -1,6 +1,6 @@
 """Return and keypad Enter press the focused push button: "&List Orvanel" has the
-focus at start, Return lists; the focus is then on "&Clear List", keypad Enter
-clears."""
+focus at start, Return lists; the focus is then on the listing, Tab takes it to
+"&Clear List" (the first enabled control), keypad Enter clears."""
 import desktop
 
 
@@ -17,7 +17,7 @@ def test(desk):
     desk.key("Return")
     listed = desktop.wait_until(lambda: list_area(desk, main) != empty and list_area(desk, main))
     desk.check(listed, "Return on the focused List Orvanel listed nothing")
-    desk.key("KP_Enter")
+    desk.key("Tab", "KP_Enter")
     cleared = desktop.wait_until(lambda: list_area(desk, main) != listed)
     desk.check(cleared, "keypad Enter on the focused Clear List did not clear the list")
     desk.check(desk.program_alive(), "the program ended")

@@ -20,6 +20,22 @@ void NameAfter(QWidget* control, const QString& caption);
 // selected item is its value.
 void NameAfter(QComboBox* list, const QString& caption);
 
+// A label that shows a state or a message: its name says what it shows (name), and
+// what it shows is its description, read after the name; ShowState keeps the two
+// together, and a change of the description is an event screen readers hear.
+void NameStateLabel(QLabel* label, const QString& name);
+void ShowState(QLabel* label, const QString& text);
+// A state label whose text is a message about what is typed: besides, the message
+// describes the control of its window that has the focus while it shows, as a form
+// relates an error to its field; a screen reader speaks a change of the focused
+// control's description, never one of a label beside it. The control's own
+// description comes back when the message goes or moves on.
+void NameMessageLabel(QLabel* label, const QString& name);
+
+// Exposes a top-level widget of our own as a window (a frame) named by its title, as
+// a main window or a dialog is; a plain QWidget would be a "filler".
+void ExposeAsWindow(QWidget* window);
+
 // Relates label to control for screen readers (label for, labelled by) while its
 // accelerator letter stays underlined and does nothing.
 void RelateWithoutAccelerator(QLabel* label, QWidget* control);

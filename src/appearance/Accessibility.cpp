@@ -1,12 +1,14 @@
-#include "desktop/Accessibility.h"
+#include "appearance/Accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -104,6 +106,58 @@ void InstallDropDownListInterface() {
     Q_UNUSED(installed);
 }
 
+const char* const KWindowProperty = "orvanelAccessibleWindow";
+
+QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr && widget->isWindow() && widget->property(KWindowProperty).toBool()
+               ? new QAccessibleWidget(widget, QAccessible::Window)
+               : nullptr;
+}
+
+// Drops the interface Qt made and kept for object before it was given a role of
+// ours: the next one asked for is made anew.
+void DropMadeInterface(QObject* object) {
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
+    }
+}
+
+// A message label's text as the description of the focused control of its window,
+// that control's own description kept to be given back.
+class TMessageEcho : public QObject {
+public:
+    explicit TMessageEcho(QLabel* label) : QObject(label) {}
+
+    void Show(const QString& message) {
+        QWidget* focused = QApplication::focusWidget();
+        const auto* label = static_cast<QLabel*>(parent());
+        if (message.isEmpty() || focused == nullptr || focused->window() != label->window()) {
+            focused = nullptr;
+        }
+        // The same message on the same field is not told again at every key.
+        if (focused == FField && message == FMessage) {
+            return;
+        }
+        if (FField != nullptr) {
+            FField->setAccessibleDescription(FOwnDescription);
+        }
+        FField = focused;
+        FMessage = message;
+        if (focused != nullptr) {
+            FOwnDescription = focused->accessibleDescription();
+            focused->setAccessibleDescription(message);
+        }
+    }
+
+private:
+    QPointer<QWidget> FField;
+    QString FOwnDescription;
+    QString FMessage;
+};
+
 // Swallows the accelerator of the label it belongs to.
 class TAcceleratorEater : public QObject {
 public:
@@ -116,6 +170,36 @@ protected:
 };
 
 } // namespace
+
+void NameStateLabel(QLabel* label, const QString& name) {
+    label->setAccessibleName(name);
+    label->setAccessibleDescription(label->text());
+}
+
+void NameMessageLabel(QLabel* label, const QString& name) {
+    NameStateLabel(label, name);
+    new TMessageEcho(label);
+}
+
+void ShowState(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (label->accessibleDescription() != text) {
+        label->setAccessibleDescription(text);
+    }
+    if (auto* echo = label->findChild<TMessageEcho*>(QString(), Qt::FindDirectChildrenOnly)) {
+        echo->Show(text);
+    }
+}
+
+void ExposeAsWindow(QWidget* window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    window->setProperty(KWindowProperty, true);
+    DropMadeInterface(window);
+}
 
 void RelateWithoutAccelerator(QLabel* label, QWidget* control) {
     label->setBuddy(control);

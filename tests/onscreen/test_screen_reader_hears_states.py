@@ -1,0 +1,205 @@
+"""Heard as a screen reader hears it: the program with accessibility on, on a session
+bus and the accessibility bus of its own, read through AT-SPI (pyatspi) while the
+keys are real. After a listing the focus is on the listing; zoomed in, the
+timeline's tree holds level 3 bars named with their level and end; after 99x as the
+chart's latitude its message is read with its text, and its change is an event; the
+collection window is a window and its count reads "2 charts"."""
+import os
+import tempfile
+import time
+
+import desktop
+
+LISTING = "Major and Sub Period Releasings"
+MESSAGE = "'99x' is not a valid latitude"
+
+
+def import_pyatspi(buses):
+    # libatspi finds its bus when it is first imported.
+    os.environ.update(buses)
+    try:
+        import pyatspi
+        from gi.repository import GLib
+    except ImportError as error:
+        raise desktop.Skipped(f"pyatspi cannot be imported ({error})")
+    return pyatspi, GLib
+
+
+class Reader:
+    """What a screen reader asks of the program, and the events it hears."""
+
+    def __init__(self, pyatspi, glib):
+        self.pyatspi = pyatspi
+        self.glib = glib
+        self.focused = []
+        self.descriptions = []
+        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(
+            self._on_description, "object:property-change:accessible-description")
+
+    def _on_focus(self, event):
+        try:
+            if event.detail1:
+                self.focused.append((event.source.name, event.source.getRoleName()))
+        except self.glib.Error:
+            pass  # an object gone before its event was read
+
+    def _on_description(self, event):
+        # Qt 6.4 sends the object itself, not its new description, as the event's data.
+        try:
+            event.source.clearCache()
+            self.descriptions.append((event.source.name, event.source.description))
+        except self.glib.Error:
+            pass
+
+    def pump(self, seconds=0.3):
+        deadline = time.monotonic() + seconds
+        context = self.glib.MainContext.default()
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def wait(self, condition, timeout=8.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump(0.1)
+            value = condition()
+            if value or time.monotonic() > deadline:
+                return value or None
+
+    def window(self, title):
+        """The top-level object of the program named title, or None."""
+        desk = self.pyatspi.Registry.getDesktop(0)
+        for app in (desk.getChildAtIndex(i) for i in range(desk.childCount)):
+            if app is None:
+                continue
+            app.clearCache()
+            for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
+                if window is not None and window.name == title:
+                    return window
+        return None
+
+    def find(self, root, name, skip_lists=True, role=None):
+        """The first object under root named name, of role where given (breadth
+        first)."""
+        queue = [root]
+        while queue:
+            node = queue.pop(0)
+            if node is None:
+                continue
+            node.clearCache()
+            if node.name == name and role in (None, node.getRole()):
+                return node
+            if skip_lists and node.getRole() in (self.pyatspi.ROLE_LIST,
+                                                 self.pyatspi.ROLE_TABLE):
+                continue
+            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        return None
+
+
+def fill(desk, accelerator, text):
+    """Types text into the field whose label's accelerator is given, as a keyboard
+    user does."""
+    desk.key(accelerator, "ctrl+a", "BackSpace")
+    desk.type(text)
+
+
+def check_listing_takes_the_focus(desk, reader, main):
+    desk.activate(main)
+    reader.pump()
+    desk.key("space")
+    heard = reader.wait(lambda: reader.focused and reader.focused[-1][0] == LISTING)
+    last = reader.focused[-1] if reader.focused else None
+    desk.check(heard, f"after the listing the focus is on {last}, not on the listing")
+
+
+def check_timeline_bars(desk, reader, main):
+    desk.activate(main)
+    desk.key("ctrl+l")
+    timeline = desk.wait_window("Timeline")
+    desk.activate(timeline)
+    frame = reader.wait(lambda: reader.window("Timeline"))
+    view = frame and reader.find(frame, "Timeline", skip_lists=False,
+                                 role=reader.pyatspi.ROLE_LIST)
+    desk.check(view is not None, "the timeline view is not in the tree")
+
+    def level3_bars():
+        view.clearCache()
+        names = [view.getChildAtIndex(i).name for i in range(view.childCount)]
+        return [name for name in names if " L3 begins " in name] or None
+
+    bars = None
+    for _ in range(60):
+        desk.key("ctrl+equal", delay=0.05)
+        bars = reader.wait(level3_bars, 0.3)
+        if bars:
+            break
+    bars = bars or reader.wait(level3_bars)
+    desk.check(bars, f"zoomed in, the tree holds no level 3 bar ({view.childCount} children)")
+    desk.check(all("; ends " in name for name in bars),
+               f"a level 3 bar without its end: {bars[:3]}")
+    desk.key("ctrl+w")
+
+
+def check_latitude_message(desk, reader, main):
+    desk.activate(main)
+    desk.key("ctrl+k")
+    desk.wait_window("Start from Chart")
+    chart = reader.wait(lambda: reader.window("Start from Chart"))
+    desk.check(chart is not None, "the chart window is not in the tree")
+    desk.check(chart.getRole() == reader.pyatspi.ROLE_FRAME,
+               f"the chart window is a {chart.getRoleName()}, not a frame")
+    fill(desk, "alt+l", "99x")
+    message = reader.wait(lambda: reader.find(chart, "Chart message"))
+    desk.check(message is not None, "no label named 'Chart message'")
+    read = reader.wait(lambda: message.clearCache() or message.description == MESSAGE)
+    desk.check(read, f"the message reads '{message.description}'")
+    heard = reader.wait(lambda: ("Chart message", MESSAGE) in reader.descriptions)
+    desk.check(heard, f"no event told of the message: {reader.descriptions[-3:]}")
+    # The field typed in is described by it, which a screen reader speaks.
+    heard = reader.wait(lambda: ("Latitude", MESSAGE) in reader.descriptions)
+    desk.check(heard, f"the latitude field was not described by the message: "
+                      f"{reader.descriptions[-3:]}")
+    return chart
+
+
+def check_collection(desk, reader, chart):
+    # New (Alt+W), then the name (Alt+N), the time (Alt+T), latitude (Alt+L) and
+    # longitude (Alt+O), saved by Ctrl+S; then Charts (Alt+H).
+    for name in ("Ada", "Bea"):
+        desk.key("alt+w")
+        for accelerator, text in (("alt+n", name), ("alt+t", "12:00"), ("alt+l", "51 30 N"),
+                                  ("alt+o", "0 07 W")):
+            fill(desk, accelerator, text)
+        desk.key("ctrl+s")
+        desk.check(desktop.wait_until(lambda: desk.windows("Start from Chart - " + name), 10),
+                   f"the chart {name} was not saved")
+    desk.key("alt+h")
+    desk.wait_window("Chart Collection")
+    charts = reader.wait(lambda: reader.window("Chart Collection"))
+    desk.check(charts is not None, "the collection window is not in the tree")
+    desk.check(charts.getRole() in (reader.pyatspi.ROLE_FRAME, reader.pyatspi.ROLE_DIALOG),
+               f"the collection window is a {charts.getRoleName()}, not a window")
+    count = reader.find(charts, "Chart count")
+    desk.check(count is not None, "no label named 'Chart count'")
+    read = reader.wait(lambda: count.clearCache() or count.description == "2 charts")
+    desk.check(read, f"the chart count reads '{count.description}'")
+
+
+def test(desk):
+    buses = desk.start_accessibility()
+    pyatspi, glib = import_pyatspi(buses)
+    reader = Reader(pyatspi, glib)
+    data = tempfile.mkdtemp(dir=desk.workdir)
+    main = desk.start_program(dict(buses, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                   XDG_DATA_HOME=data))
+    desk.check(reader.wait(lambda: reader.window(desktop.MAIN_TITLE)),
+               "the program is not on the accessibility bus")
+    check_listing_takes_the_focus(desk, reader, main)
+    check_timeline_bars(desk, reader, main)
+    chart = check_latitude_message(desk, reader, main)
+    check_collection(desk, reader, chart)
+
+
+desktop.run(test)
