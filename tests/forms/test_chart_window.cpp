@@ -61,6 +61,7 @@ private slots:
         QStringList lines = {Shown("Sun", chart.Sun),
                              Shown("Moon", chart.Moon),
                              Shown("Ascendant", chart.Ascendant),
+                             Shown("Midheaven", chart.Midheaven),
                              Shown("Mercury", chart.Mercury),
                              Shown("Venus", chart.Venus),
                              Shown("Mars", chart.Mars),
@@ -69,7 +70,7 @@ private slots:
                              "Lot of Fortune: 29\u00B055' Aquarius"};
         for (const char* lot : {"Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"}) {
             lines.append(Shown(qPrintable(QString("Lot of ") + lot),
-                               chart.Lots[static_cast<std::size_t>(lines.size() - 8)]));
+                               chart.Lots[static_cast<std::size_t>(lines.size() - 9)]));
         }
         QCOMPARE(ChartLines(), lines);
         QCOMPARE(ChartPart<QLabel>("LabelChartSect")->text(), QString("Day chart"));
@@ -91,15 +92,16 @@ private slots:
         // these Lots out by hand from these positions).
         QCOMPARE(
             ChartCells(),
-            QStringList(
-                {"Sun | 10\u00B022' | Capricorn", "Moon | 13\u00B022' | Scorpio",
-                 "Ascendant | 26\u00B055' | Aries", "Mercury | 1\u00B053' | Capricorn",
-                 "Venus | 1\u00B034' | Sagittarius", "Mars | 27\u00B057' | Aquarius",
-                 "Jupiter | 25\u00B015' | Aries", "Saturn | 10\u00B023' | Taurus",
-                 "Lot of Fortune | 29\u00B055' | Aquarius", "Lot of Spirit | 23\u00B055' | Gemini",
-                 "Lot of Eros | 4\u00B033' | Libra", "Lot of Necessity | 24\u00B057' | Gemini",
-                 "Lot of Courage | 28\u00B053' | Aries", "Lot of Victory | 28\u00B014' | Aquarius",
-                 "Lot of Nemesis | 16\u00B027' | Aquarius"}));
+            QStringList({"Sun | 10\u00B022' | Capricorn", "Moon | 13\u00B022' | Scorpio",
+                         "Ascendant | 26\u00B055' | Aries", "Midheaven | 10\u00B044' | Capricorn",
+                         "Mercury | 1\u00B053' | Capricorn", "Venus | 1\u00B034' | Sagittarius",
+                         "Mars | 27\u00B057' | Aquarius", "Jupiter | 25\u00B015' | Aries",
+                         "Saturn | 10\u00B023' | Taurus", "Lot of Fortune | 29\u00B055' | Aquarius",
+                         "Lot of Spirit | 23\u00B055' | Gemini", "Lot of Eros | 4\u00B033' | Libra",
+                         "Lot of Necessity | 24\u00B057' | Gemini",
+                         "Lot of Courage | 28\u00B053' | Aries",
+                         "Lot of Victory | 28\u00B014' | Aquarius",
+                         "Lot of Nemesis | 16\u00B027' | Aquarius"}));
         // Every row shows whole, without scrolling.
         auto* table = ChartPart<TChartView>("ListBoxChart");
         QVERIFY(table->verticalScrollBar()->maximum() == 0);
@@ -154,7 +156,7 @@ private slots:
 
     void aSiderealZodiacShowsItsAyanamsa() {
         ChartPart<TRadioGroup>("RGChartZodiac")->Item(2)->click();
-        QCOMPARE(ChartLines().size(), 16);
+        QCOMPARE(ChartLines().size(), 17);
         QCOMPARE(ChartLines().back(), QString("Ayanamsa: 23\u00B051'"));
         QCOMPARE(ChartCells().back(), QString("Ayanamsa | 23\u00B051' | "));
     }
@@ -202,7 +204,7 @@ private slots:
         const QString shownNote = ChartPart<QLabel>("LabelChartZoneNote")->text();
         QVERIFY2(note.isEmpty() ? shownNote.isEmpty() : shownNote.contains(note),
                  qPrintable(shownNote));
-        QCOMPARE(ChartLines().size(), 15);
+        QCOMPARE(ChartLines().size(), 16);
     }
 
     void localMeanTimeComesFromTheTypedLongitude() {
