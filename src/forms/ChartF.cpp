@@ -88,6 +88,7 @@ void TFormChart::ShowChart(const TChart& chart) {
     ListBoxChart->setAccessibleDescription(LabelChartSect->text());
     ListBoxChart->Model()->SetChart(chart, RGChartZodiac->ItemIndex() > 0);
     ListBoxChart->Model()->SetChosenLot(RGChartLot->ItemIndex());
+    ShowWheel();
     LabelChartMessage->clear();
     BtnChartUse->setEnabled(true);
 }
@@ -96,6 +97,7 @@ void TFormChart::ShowMessage(const QString& message) {
     LabelChartSect->clear();
     ListBoxChart->setAccessibleDescription(QString());
     ListBoxChart->Model()->Clear();
+    ShowWheel();
     LabelChartMessage->setText(message);
     BtnChartUse->setEnabled(false);
 }

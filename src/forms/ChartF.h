@@ -23,6 +23,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -31,6 +32,7 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class TChartView;
+class TChartWheel;
 class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
@@ -99,6 +101,9 @@ public:
     TRadioGroup* RGChartLot = nullptr;
     QLabel* LabelChartSect = nullptr;
     TChartView* ListBoxChart = nullptr;
+    TChartWheel* WheelChart = nullptr;
+    QCheckBox* CheckBoxWheelLots = nullptr;
+    QCheckBox* CheckBoxWheelAspects = nullptr;
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;
@@ -136,6 +141,10 @@ private:
     void CreateCollectionControls();
     void PlaceCollectionControls(QBoxLayout* inputs, QBoxLayout* buttons);
     void ConnectCollectionControls();
+    // The wheel beside the table (ChartFWheel.cpp).
+    void CreateWheel();
+    QWidget* TableAndWheel();
+    void ShowWheel();
     TChartRecord ReadRecord();
     void FillFields(const TChartRecord& chart);
     void ShowZone(const QString& zone);

@@ -8,8 +8,10 @@
 #include "chart/Chart.h"
 #include "chart/Coordinates.h"
 #include "chartviews/ChartModel.h"
+#include "chartviews/ChartWheel.h"
 #include "desktop/Hints.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -106,6 +108,34 @@ private slots:
         auto* table = ChartPart<TChartView>("ListBoxChart");
         QVERIFY(table->verticalScrollBar()->maximum() == 0);
         QVERIFY(table->horizontalScrollBar()->maximum() == 0);
+    }
+
+    void theWheelBesideTheTableFollowsTheChartAndItsChoices() {
+        auto* wheel = ChartPart<TChartWheel>("WheelChart");
+        auto* table = ChartPart<TChartView>("ListBoxChart");
+        QVERIFY(wheel->isVisible());
+        QVERIFY(wheel->mapTo(ChartWindow(), QPoint(0, 0)).x() >=
+                table->mapTo(ChartWindow(), QPoint(table->width(), 0)).x());
+        QVERIFY(wheel->HasChart());
+        QCOMPARE(wheel->Scene().Chart.Moon, ChartWindow()->Chart()->Moon);
+        auto* lots = ChartPart<QCheckBox>("CheckBoxWheelLots");
+        auto* aspects = ChartPart<QCheckBox>("CheckBoxWheelAspects");
+        QCOMPARE(lots->text(), QString("Lots"));
+        QCOMPARE(aspects->text(), QString("&Aspects"));
+        QVERIFY(lots->isChecked() && aspects->isChecked());
+        const std::size_t shown = wheel->PointCount();
+        lots->click();
+        QCOMPARE(wheel->PointCount(), shown - KLotCount);
+        lots->click();
+        QCOMPARE(wheel->PointCount(), shown);
+        aspects->click();
+        QVERIFY(!wheel->Scene().ShowAspects);
+        aspects->click();
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "95N");
+        QVERIFY(!wheel->HasChart());
+        QCOMPARE(wheel->PointCount(), std::size_t{0});
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "51 30 N");
+        QVERIFY(wheel->HasChart());
     }
 
     void theChosenLotsRowIsBoldAndSaysSo_data() {
@@ -223,11 +253,12 @@ private slots:
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
         // The typed coordinates' nearest place offers its zone after the longitude.
         const QStringList order = {
-            "EditChartName",      "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
-            "EditChartTime",      "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
-            "EditChartLongitude", "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
-            "MemoChartNotes",     "ListBoxChart",        "BtnChartSave",     "BtnChartNew",
-            "BtnChartCharts",     "BtnChartUse",         "BtnChartClose"};
+            "EditChartName",        "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
+            "EditChartTime",        "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
+            "EditChartLongitude",   "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
+            "MemoChartNotes",       "ListBoxChart",        "WheelChart",       "CheckBoxWheelLots",
+            "CheckBoxWheelAspects", "BtnChartSave",        "BtnChartNew",      "BtnChartCharts",
+            "BtnChartUse",          "BtnChartClose"};
         ChartPart<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }
