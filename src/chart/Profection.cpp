@@ -1,18 +1,28 @@
 #include "chart/Profection.h"
 
+#include "calendar/DateTime.h"
 #include "periods/Chronocrators.h"
 #include "rtl/SysUtils.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace {
 
-// Month, day and time: where in its year a moment lies.
-std::tuple<int32_t, int32_t, double> PlaceInYear(const TLocalMoment& moment) {
-    return {moment.Month, moment.Day, moment.TimeOfDay};
+// Month, day and time to the millisecond (the time fields' and the calendar's
+// rounding apart): where in its year a moment lies.
+std::tuple<int32_t, int32_t, long long> PlaceInYear(const TLocalMoment& moment) {
+    return {moment.Month, moment.Day, std::llround(moment.TimeOfDay * 86400000.0)};
 }
 
 } // namespace
+
+TLocalMoment LocalMomentOf(double localJulianDay) {
+    TDate date;
+    date.JulianToDate(localJulianDay);
+    return {date.GetYear(), date.GetMonth(), date.GetDayNumber(),
+            date.GetDay() - static_cast<double>(date.GetDayNumber())};
+}
 
 int32_t CompletedYears(const TLocalMoment& birth, const TLocalMoment& moment) {
     if (std::tuple(moment.Year, PlaceInYear(moment)) < std::tuple(birth.Year, PlaceInYear(birth))) {

@@ -6,7 +6,8 @@
 // Conventions
 //   Dates are dates of the program's calendar (Julian before the 1582 reform,
 //   Gregorian from it) with the local time of day as a fraction of a day, both in the
-//   chart's zone. A year is completed at the birthday's date and time; one born on
+//   chart's zone. A year is completed at the birthday's date and time (to the
+//   millisecond); one born on
 //   29 February completes a year in a common year once 28 February is over.
 
 #include "chart/Bodies.h"
@@ -21,6 +22,9 @@ struct TLocalMoment {
     int32_t Day = 1;
     double TimeOfDay = 0.0;
 };
+
+// The local moment of a Julian Day of the program's calendar.
+TLocalMoment LocalMomentOf(double localJulianDay);
 
 // The years completed from birth to moment; -1 before the birth.
 int32_t CompletedYears(const TLocalMoment& birth, const TLocalMoment& moment);

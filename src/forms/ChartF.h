@@ -37,6 +37,8 @@ class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
 class TToolContext;
+struct TListingStart;
+struct TUsedChart;
 
 class TFormChart : public QWidget {
     Q_OBJECT
@@ -155,9 +157,12 @@ private:
     TBirthMoment ReadMoment();
     void ShowChart(const TChart& chart);
     void ShowMessage(const QString& message);
+    // The chart shown as "&Use" hands it on with start.
+    TUsedChart UsedChart(const TListingStart& start) const;
 
     TToolContext& FContext;
     std::optional<TChart> FChart;
+    TBirthMoment FMoment;
     bool FPlaced = false;
     TPlaceListModel* FPlaceModel = nullptr;
     QString FNearestZone;

@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const auto& [command, window] :
              {std::pair{"StartFromChart1", "FormChart"}, std::pair{"Charts1", "FormCharts"},
-              std::pair{"Timeline1", "FormTimeline"}}) {
+              std::pair{"Timeline1", "FormTimeline"}, std::pair{"TimeLords1", "FormTimeLords"}}) {
             QTest::newRow(window) << QString(command) << QString(window);
         }
     }
