@@ -17,6 +17,10 @@ TChartWheel::TChartWheel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    // Drawn as a view is: on the base, in the text's colour (a style sheet's
+    // background and colour of the wheel set these).
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
 }
 
 void TChartWheel::SetChart(const TChart& chart, bool hasAscendant) {

@@ -61,9 +61,10 @@ void PaintZodiac(QPainter& painter, const TWheelScene& scene, const TWheelLayout
         DrawCentred(painter, layout.At((r.ZodiacInner + r.ZodiacOuter) / 2.0, from + 15.0),
                     SignGlyph(sign));
         if (Has(scene.PeakSigns, sign)) {
-            const QPointF tip = layout.At(r.ZodiacOuter - 2.0, from + 15.0);
-            const QPointF left = layout.At(r.ZodiacOuter - layout.GlyphPixels * 0.5, from + 12.5);
-            const QPointF right = layout.At(r.ZodiacOuter - layout.GlyphPixels * 0.5, from + 17.5);
+            // Near the sign's start, clear of its glyph.
+            const QPointF tip = layout.At(r.ZodiacOuter - layout.GlyphPixels * 0.6, from + 4.0);
+            const QPointF left = layout.At(r.ZodiacOuter - 2.0, from + 2.0);
+            const QPointF right = layout.At(r.ZodiacOuter - 2.0, from + 6.0);
             painter.setPen(Qt::NoPen);
             painter.setBrush(ReadableOn(palette.color(QPalette::Text), fill));
             painter.drawPolygon(QPolygonF({tip, left, right}));

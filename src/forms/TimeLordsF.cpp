@@ -145,7 +145,8 @@ void TFormTimeLords::ArrangeControls() {
     auto* window = new QHBoxLayout(this);
     window->addLayout(tables, 1);
     window->addLayout(wheel, 1);
-    resize(sizeHint().expandedTo(QSize(1080, 620)));
+    // Room for the wheel beside the tables, on a screen of 1024 by 768 too.
+    resize(QSize(980, 600).expandedTo(minimumSizeHint()));
 }
 
 void TFormTimeLords::ConnectControls() {

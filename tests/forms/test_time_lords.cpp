@@ -13,7 +13,11 @@
 #include "chartviews/ChartWheel.h"
 #include "listing/LineText.h"
 #include "listviews/ListingModel.h"
+#include "rtl/Errors.h"
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -239,6 +243,37 @@ private slots:
         UseTheDefaultChart(0);
         QCOMPARE(TimeLordsWindow()->windowTitle(), QString("Time Lords - Native"));
         QCOMPARE(Rows("ListViewTimeLords").size(), 8);
+    }
+
+    void theWheelIsSavedWholeAsPngOrSvg() {
+        UseTheDefaultChart(0);
+        QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
+        QTemporaryDir folder;
+        const QString png = folder.filePath("wheel.png");
+        TimeLordsWindow()->SaveWheelPng(png, 640);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(640, 640));
+        // The palette's ground in the corner, the elements' colours on the ring.
+        QVERIFY(image.pixelColor(3, 3).lightness() > 200);
+        int coloured = 0;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4) {
+                coloured += image.pixelColor(x, y).hsvSaturation() > 40 ? 1 : 0;
+            }
+        }
+        QVERIFY2(coloured > 500, qPrintable(QString::number(coloured)));
+        const QString svg = folder.filePath("wheel.svg");
+        TimeLordsWindow()->SaveWheelSvg(svg);
+        QFile drawing(svg);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QByteArray text = drawing.readAll();
+        QVERIFY(text.contains("<svg"));
+        // The glyphs stay text.
+        QVERIFY(text.contains("\xe2\x99\x88") || text.contains("&#x2648;") ||
+                text.contains("&#9800;"));
+        QVERIFY_THROWS_EXCEPTION(
+            EFileError, TimeLordsWindow()->SaveWheelPng(folder.filePath("missing/wheel.png"), 300));
+        QVERIFY(!QFile::exists(folder.filePath("missing/wheel.png")));
     }
 
     void thePrintoutHoldsTheWheelAndTheTables() {
