@@ -95,6 +95,8 @@ private:
     void SetMomentUT(double julianDayUT);
     void ShowMoment(double julianDayUT, double localJulianDay);
     void ShowLords(double julianDayUT, double localJulianDay);
+    // The profection's label; its sign joins signs.
+    void ShowProfection(double localJulianDay, std::vector<std::pair<QString, int32_t>>& signs);
     // The transits' rows; signs: the moment's releasing and profected signs (0..11)
     // with the names the "In" column gives them.
     void ShowTransits(const std::vector<std::pair<QString, int32_t>>& signs);

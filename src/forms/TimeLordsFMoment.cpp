@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimeZone>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -31,18 +32,27 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The present moment in UT: the program's clock, less this computer's offset.
+// The present moment in UT: the program's clock, less this computer's offset at
+// that moment.
 double NowUT() {
-    return JulianDayOfDateTime(Now()) -
-           QDateTime::currentDateTime().offsetFromUtc() / KSecondsPerDay;
+    const double local = JulianDayOfDateTime(Now());
+    constexpr double UnixEpoch = 2440587.5;
+    const QDateTime asRead = QDateTime::fromMSecsSinceEpoch(
+        std::llround((local - UnixEpoch) * KSecondsPerDay * 1000.0), QTimeZone::utc());
+    const QDateTime clock(asRead.date(), asRead.time());
+    return local - clock.offsetFromUtc() / KSecondsPerDay;
 }
 
+// A Julian Day of today resolves some 40 microseconds: what lies this close past a
+// whole second is that second.
+constexpr double KSecondNoise = 1e-4;
+
 // The Julian Day of the first whole second of the local clock at or after
-// localJulianDay (a microsecond's rounding taken as that second).
+// localJulianDay.
 double WholeSecondOnOrAfter(double localJulianDay) {
     const double midnight = std::floor(localJulianDay - 0.5) + 0.5;
     const double seconds = (localJulianDay - midnight) * KSecondsPerDay;
-    return midnight + std::ceil(seconds - 1e-6) / KSecondsPerDay;
+    return midnight + std::ceil(seconds - KSecondNoise) / KSecondsPerDay;
 }
 
 } // namespace

@@ -95,14 +95,19 @@ void TFormTimeLords::ShowLords(double julianDayUT, double localJulianDay) {
     }
     ListViewTimeLords->clear();
     ListViewTimeLords->addTopLevelItems(rows);
+    ShowProfection(localJulianDay, signs);
+    WheelLords->SetReleasing(shaded, PeakSigns(fortune));
+    ShowTransits(signs);
+}
+
+void TFormTimeLords::ShowProfection(double localJulianDay,
+                                    std::vector<std::pair<QString, int32_t>>& signs) {
     const auto profection = AnnualProfection(FChart->Birth, SignOf(FChart->Chart.Ascendant),
                                              LocalMomentOf(localJulianDay));
     LabelLordsProfection->setText(profection ? Text(ProfectionText(*profection)) : QString());
     if (profection) {
         signs.push_back({"profection", profection->Sign});
     }
-    WheelLords->SetReleasing(shaded, PeakSigns(fortune));
-    ShowTransits(signs);
 }
 
 void TFormTimeLords::ShowTransits(const std::vector<std::pair<QString, int32_t>>& signs) {

@@ -15,6 +15,7 @@
 #include "listviews/ListingModel.h"
 #include "rtl/Errors.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -213,10 +214,14 @@ private slots:
         UseTheDefaultChart(0);
         QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
         QVERIFY(TriggerAction(FormZodiac, "GoToNow1"));
-        // The tests' now, 2024 June 15 at 12:34:56, in the chart's zone (UT).
-        QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsYear")->Value(), 2024);
-        QCOMPARE(LordsPart<QComboBox>("ComboBoxLordsMonth")->currentIndex(), 5);
-        QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsDay")->Value(), 15);
+        // The tests' now, 2024 June 15 at 12:34:56 of this computer's clock, in the
+        // chart's zone (UT).
+        const QDateTime now = QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)).toUTC();
+        QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsYear")->Value(), now.date().year());
+        QCOMPARE(LordsPart<QComboBox>("ComboBoxLordsMonth")->currentIndex(),
+                 now.date().month() - 1);
+        QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsDay")->Value(), now.date().day());
+        QCOMPARE(LordsPart<QLineEdit>("EditLordsTime")->text(), now.time().toString("hh:mm:ss"));
         FormZodiac->ListingMomentChosen(MainEntries()[1].JulianDay);
         QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsYear")->Value(), MainEntries()[1].Date.Year);
         // A listing started by hand leaves the moment alone.

@@ -2,7 +2,8 @@
 // and bond option, at the second before and at the start of periods of every level
 // (those after a loosing of the bond at levels 2 to 4 among them), the lords are the
 // lines of the main and the sub-period listing that hold the moment, and their ends
-// the starts of the lines that follow.
+// the starts of the lines that follow; for a birth of 1975 and one of 1480, whose
+// periods run across the 1582 reform.
 
 #include "listing/TimeLords.h"
 
@@ -18,7 +19,9 @@ namespace {
 
 constexpr double Second = 1.0 / 86400.0;
 // 1975 March 3, 14:24 in the birth's clock: no period starts on a day boundary.
-constexpr double Birth = 2442475.1;
+constexpr double Birth1975 = 2442475.1;
+// 1480 October 20 (Julian), 20:38: the periods run across the 1582 reform.
+constexpr double Birth1480 = 2262000.36;
 constexpr int32_t MajorCount = 30;
 
 struct TOption {
@@ -26,6 +29,7 @@ struct TOption {
     TYearType YearType;
     bool LooseBondAlways;
     int32_t StartSign;
+    double Birth = Birth1975;
 };
 
 std::ostream& operator<<(std::ostream& out, const TOption& option) {
@@ -36,10 +40,10 @@ std::vector<TListingEntry> MainListing(const TOption& option) {
     TChronocrator chronocrator;
     TDate converter;
     std::vector<TListingEntry> entries;
-    ListMajorPeriods(
-        chronocrator, converter,
-        {Birth, option.StartSign, option.YearType, MajorCount, option.LooseBondAlways, 100000},
-        entries);
+    ListMajorPeriods(chronocrator, converter,
+                     {option.Birth, option.StartSign, option.YearType, MajorCount,
+                      option.LooseBondAlways, 100000},
+                     entries);
     return entries;
 }
 
@@ -149,17 +153,18 @@ class TimeLords : public testing::TestWithParam<TOption> {};
 TEST_P(TimeLords, AreTheListedLinesThatHoldTheMoment) {
     const TOption& option = GetParam();
     const std::vector<TListingEntry> main = MainListing(option);
-    const TReleasing releasing{Birth, option.StartSign, option.YearType, option.LooseBondAlways};
+    const TReleasing releasing{option.Birth, option.StartSign, option.YearType,
+                               option.LooseBondAlways};
     TChronocrator chronocrator;
     int32_t loosings[5] = {};
     // The last major's end is the walk's business, not its lines'.
-    double lastMajorStart = Birth;
+    double lastMajorStart = option.Birth;
     for (const TListingEntry& line : main) {
         lastMajorStart = line.Level == 1 ? line.JulianDay : lastMajorStart;
     }
     for (const double start : ProbedStarts(option, main)) {
         for (const double moment : {start - Second, start, start + 0.4}) {
-            if (moment < Birth || moment >= lastMajorStart) {
+            if (moment < option.Birth || moment >= lastMajorStart) {
                 continue;
             }
             const auto lords = TimeLordsAt(chronocrator, releasing, moment);
@@ -180,7 +185,8 @@ TEST_P(TimeLords, AreTheListedLinesThatHoldTheMoment) {
 TEST_P(TimeLords, BeginAtTheMomentOfAStartAndNotASecondBefore) {
     const TOption& option = GetParam();
     const std::vector<TListingEntry> main = MainListing(option);
-    const TReleasing releasing{Birth, option.StartSign, option.YearType, option.LooseBondAlways};
+    const TReleasing releasing{option.Birth, option.StartSign, option.YearType,
+                               option.LooseBondAlways};
     TChronocrator chronocrator;
     const double start = main[5].JulianDay;
     const auto at = TimeLordsAt(chronocrator, releasing, start);
@@ -190,19 +196,20 @@ TEST_P(TimeLords, BeginAtTheMomentOfAStartAndNotASecondBefore) {
     EXPECT_EQ((*at)[level].Begins, start);
     EXPECT_EQ((*before)[level].Ends, start);
     EXPECT_LT((*before)[level].Begins, start);
-    EXPECT_FALSE(TimeLordsAt(chronocrator, releasing, Birth - Second).has_value());
-    EXPECT_EQ((*TimeLordsAt(chronocrator, releasing, Birth))[3].Begins, Birth);
+    EXPECT_FALSE(TimeLordsAt(chronocrator, releasing, option.Birth - Second).has_value());
+    EXPECT_EQ((*TimeLordsAt(chronocrator, releasing, option.Birth))[3].Begins, option.Birth);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryYearTypeAndBond, TimeLords,
-                         testing::Values(TOption{"ModernAlways", TYearType::Modern, true, 9},
-                                         TOption{"ModernNever", TYearType::Modern, false, 9},
-                                         TOption{"EgyptianAlways", TYearType::Egyptian, true, 6},
-                                         TOption{"EgyptianNever", TYearType::Egyptian, false, 3},
-                                         TOption{"ValensAlways", TYearType::Valens, true, 10},
-                                         TOption{"ValensNever", TYearType::Valens, false, 0}),
-                         [](const testing::TestParamInfo<TOption>& param) {
-                             return param.param.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryYearTypeAndBond, TimeLords,
+    testing::Values(TOption{"ModernAlways", TYearType::Modern, true, 9},
+                    TOption{"ModernNever", TYearType::Modern, false, 9},
+                    TOption{"EgyptianAlways", TYearType::Egyptian, true, 6},
+                    TOption{"EgyptianNever", TYearType::Egyptian, false, 3},
+                    TOption{"ValensAlways", TYearType::Valens, true, 10},
+                    TOption{"ValensNever", TYearType::Valens, false, 0},
+                    TOption{"ModernAcrossTheReform", TYearType::Modern, true, 9, Birth1480},
+                    TOption{"ValensAcrossTheReform", TYearType::Valens, false, 4, Birth1480}),
+    [](const testing::TestParamInfo<TOption>& param) { return param.param.Name; });
 
 } // namespace
