@@ -160,6 +160,20 @@ std::array<TBodyPlace, KBodyCount> CastTransits(double julianDayUT, TZodiac zodi
     return places;
 }
 
+TChart CastPlanetsOnly(const TBirthMoment& moment) {
+    const auto sky = CastTransits(moment.JulianDayUT, moment.Zodiac);
+    const auto at = [&sky](TBody body) { return sky[static_cast<std::size_t>(body)].Longitude; };
+    TChart chart;
+    chart.Sun = at(TBody::Sun);
+    chart.Moon = at(TBody::Moon);
+    chart.Mercury = at(TBody::Mercury);
+    chart.Venus = at(TBody::Venus);
+    chart.Mars = at(TBody::Mars);
+    chart.Jupiter = at(TBody::Jupiter);
+    chart.Saturn = at(TBody::Saturn);
+    return chart;
+}
+
 double MeanAyanamsa(TZodiac zodiac, double julianDayUT) {
     if (zodiac == TZodiac::Tropical) {
         return 0.0;

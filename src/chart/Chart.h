@@ -97,6 +97,11 @@ struct TBodyPlace {
 // The moment must lie in the ephemeris' range; the sidereal mode must be set.
 TBodyPlace BodyPlace(TBody body, double julianDayUT, TZodiac zodiac);
 
+// The chart's Sun, Moon and five planets alone, where CastChart finds no Ascendant
+// (at a pole): no angles, no sect and no Lots. Throws EChartError for a moment
+// outside the ephemeris.
+TChart CastPlanetsOnly(const TBirthMoment& moment);
+
 // Every body at a UT moment, by TBody: the sky a chart is read against. Throws
 // EChartError for a moment outside the ephemeris, as CastChart does.
 std::array<TBodyPlace, KBodyCount> CastTransits(double julianDayUT, TZodiac zodiac);

@@ -75,7 +75,8 @@ std::vector<TWheelPoint> WheelPoints(const TChart& chart, bool hasAscendant,
                           Named(BodyName(static_cast<TBody>(body))) + " " + Position(longitude) +
                               HouseText(houses, longitude)});
     }
-    for (int32_t lot = 0; lot < KLotCount; ++lot) {
+    // The Lots are cast from the Ascendant: without it there are none.
+    for (int32_t lot = 0; lot < (hasAscendant ? KLotCount : 0); ++lot) {
         const double longitude = chart.Lots[static_cast<std::size_t>(lot)];
         points.push_back({TWheelRing::Lot, lot, longitude, false,
                           QString::fromUtf8(KLotMarks[static_cast<std::size_t>(lot)]),

@@ -6,7 +6,7 @@
 // 29°55' Aquarius, house 11", "Transiting Mars 3°10' Leo, retrograde, house 5".
 //
 // Houses are whole signs counted from the Ascendant's sign; without an Ascendant
-// (a chart at a pole) no point has a house.
+// (a chart at a pole) no point has a house, and there are no angles and no Lots.
 
 #include "chart/Chart.h"
 

@@ -42,6 +42,7 @@ void TFormChart::RefreshChart() {
     } catch (const Exception& error) {
         FChart.reset();
         ShowMessage(Text(error.Message()));
+        ShowPlanetsAtAPole();
     }
 }
 

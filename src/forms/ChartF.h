@@ -147,6 +147,8 @@ private:
     void CreateWheel();
     QWidget* TableAndWheel();
     void ShowWheel();
+    // At a pole, where no chart is cast, the wheel shows the planets alone.
+    void ShowPlanetsAtAPole();
     TChartRecord ReadRecord();
     void FillFields(const TChartRecord& chart);
     void ShowZone(const QString& zone);

@@ -9,11 +9,14 @@
 #include "desktop/Accessibility.h"
 #include "desktop/Handlers.h"
 
+#include "rtl/Errors.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -71,5 +74,17 @@ void TFormChart::ShowWheel() {
         WheelChart->SetChart(*FChart);
     } else {
         WheelChart->Clear();
+    }
+}
+
+void TFormChart::ShowPlanetsAtAPole() {
+    // Read afresh: the moment of the last good chart is not this one.
+    try {
+        const TBirthMoment moment = ReadMoment();
+        if (std::fabs(moment.Latitude) == 90.0) {
+            WheelChart->SetChart(CastPlanetsOnly(moment), false);
+        }
+    } catch (const Exception&) {
+        // The message already says what cannot be read.
     }
 }

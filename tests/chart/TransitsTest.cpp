@@ -60,6 +60,15 @@ TEST(Transits, MarkMercuryRetrogradeOnlyWithinItsStations) {
     EXPECT_FALSE(mercury(may25).Retrograde());
 }
 
+TEST(Transits, GiveAChartAtAPoleItsPlanetsAlone) {
+    const double moment = J2000 + 100.25;
+    EXPECT_THROW(CastChart({moment, 90.0, 0.0}), EChartError);
+    const TChart pole = CastPlanetsOnly({moment, 90.0, 0.0, TZodiac::Lahiri});
+    const TChart elsewhere = CastChart({moment, 10.0, 20.0, TZodiac::Lahiri});
+    EXPECT_EQ(PlanetLongitudes(pole), PlanetLongitudes(elsewhere));
+    EXPECT_THROW(CastPlanetsOnly({EphemerisFirstDay() - 1.0, -90.0, 0.0}), EChartError);
+}
+
 TEST(Transits, RefuseAMomentOutsideTheEphemeris) {
     EXPECT_THROW(CastTransits(EphemerisLastDay() + 1.0, TZodiac::Tropical), EChartError);
     EXPECT_THROW(CastTransits(std::nan(""), TZodiac::Tropical), EChartError);

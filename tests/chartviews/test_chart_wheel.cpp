@@ -121,10 +121,10 @@ private slots:
         QCOMPARE(spoken.back(), QString("Transiting Mean Node 1\u00B000' Aquarius, house 12"));
     }
 
-    void aChartWithoutAscendantHasNeitherAxesNorHouses() {
+    void aChartWithoutAscendantHasNeitherAxesNorHousesNorLots() {
         FWheel->SetChart(KnownChart(), false);
         const QStringList spoken = SpokenPoints(FWheel);
-        QCOMPARE(spoken.size(), 14);
+        QCOMPARE(spoken.size(), 7); // the planets: no angles, and no Lots without them
         QCOMPARE(spoken.front(), QString("Sun 17\u00B022' Libra"));
         for (const QString& point : spoken) {
             QVERIFY2(!point.contains("house"), qPrintable(point));

@@ -134,8 +134,17 @@ private slots:
         Retype(ChartPart<QLineEdit>("EditChartLatitude"), "95N");
         QVERIFY(!wheel->HasChart());
         QCOMPARE(wheel->PointCount(), std::size_t{0});
+        // At a pole: the planets alone, without houses, axes or Lots, and the message why.
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "90N");
+        QVERIFY(ChartPart<QLabel>("LabelChartMessage")->text().contains("no Ascendant"));
+        QVERIFY(wheel->HasChart());
+        QVERIFY(!wheel->Scene().HasAscendant);
+        QCOMPARE(wheel->PointCount(), std::size_t{7});
+        QCOMPARE(wheel->PointText(0).startsWith("Sun "), true);
+        QVERIFY(!wheel->PointText(0).contains("house"));
         Retype(ChartPart<QLineEdit>("EditChartLatitude"), "51 30 N");
         QVERIFY(wheel->HasChart());
+        QVERIFY(wheel->Scene().HasAscendant);
     }
 
     void theChosenLotsRowIsBoldAndSaysSo_data() {
