@@ -158,6 +158,8 @@ void TFormTimeLords::ConnectControls() {
     // A new listing or relisting may come with another year type or bond option.
     const TListingModel& lines = FContext.Listing();
     ConnectHandler(&lines, &TListingModel::modelReset, this, refresh);
+    // Its lines restyled: another date style or sign names.
+    ConnectHandler(&lines, &TListingModel::dataChanged, this, refresh);
     ConnectHandler(BtnLordsNow, &QPushButton::clicked, this, [this] { BtnLordsNowClick(); });
     ConnectHandler(CheckBoxWheelLots, &QCheckBox::toggled, this,
                    [this] { WheelLords->ShowLots(CheckBoxWheelLots->isChecked()); });

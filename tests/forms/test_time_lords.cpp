@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(wheel->Scene().PeakSigns.size(), std::size_t{4});
     }
 
+    void theLordsFollowTheMainWindowsYearTypeAndSignNames() {
+        UseTheDefaultChart(0);
+        QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
+        TypeMoment("1", 0, "2010", "10:00");
+        // The first major, Aquarius, in the tests' Valens years: 30 of 360 days.
+        QVERIFY2(Rows("ListViewTimeLords")[0].startsWith(
+                     "Fortune | L1 | Aquarius | 1/1/2000 | 7/27/2029"),
+                 qPrintable(Rows("ListViewTimeLords")[0]));
+        FormZodiac->ShortSignNames1Click();
+        QVERIFY(Rows("ListViewTimeLords")[0].startsWith("Fortune | L1 | Aq | "));
+        FormZodiac->LongSignNames1Click();
+        // 30 years of 365.25 days end 30 years on.
+        FormZodiac->Modern1Click();
+        QVERIFY2(Rows("ListViewTimeLords")[0].startsWith(
+                     "Fortune | L1 | Aquarius | 1/1/2000 | 1/1/2030"),
+                 qPrintable(Rows("ListViewTimeLords")[0]));
+        FormZodiac->Valens1Click();
+        QVERIFY(Rows("ListViewTimeLords")[0].contains("| 7/27/2029"));
+    }
+
     void aBadMomentIsToldAndTheLastGoodStateStays_data() {
         QTest::addColumn<QString>("day");
         QTest::addColumn<int>("monthIndex");
