@@ -47,7 +47,12 @@ void AddField(QGridLayout* grid, int column, const QString& caption, QWidget* co
     label->setBuddy(control);
     grid->addWidget(label, 0, column);
     grid->addWidget(control, 1, column);
-    NameAfter(control, AccessibleCaption(caption));
+    // A drop-down list is named as one, so that its item stays its value.
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        NameAfter(list, AccessibleCaption(caption));
+    } else {
+        NameAfter(control, AccessibleCaption(caption));
+    }
 }
 
 QLabel* Caption(const QString& text, QWidget* buddy) {

@@ -41,7 +41,8 @@ void TToolWindows::ShowTimelineWindow() {
 void TToolWindows::ShowTimeLordsWindow() {
     const bool made = FTimeLordsWindow == nullptr;
     TFormTimeLords& window = MadeOnFirstUse(FTimeLordsWindow, FContext);
-    if (made && FUsedChart) {
+    // A chart whose window has closed for good is none.
+    if (made && FUsedChart && FUsedFrom != nullptr) {
         window.SetChart(*FUsedChart, FUsedFrom);
     }
     window.ShowForm();
