@@ -100,8 +100,10 @@ void TFormTimeLords::CreateResults() {
     ListViewTimeLords =
         NewTable(this, "ListViewTimeLords", {"From", "Level", "Sign", "Begins", "Ends", "Marks"});
     LabelLordsProfection = Named(new QLabel(this), "LabelLordsProfection");
+    // Reached by Tab, so that the keyboard and a screen reader come to it between the tables.
     LabelLordsProfection->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
                                                   Qt::TextSelectableByMouse);
+    LabelLordsProfection->setFocusPolicy(Qt::StrongFocus);
     NameAfter(LabelLordsProfection, "Profection");
     ListViewTransits =
         NewTable(this, "ListViewTransits", {"Planet", "Longitude", "Sign", "Retrograde", "In"});

@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(Rows("ListViewTimeLords").size(), 8);
     }
 
+    void tabRunsThroughTheMomentTheTablesAndTheWheel() {
+        UseTheDefaultChart(0);
+        QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
+        QVERIFY(QTest::qWaitForWindowActive(TimeLordsWindow()));
+        const QStringList order = {
+            "SpinEditLordsDay", "ComboBoxLordsMonth", "SpinEditLordsYear",    "EditLordsTime",
+            "BtnLordsNow",      "ListViewTimeLords",  "LabelLordsProfection", "ListViewTransits",
+            "WheelLords",       "CheckBoxWheelLots",  "CheckBoxWheelAspects", "BtnLordsSave",
+            "BtnLordsPrint",    "BtnLordsClose"};
+        LordsPart<TSpinEdit>("SpinEditLordsDay")->Edit()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(TabThrough(order), order + QStringList{order.front()});
+    }
+
     void theWheelIsSavedWholeAsPngOrSvg() {
         UseTheDefaultChart(0);
         QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
