@@ -29,7 +29,7 @@ void TFormChart::CreateWheel() {
     InstallChartWheelInterface();
     WheelChart = new TChartWheel(this);
     WheelChart->setObjectName("WheelChart");
-    // The window keeps its least size: the pane may be narrowed below the wheel's own.
+    // The pane may be narrowed below the wheel's own least size.
     WheelChart->setMinimumSize(1, 1);
     // "Lots" has no letter free in this window; "&Aspects" has.
     CheckBoxWheelLots = new QCheckBox("Lots", this);
@@ -60,6 +60,8 @@ QWidget* TFormChart::TableAndWheel() {
     choices->addWidget(CheckBoxWheelAspects);
     choices->addStretch();
     wheelColumn->addLayout(choices);
+    // The window keeps its least size: the pane yields to the table when narrowed.
+    wheelPane->setMinimumSize(1, 1);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName("SplitterChart");
     splitter->addWidget(ListBoxChart);
