@@ -242,8 +242,16 @@ private slots:
                  now.date().month() - 1);
         QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsDay")->Value(), now.date().day());
         QCOMPARE(LordsPart<QLineEdit>("EditLordsTime")->text(), now.time().toString("hh:mm:ss"));
-        FormZodiac->ListingMomentChosen(MainEntries()[1].JulianDay);
+        // A click on a timeline bar: the moment is its period's start.
+        QVERIFY(TriggerAction(FormZodiac, "Timeline1"));
+        TimelineWindow()->TimelineViewLineClicked(1);
         QCOMPARE(LordsPart<TSpinEdit>("SpinEditLordsYear")->Value(), MainEntries()[1].Date.Year);
+        QVERIFY(Rows("ListViewTimeLords")[1].contains(
+            " | " +
+            QString::fromStdString(
+                FormatDateStyle(MainEntries()[1].Date, FormZodiac->ListingSettings().Style.Dates)) +
+            " | "));
+        TimelineWindow()->hide();
         // A listing started by hand leaves the moment alone.
         FormZodiac->BtnClearListClick();
         QTest::mouseClick(FormZodiac->BtnCalculateOrvanel, Qt::LeftButton);
