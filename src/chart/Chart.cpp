@@ -46,12 +46,16 @@ std::string IsoDayText(double julianDay) {
            twoDigits(date.GetDayNumber());
 }
 
-void CheckMoment(const TBirthMoment& moment) {
-    if (!(moment.JulianDayUT >= EphemerisFirstDay() && moment.JulianDayUT <= EphemerisLastDay())) {
+void CheckRange(double julianDayUT) {
+    if (!(julianDayUT >= EphemerisFirstDay() && julianDayUT <= EphemerisLastDay())) {
         throw EChartError("The moment lies outside the range of the ephemeris, " +
                           IsoDayText(FirstDayTT) + " to " + IsoDayText(LastDayTT) +
                           " (astronomical years: -3001 is 3002 BC)");
     }
+}
+
+void CheckMoment(const TBirthMoment& moment) {
+    CheckRange(moment.JulianDayUT);
     if (!(moment.Latitude >= -90.0 && moment.Latitude <= 90.0)) {
         throw EChartError("The latitude must lie between 90 degrees south and 90 north");
     }
@@ -71,16 +75,22 @@ void Position(int32_t body, double julianDayUT, int32_t flags, double (&place)[6
     }
 }
 
-double Ascendant(const TBirthMoment& moment, int32_t flags) {
+// The Ascendant and the Midheaven into chart.
+void Angles(const TBirthMoment& moment, int32_t flags, TChart& chart) {
     double cusps[13];
     double angles[10];
-    // Whole signs: the house system plays no part in the Ascendant itself.
+    // Whole signs: the house system plays no part in the angles themselves.
     if (Ephemeris().HousesEx(moment.JulianDayUT, flags, moment.Latitude, moment.Longitude, 'W',
                              cusps, angles) < 0) {
         throw EChartError("The library cannot give the Ascendant at this latitude");
     }
-    return ReducedDegrees(angles[0]);
+    chart.Ascendant = ReducedDegrees(angles[0]);
+    chart.Midheaven = ReducedDegrees(angles[1]);
 }
+
+constexpr int32_t KBodyNumbers[KBodyCount] = {SE_SUN,     SE_MOON,    SE_MERCURY,  SE_VENUS,
+                                              SE_MARS,    SE_JUPITER, SE_SATURN,   SE_URANUS,
+                                              SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE};
 
 bool SunAboveHorizon(const TBirthMoment& moment) {
     double sun[6];
@@ -111,24 +121,56 @@ TChart CastChart(const TBirthMoment& moment) {
         Ephemeris().SetSiderealMode(SiderealMode(moment.Zodiac), 0.0, 0.0);
         chart.Ayanamsa = Ayanamsa(moment.JulianDayUT, SEFLG_MOSEPH);
     }
-    const auto longitude = [&](int32_t body) {
-        double place[6];
-        Position(body, moment.JulianDayUT, flags, place);
-        return ReducedDegrees(place[0]);
+    const auto longitude = [&](TBody body) {
+        return BodyPlace(body, moment.JulianDayUT, moment.Zodiac).Longitude;
     };
-    chart.Sun = longitude(SE_SUN);
-    chart.Moon = longitude(SE_MOON);
-    chart.Mercury = longitude(SE_MERCURY);
-    chart.Venus = longitude(SE_VENUS);
-    chart.Mars = longitude(SE_MARS);
-    chart.Jupiter = longitude(SE_JUPITER);
-    chart.Saturn = longitude(SE_SATURN);
-    chart.Ascendant = Ascendant(moment, flags);
+    chart.Sun = longitude(TBody::Sun);
+    chart.Moon = longitude(TBody::Moon);
+    chart.Mercury = longitude(TBody::Mercury);
+    chart.Venus = longitude(TBody::Venus);
+    chart.Mars = longitude(TBody::Mars);
+    chart.Jupiter = longitude(TBody::Jupiter);
+    chart.Saturn = longitude(TBody::Saturn);
+    Angles(moment, flags, chart);
     chart.Diurnal = SunAboveHorizon(moment);
     chart.Lots = HermeticLots(chart);
     for (std::size_t lot = 0; lot < chart.Lots.size(); ++lot) {
         chart.LotSigns[lot] = SignOf(chart.Lots[lot]);
     }
+    return chart;
+}
+
+TBodyPlace BodyPlace(TBody body, double julianDayUT, TZodiac zodiac) {
+    double place[6];
+    Position(KBodyNumbers[static_cast<int32_t>(body)], julianDayUT,
+             ZodiacFlags(zodiac) | SEFLG_SPEED, place);
+    return {ReducedDegrees(place[0]), place[3]};
+}
+
+std::array<TBodyPlace, KBodyCount> CastTransits(double julianDayUT, TZodiac zodiac) {
+    CheckRange(julianDayUT);
+    if (zodiac != TZodiac::Tropical) {
+        Ephemeris().SetSiderealMode(SiderealMode(zodiac), 0.0, 0.0);
+    }
+    std::array<TBodyPlace, KBodyCount> places;
+    for (int32_t body = 0; body < KBodyCount; ++body) {
+        places[static_cast<std::size_t>(body)] =
+            BodyPlace(static_cast<TBody>(body), julianDayUT, zodiac);
+    }
+    return places;
+}
+
+TChart CastPlanetsOnly(const TBirthMoment& moment) {
+    const auto sky = CastTransits(moment.JulianDayUT, moment.Zodiac);
+    const auto at = [&sky](TBody body) { return sky[static_cast<std::size_t>(body)].Longitude; };
+    TChart chart;
+    chart.Sun = at(TBody::Sun);
+    chart.Moon = at(TBody::Moon);
+    chart.Mercury = at(TBody::Mercury);
+    chart.Venus = at(TBody::Venus);
+    chart.Mars = at(TBody::Mars);
+    chart.Jupiter = at(TBody::Jupiter);
+    chart.Saturn = at(TBody::Saturn);
     return chart;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The birth chart's Sun, Moon, Ascendant and the five planets, its sect, and the
-// seven Hermetic Lots (chart/Lots.h), from the Swiss Ephemeris and its built-in
+// The birth chart's Sun, Moon, Ascendant, Midheaven and the five planets, its sect,
+// and the seven Hermetic Lots (chart/Lots.h), from the Swiss Ephemeris and its built-in
 // analytical (Moshier) ephemeris, which needs no data files.
 //
 // Conventions
@@ -55,6 +55,8 @@ struct TBirthMoment {
 // The positions (Sun, Moon, Ascendant, Mercury .. Saturn) and the sect, then the
 // Lots cast from them.
 struct TChart : TChartPositions {
+    // The ecliptic degree on the upper meridian, of the same zodiac.
+    double Midheaven = 0.0;
     // The seven Lots by TLot, and their whole signs.
     std::array<double, KLotCount> Lots{};
     std::array<int32_t, KLotCount> LotSigns{};
@@ -66,6 +68,43 @@ struct TChart : TChartPositions {
 };
 
 TChart CastChart(const TBirthMoment& moment);
+
+// The bodies the chart and the transits are cast from, the chart's seven first.
+enum class TBody : int32_t {
+    Sun,
+    Moon,
+    Mercury,
+    Venus,
+    Mars,
+    Jupiter,
+    Saturn,
+    Uranus,
+    Neptune,
+    Pluto,
+    MeanNode
+};
+constexpr int32_t KBodyCount = 11;
+
+// A body's longitude and its speed in longitude (degrees a day; below 0 retrograde).
+struct TBodyPlace {
+    double Longitude = 0.0;
+    double Speed = 0.0;
+    bool Retrograde() const { return Speed < 0.0; }
+};
+
+// Where a body stands at a UT moment in a zodiac: the one computation both
+// CastChart and the transits (chart/Transits.h) take their longitudes from.
+// The moment must lie in the ephemeris' range; the sidereal mode must be set.
+TBodyPlace BodyPlace(TBody body, double julianDayUT, TZodiac zodiac);
+
+// The chart's Sun, Moon and five planets alone, where CastChart finds no Ascendant
+// (at a pole): no angles, no sect and no Lots. Throws EChartError for a moment
+// outside the ephemeris.
+TChart CastPlanetsOnly(const TBirthMoment& moment);
+
+// Every body at a UT moment, by TBody: the sky a chart is read against. Throws
+// EChartError for a moment outside the ephemeris, as CastChart does.
+std::array<TBodyPlace, KBodyCount> CastTransits(double julianDayUT, TZodiac zodiac);
 
 // The mean ayanamsa (without nutation) of a sidereal mode at a UT moment; 0 for
 // the tropical zodiac.

@@ -9,7 +9,7 @@
 namespace {
 
 // The points before the Lots, in the order of their rows.
-constexpr int KPlanetRows = 8;
+constexpr int KPlanetRows = 9;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -22,6 +22,7 @@ void TChartModel::SetChart(const TChart& chart, bool withAyanamsa) {
         {{"Sun", chart.Sun},
          {"Moon", chart.Moon},
          {"Ascendant", chart.Ascendant},
+         {"Midheaven", chart.Midheaven},
          {"Mercury", chart.Mercury},
          {"Venus", chart.Venus},
          {"Mars", chart.Mars},

@@ -1,6 +1,6 @@
 #pragma once
 // The chart's results as a table: a row for each point of the chart (the Sun, the
-// Moon, the Ascendant, Mercury, Venus, Mars, Jupiter, Saturn, then the seven Lots
+// Moon, the Ascendant, the Midheaven, Mercury, Venus, Mars, Jupiter, Saturn, then the seven Lots
 // in their order, and for a sidereal zodiac the ayanamsa), in three columns: the
 // point, its longitude within its sign ("17°22'", minutes cut) and the sign.
 // Every cell of a row gives the row's whole line ("Lot of Eros: 3°05' Gemini") as

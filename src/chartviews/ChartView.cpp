@@ -9,8 +9,8 @@
 
 namespace {
 
-// Eight points, seven Lots and the ayanamsa.
-constexpr int KMostRows = 16;
+// Nine points, seven Lots and the ayanamsa.
+constexpr int KMostRows = 17;
 
 } // namespace
 

@@ -8,10 +8,10 @@
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/ScreenCentre.h"
+#include "forms/DateFields.h"
 #include "forms/ToolContext.h"
 #include "periods/Releasing.h"
 #include "rtl/Errors.h"
-#include "rtl/SysUtils.h"
 #include "rtl/TimeFormat.h"
 #include "rtl/TimeText.h"
 #include "zones/BirthZone.h"
@@ -38,32 +38,18 @@ void TFormChart::RefreshChart() {
     try {
         const TBirthMoment moment = ReadMoment();
         FChart = CastChart(moment);
+        FMoment = moment;
         ShowChart(*FChart);
     } catch (const Exception& error) {
         FChart.reset();
         ShowMessage(Text(error.Message()));
+        ShowPlanetsAtAPole();
     }
 }
 
 double TFormChart::LocalJulianDay() const {
-    const int32_t year = SpinEditChartYear->Value();
-    const int32_t month = ComboBoxChartMonth->currentIndex() + 1;
-    const int32_t day = SpinEditChartDay->Value();
-    if (year < SpinEditChartYear->MinValue() || year > SpinEditChartYear->MaxValue()) {
-        throw EConvertError("The year must lie between " + IntToStr(SpinEditChartYear->MinValue()) +
-                            " and " + IntToStr(SpinEditChartYear->MaxValue()));
-    }
-    TDate date;
-    date.DateToJulian(year, month, day);
-    date.JulianToDate(date.GetJulianDay());
-    // A day beyond the month's end, or one of the days the 1582 reform left out,
-    // comes back as another date.
-    if (date.GetYear() != year || date.GetMonth() != month || date.GetDayNumber() != day) {
-        throw EConvertError(ComboBoxChartMonth->currentText().toStdString() + " " + IntToStr(day) +
-                            ", " + IntToStr(year) + " is not a date of the calendar");
-    }
-    const double timeOfDay = StrToTime(EditChartTime->text().toStdString());
-    return static_cast<double>(MomentJulianDay(date.GetJulianDay(), timeOfDay));
+    return ReadLocalJulianDay(*SpinEditChartYear, *ComboBoxChartMonth, *SpinEditChartDay,
+                              *EditChartTime);
 }
 
 TBirthMoment TFormChart::ReadMoment() {
@@ -89,6 +75,7 @@ void TFormChart::ShowChart(const TChart& chart) {
     ListBoxChart->setAccessibleDescription(LabelChartSect->text());
     ListBoxChart->Model()->SetChart(chart, RGChartZodiac->ItemIndex() > 0);
     ListBoxChart->Model()->SetChosenLot(RGChartLot->ItemIndex());
+    ShowWheel();
     ShowState(LabelChartMessage, QString());
     BtnChartUse->setEnabled(true);
 }
@@ -97,6 +84,7 @@ void TFormChart::ShowMessage(const QString& message) {
     LabelChartSect->clear();
     ListBoxChart->setAccessibleDescription(QString());
     ListBoxChart->Model()->Clear();
+    ShowWheel();
     ShowState(LabelChartMessage, message);
     BtnChartUse->setEnabled(false);
 }
@@ -119,8 +107,26 @@ void TFormChart::BtnChartUseClick() {
     start.StartSign = FChart->LotSigns[static_cast<std::size_t>(
         std::clamp(RGChartLot->ItemIndex(), 0, KLotCount - 1))];
     start.FortuneSign = FChart->LotSign(TLot::Fortune);
+    FContext.ChartUsed(UsedChart(start), this);
     hide();
     FContext.StartListingFrom(start);
+}
+
+TUsedChart TFormChart::UsedChart(const TListingStart& start) const {
+    TUsedChart used;
+    used.Name = start.Name;
+    used.Chart = *FChart;
+    used.Moment = FMoment;
+    used.Birth = {start.Year, start.MonthIndex + 1, start.Day,
+                  StrToTime(EditChartTime->text().toStdString())};
+    used.Zone = ComboBoxChartZone->currentText();
+    // As the main window reads the start it is given.
+    TDate date;
+    date.DateToJulian(start.Year, start.MonthIndex + 1, start.Day);
+    used.ListingStart = static_cast<double>(
+        MomentJulianDay(date.GetJulianDay(), StrToTime(start.Time.toStdString())));
+    used.Lot = std::clamp(RGChartLot->ItemIndex(), 0, KLotCount - 1);
+    return used;
 }
 
 void TFormChart::BtnChartCloseClick() {

@@ -23,6 +23,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -31,10 +32,13 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class TChartView;
+class TChartWheel;
 class TPlaceListModel;
 class TRadioGroup;
 class TSpinEdit;
 class TToolContext;
+struct TListingStart;
+struct TUsedChart;
 
 class TFormChart : public QWidget {
     Q_OBJECT
@@ -99,6 +103,9 @@ public:
     TRadioGroup* RGChartLot = nullptr;
     QLabel* LabelChartSect = nullptr;
     TChartView* ListBoxChart = nullptr;
+    TChartWheel* WheelChart = nullptr;
+    QCheckBox* CheckBoxWheelLots = nullptr;
+    QCheckBox* CheckBoxWheelAspects = nullptr;
     QLabel* LabelChartMessage = nullptr;
     QPushButton* BtnChartUse = nullptr;
     QPushButton* BtnChartClose = nullptr;
@@ -136,6 +143,12 @@ private:
     void CreateCollectionControls();
     void PlaceCollectionControls(QBoxLayout* inputs, QBoxLayout* buttons);
     void ConnectCollectionControls();
+    // The wheel beside the table (ChartFWheel.cpp).
+    void CreateWheel();
+    QWidget* TableAndWheel();
+    void ShowWheel();
+    // At a pole, where no chart is cast, the wheel shows the planets alone.
+    void ShowPlanetsAtAPole();
     TChartRecord ReadRecord();
     void FillFields(const TChartRecord& chart);
     void ShowZone(const QString& zone);
@@ -146,9 +159,12 @@ private:
     TBirthMoment ReadMoment();
     void ShowChart(const TChart& chart);
     void ShowMessage(const QString& message);
+    // The chart shown as "&Use" hands it on with start.
+    TUsedChart UsedChart(const TListingStart& start) const;
 
     TToolContext& FContext;
     std::optional<TChart> FChart;
+    TBirthMoment FMoment;
     bool FPlaced = false;
     TPlaceListModel* FPlaceModel = nullptr;
     QString FNearestZone;

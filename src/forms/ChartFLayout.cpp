@@ -64,6 +64,7 @@ TFormChart::TFormChart(TToolContext& context) : FContext(context) {
     CreateChoices();
     CreateResults();
     CreateCollectionControls();
+    CreateWheel();
     ArrangeControls();
     NameControls();
     TakeEnteredStart();
@@ -152,7 +153,7 @@ void TFormChart::ArrangeControls() {
     PlaceCollectionControls(inputs, buttons);
     auto* results = new QVBoxLayout;
     results->addWidget(LabelChartSect);
-    results->addWidget(ListBoxChart, 1);
+    results->addWidget(TableAndWheel(), 1);
     results->addWidget(LabelChartMessage);
     buttons->addWidget(BtnChartUse);
     buttons->addWidget(BtnChartClose);

@@ -113,6 +113,11 @@ void TFormTimeline::ShowSelection() {
 
 void TFormTimeline::TimelineViewLineClicked(std::size_t entry) {
     FContext.ShowListingLine(static_cast<int32_t>(entry) + KHeaderLineCount);
+    // The time lords' moment follows the bar's start.
+    const auto& entries = FContext.Listing().Entries();
+    if (entry < entries.size()) {
+        FContext.ListingMomentChosen(entries[entry].JulianDay);
+    }
 }
 
 void TFormTimeline::TimelineViewActivated(std::size_t entry) {

@@ -5,6 +5,8 @@
 // main window nor its controls, so that more than one of a kind can exist and each
 // can be made with another context (a test's, a benchmark's).
 
+#include "chart/Chart.h"
+#include "chart/Profection.h"
 #include "listing/LineText.h"
 #include "listing/Marks.h"
 #include "periods/Chronocrators.h"
@@ -39,6 +41,21 @@ struct TListingSettings {
     TMarkBasis Marks{0, 0.0};
 };
 
+// A chart as a chart window's "&Use" hands it on: the birth data, the chart, and
+// the start its listing counts from.
+struct TUsedChart {
+    QString Name;
+    TChart Chart;
+    TBirthMoment Moment;
+    // The local date and time of birth in the chart's zone.
+    TLocalMoment Birth;
+    QString Zone;
+    // The listing's start, in the birth's own clock, as the main window reads it.
+    double ListingStart = 0.0;
+    // The Lot (a TLot index) the listing starts from.
+    int32_t Lot = 0;
+};
+
 class TToolContext {
 public:
     virtual ~TToolContext() = default;
@@ -64,6 +81,13 @@ public:
     virtual void ShowCollectionWindow() = 0;
     // Shows a stored chart in the chart window.
     virtual void OpenStoredChart(int64_t id) = 0;
+    // A chart window's "&Use": the chart the listing is about to start from, and the
+    // window it comes from.
+    virtual void ChartUsed(const TUsedChart& chart, QWidget* from) = 0;
+    // Whether the listing was started from a chart's "&Use" (and not cleared since).
+    virtual bool ListingFromChart() const = 0;
+    // A moment chosen in the listing's clock (a timeline bar's start).
+    virtual void ListingMomentChosen(double julianDay) = 0;
     // A chart saved, or charts deleted, from one Tools window: the others follow.
     virtual void ChartSaved(int64_t id) = 0;
     virtual void ChartsDeleted(const std::vector<int64_t>& ids) = 0;

@@ -3,6 +3,7 @@
 #include "desktop/Application.h"
 #include "forms/ChartF.h"
 #include "forms/CollectionF.h"
+#include "forms/TimeLordsF.h"
 #include "forms/TimelineF.h"
 
 namespace {
@@ -37,6 +38,16 @@ void TToolWindows::ShowTimelineWindow() {
     MadeOnFirstUse(FTimelineWindow, FContext).ShowForm();
 }
 
+void TToolWindows::ShowTimeLordsWindow() {
+    const bool made = FTimeLordsWindow == nullptr;
+    TFormTimeLords& window = MadeOnFirstUse(FTimeLordsWindow, FContext);
+    // A chart whose window has closed for good is none.
+    if (made && FUsedChart && FUsedFrom != nullptr) {
+        window.SetChart(*FUsedChart, FUsedFrom);
+    }
+    window.ShowForm();
+}
+
 TFormChart& TToolWindows::ChartWindow() {
     if (FChartWindow == nullptr) {
         // Its unsaved changes are asked about before the program ends.
@@ -60,5 +71,26 @@ void TToolWindows::ChartSaved(int64_t id) {
 void TToolWindows::ChartsDeleted(const std::vector<int64_t>& ids) {
     if (FChartWindow != nullptr) {
         FChartWindow->ChartsDeleted(ids);
+    }
+}
+
+void TToolWindows::ChartUsed(const TUsedChart& chart, QWidget* from) {
+    // Kept for the window should it be opened later.
+    FUsedChart = chart;
+    FUsedFrom = from;
+    if (FTimeLordsWindow != nullptr) {
+        FTimeLordsWindow->SetChart(chart, from);
+    }
+}
+
+void TToolWindows::ListingMomentChosen(double julianDay) {
+    if (FTimeLordsWindow != nullptr && FTimeLordsWindow->isVisible()) {
+        FTimeLordsWindow->ListingMomentChosen(julianDay);
+    }
+}
+
+void TToolWindows::NowChosen() {
+    if (FTimeLordsWindow != nullptr && FTimeLordsWindow->isVisible()) {
+        FTimeLordsWindow->BtnLordsNowClick();
     }
 }

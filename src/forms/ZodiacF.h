@@ -111,6 +111,7 @@ public:
     TMarkBasis MarkBasis() const;
     void Timeline1Click();
     void Charts1Click();
+    void TimeLords1Click();
 
     // The Tools windows' context (ZodiacFContext.cpp).
     const QWidget* HostWindow() const override;
@@ -122,6 +123,9 @@ public:
     void ShowCollectionWindow() override;
     void OpenStoredChart(int64_t id) override;
     void ChartSaved(int64_t id) override;
+    void ChartUsed(const TUsedChart& chart, QWidget* from) override;
+    bool ListingFromChart() const override;
+    void ListingMomentChosen(double julianDay) override;
     void ChartsDeleted(const std::vector<int64_t>& ids) override;
 
     QGroupBox* GroupBox1 = nullptr;
@@ -187,6 +191,7 @@ public:
     QAction* SubPeriodsOfLine1 = nullptr;
     QAction* SaveListing1 = nullptr;
     QAction* Timeline1 = nullptr;
+    QAction* TimeLords1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -62,3 +62,15 @@ void TFormZodiac::ChartSaved(int64_t id) {
 void TFormZodiac::ChartsDeleted(const std::vector<int64_t>& ids) {
     FToolWindows->ChartsDeleted(ids);
 }
+
+void TFormZodiac::ChartUsed(const TUsedChart& chart, QWidget* from) {
+    FToolWindows->ChartUsed(chart, from);
+}
+
+bool TFormZodiac::ListingFromChart() const {
+    return FChartFortuneSign >= 0;
+}
+
+void TFormZodiac::ListingMomentChosen(double julianDay) {
+    FToolWindows->ListingMomentChosen(julianDay);
+}

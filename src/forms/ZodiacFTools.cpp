@@ -45,6 +45,11 @@ void TFormZodiac::CreateToolsMenu() {
                            "Draws the listing's periods to scale along a time line.",
                            [this] { Timeline1Click(); });
     OfferWhileListed(Timeline1, *ListBoxOrvanel);
+    TimeLords1 = AddCommand(
+        Tools1, "TimeLords1", "Time &Lords ...", QKeySequence(Qt::CTRL | Qt::Key_J),
+        "Shows the time lords, the annual profection and the transits of any moment for the "
+        "chart the listing was started from.",
+        [this] { TimeLords1Click(); });
     N6 = AddMenuItem(Tools1, "N6", "-");
     MarkPeaks1 = AddCommand(
         Tools1, "MarkPeaks1", "&Mark Peaks and Now", QKeySequence(),
@@ -92,6 +97,10 @@ void TFormZodiac::Timeline1Click() {
     FToolWindows->ShowTimelineWindow();
 }
 
+void TFormZodiac::TimeLords1Click() {
+    FToolWindows->ShowTimeLordsWindow();
+}
+
 void TFormZodiac::StartListingFrom(const TListingStart& start) {
     EditName->setText(start.Name);
     SpinEditYear->SetValue(start.Year);
@@ -121,6 +130,7 @@ void TFormZodiac::MarkPeaks1Click() {
 
 void TFormZodiac::GoToNow1Click() {
     RefreshNow();
+    FToolWindows->NowChosen();
     TListingModel& lines = ListBoxOrvanel->Lines();
     const int line = lines.NowLine();
     if (line < 0) {

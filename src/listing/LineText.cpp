@@ -53,6 +53,25 @@ std::string_view FormatSignNames(int32_t sign, TSignNameStyle style) {
     return style == TSignNameStyle::Short ? KShortSignNames[index] : KLongSignNames[index];
 }
 
+namespace {
+
+void AppendStart(std::string& text, bool timed, const TCalendarDate& date, TDateStyle style,
+                 const TFormatSettings& settings) {
+    text.append(FormatDateStyle(date, style));
+    if (timed) {
+        text.append(", ").append(FormatDateTime("hh:mm am/pm", date.Day, settings));
+    }
+}
+
+} // namespace
+
+std::string StartText(int32_t level, const TCalendarDate& date, TDateStyle style,
+                      const TFormatSettings& settings) {
+    std::string text;
+    AppendStart(text, FrameOfLevel(level).Timed, date, style, settings);
+    return text;
+}
+
 std::string LineText(const TListingEntry& entry, const TLineStyle& style,
                      const TFormatSettings& settings) {
     const TLineFrame frame = FrameOfLevel(entry.Level);
@@ -60,11 +79,8 @@ std::string LineText(const TListingEntry& entry, const TLineStyle& style,
     line.reserve(64);
     line.append(frame.Indent)
         .append(FormatSignNames(entry.Sign, style.SignNames))
-        .append(frame.Verb)
-        .append(FormatDateStyle(entry.Date, style.Dates));
-    if (frame.Timed) {
-        line.append(", ").append(FormatDateTime("hh:mm am/pm", entry.Date.Day, settings));
-    }
+        .append(frame.Verb);
+    AppendStart(line, frame.Timed, entry.Date, style.Dates, settings);
     return line;
 }
 

@@ -32,6 +32,10 @@ struct TLineStyle {
 std::string FormatDateStyle(const TCalendarDate& date, TDateStyle style);
 // "Ar" or "Aries" for any sign number.
 std::string_view FormatSignNames(int32_t sign, TSignNameStyle style);
+// A period's start as the lines of its level print it: the date, and for levels 3
+// and 4 ", " and the time.
+std::string StartText(int32_t level, const TCalendarDate& date, TDateStyle style,
+                      const TFormatSettings& settings = FormatSettings());
 // The line of the entry at its level.
 std::string LineText(const TListingEntry& entry, const TLineStyle& style,
                      const TFormatSettings& settings = FormatSettings());

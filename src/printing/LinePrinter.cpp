@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -14,6 +15,31 @@ namespace {
 
 // A printer's usual resolution; the layout rules hold at any.
 constexpr int KPdfResolution = 600;
+
+// The pages print makes on an A4 printer, as a PDF document: QPrinter writes only to
+// a named file, so the document is made in a folder of its own and read back, for
+// the caller to save it whole.
+QByteArray PdfOf(const std::function<void(QPrinter&)>& print) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw EFileError(
+            ("Cannot make a temporary folder: " + folder.errorString() + ".").toStdString());
+    }
+    const QString file = folder.filePath("listing.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(KPdfResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(file);
+        print(printer);
+    }
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) {
+        throw EFileError(("Cannot read " + file + ": " + pdf.errorString() + ".").toStdString());
+    }
+    return pdf.readAll();
+}
 
 } // namespace
 
@@ -31,31 +57,25 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
 
 QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
                       int screenDpi) {
-    // QPrinter writes only to a named file: the document is made in a folder of its
-    // own and read back, so that the caller can save it whole.
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        throw EFileError(
-            ("Cannot make a temporary folder: " + folder.errorString() + ".").toStdString());
+    return PdfOf([&](QPrinter& printer) { PrintLines(printer, lines, font, color, screenDpi); });
+}
+
+void PrintPage(QPrinter& printer, const TPagePainter& paint) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw EPrinter("The printer cannot start the job.");
     }
-    const QString file = folder.filePath("listing.pdf");
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(KPdfResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(file);
-        PrintLines(printer, lines, font, color, screenDpi);
-    }
-    QFile pdf(file);
-    if (!pdf.open(QIODevice::ReadOnly)) {
-        throw EFileError(("Cannot read " + file + ": " + pdf.errorString() + ".").toStdString());
-    }
-    return pdf.readAll();
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    paint(painter, QRectF(0, 0, area.width(), area.height()));
+    painter.end();
+}
+
+QByteArray PdfOfPage(const TPagePainter& paint) {
+    return PdfOf([&](QPrinter& printer) { PrintPage(printer, paint); });
 }
 
 extern "C" __attribute__((visibility("default"))) const TPrintModule* OrvanelModule_print() {
-    static const TPrintModule module{Printer, HasDefaultPrinter, RunPrintDialog, PrintLines,
-                                     PdfOfLines};
+    static const TPrintModule module{Printer,    HasDefaultPrinter, RunPrintDialog, PrintLines,
+                                     PdfOfLines, PrintPage,         PdfOfPage};
     return &module;
 }

@@ -2,6 +2,8 @@
 // Lines of text printed as one job through the text device, and the same pages as
 // a PDF document; the print module's entry (printing/PrintModule.h).
 
+#include "printing/PrintModule.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -19,3 +21,10 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
 // EFileError when the document cannot be made.
 QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
                       int screenDpi);
+
+// Paints one page on printer as one job. Throws EPrinter when the job cannot start.
+void PrintPage(QPrinter& printer, const TPagePainter& paint);
+
+// The page PrintPage produces on an A4 printer, as a PDF document. Throws EFileError
+// when the document cannot be made.
+QByteArray PdfOfPage(const TPagePainter& paint);

@@ -7,11 +7,17 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 class QColor;
 class QFont;
+class QPainter;
 class QPrinter;
+class QRectF;
 class QWidget;
+
+// Paints a page: the painter on the printer and the printable area.
+using TPagePainter = std::function<void(QPainter& painter, const QRectF& area)>;
 
 struct TPrintModule {
     QPrinter& (*Printer)();
@@ -21,6 +27,10 @@ struct TPrintModule {
                        const QColor& color, int screenDpi);
     QByteArray (*PdfOfLines)(const QStringList& lines, const QFont& font, const QColor& color,
                              int screenDpi);
+    // One page painted by paint into the page's printable area (in the printer's
+    // pixels), and the same page on A4 as a PDF document (desktop/LinePrinter.h).
+    void (*PrintPage)(QPrinter& printer, const TPagePainter& paint);
+    QByteArray (*PdfOfPage)(const TPagePainter& paint);
 };
 
 // The print module's functions, the module loaded at the first call. Throws

@@ -155,6 +155,17 @@ TZoneReading ReadBirthZoneAtPlace(double localJulianDay, const QString& zone, do
     return reading;
 }
 
+double LocalJulianDayOf(double julianDayUT, const QString& zone, double longitude) {
+    constexpr double SecondsPerDay = 86400.0;
+    double local = julianDayUT;
+    // The offset depends on the local moment it is read for: a few readings settle it.
+    for (int step = 0; step < 3; ++step) {
+        local = julianDayUT +
+                ReadBirthZoneAtPlace(local, zone, longitude).OffsetSeconds / SecondsPerDay;
+    }
+    return local;
+}
+
 QString BirthZoneListedName(const QString& zone) {
     static const QStringList names = BirthZoneNames();
     static const QHash<QString, QString> links = ZoneLinks();

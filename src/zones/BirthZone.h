@@ -46,6 +46,10 @@ TZoneReading ReadBirthZone(double localJulianDay, const QString& zone, double lo
 // database gives: the offset reads "LMT of the birth place, UTC−00:11:55".
 TZoneReading ReadBirthZoneAtPlace(double localJulianDay, const QString& zone, double longitude);
 
+// The local moment in zone of a UT moment, as ReadBirthZoneAtPlace reads it back
+// (in a repeated hour, the earlier reading's).
+double LocalJulianDayOf(double julianDayUT, const QString& zone, double longitude);
+
 // The zone choices' name of an IANA zone: the name itself where the choices hold
 // it, else the zone it is a link to in the system's database (tzdata.zi), else
 // empty.

@@ -21,6 +21,7 @@ TChart KnownChart() {
     chart.Sun = 197.3667;      // 17°22' Libra
     chart.Moon = 0.0;          // 0°00' Aries
     chart.Ascendant = 359.999; // 29°59' Pisces
+    chart.Midheaven = 270.5;   // 0°30' Capricorn
     chart.Mercury = 30.5;
     chart.Venus = 245.25;
     chart.Mars = 90.0;
@@ -35,6 +36,7 @@ TChart KnownChart() {
 const QStringList KLines = {"Sun: 17\u00B022' Libra",
                             "Moon: 0\u00B000' Aries",
                             "Ascendant: 29\u00B059' Pisces",
+                            "Midheaven: 0\u00B030' Capricorn",
                             "Mercury: 0\u00B030' Taurus",
                             "Venus: 5\u00B015' Sagittarius",
                             "Mars: 0\u00B000' Cancer",
@@ -85,7 +87,7 @@ private slots:
                                   model.index(row, 2).data().toString();
             QCOMPARE(shown, KLines[row]);
         }
-        QCOMPARE(model.index(10, 1).data().toString(), QString("3\u00B005'"));
+        QCOMPARE(model.index(11, 1).data().toString(), QString("3\u00B005'"));
     }
 
     void theChosenLotsRowIsBoldAndDescribedAndRedrawnWhenTheChoiceMoves() {

@@ -5,6 +5,7 @@
 #include "desktop/Application.h"
 #include "forms/ChartF.h"
 #include "forms/CollectionF.h"
+#include "forms/TimeLordsF.h"
 #include "forms/TimelineF.h"
 
 // The first chart window, which "Start from &Chart ..." and the collection use.
@@ -18,4 +19,8 @@ inline TFormCollection* CollectionWindow() {
 
 inline TFormTimeline* TimelineWindow() {
     return Application->FindForm<TFormTimeline>("FormTimeline");
+}
+
+inline TFormTimeLords* TimeLordsWindow() {
+    return Application->FindForm<TFormTimeLords>("FormTimeLords");
 }

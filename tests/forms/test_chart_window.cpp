@@ -8,8 +8,10 @@
 #include "chart/Chart.h"
 #include "chart/Coordinates.h"
 #include "chartviews/ChartModel.h"
+#include "chartviews/ChartWheel.h"
 #include "desktop/Hints.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -61,6 +63,7 @@ private slots:
         QStringList lines = {Shown("Sun", chart.Sun),
                              Shown("Moon", chart.Moon),
                              Shown("Ascendant", chart.Ascendant),
+                             Shown("Midheaven", chart.Midheaven),
                              Shown("Mercury", chart.Mercury),
                              Shown("Venus", chart.Venus),
                              Shown("Mars", chart.Mars),
@@ -69,7 +72,7 @@ private slots:
                              "Lot of Fortune: 29\u00B055' Aquarius"};
         for (const char* lot : {"Spirit", "Eros", "Necessity", "Courage", "Victory", "Nemesis"}) {
             lines.append(Shown(qPrintable(QString("Lot of ") + lot),
-                               chart.Lots[static_cast<std::size_t>(lines.size() - 8)]));
+                               chart.Lots[static_cast<std::size_t>(lines.size() - 9)]));
         }
         QCOMPARE(ChartLines(), lines);
         QCOMPARE(ChartPart<QLabel>("LabelChartSect")->text(), QString("Day chart"));
@@ -91,19 +94,57 @@ private slots:
         // these Lots out by hand from these positions).
         QCOMPARE(
             ChartCells(),
-            QStringList(
-                {"Sun | 10\u00B022' | Capricorn", "Moon | 13\u00B022' | Scorpio",
-                 "Ascendant | 26\u00B055' | Aries", "Mercury | 1\u00B053' | Capricorn",
-                 "Venus | 1\u00B034' | Sagittarius", "Mars | 27\u00B057' | Aquarius",
-                 "Jupiter | 25\u00B015' | Aries", "Saturn | 10\u00B023' | Taurus",
-                 "Lot of Fortune | 29\u00B055' | Aquarius", "Lot of Spirit | 23\u00B055' | Gemini",
-                 "Lot of Eros | 4\u00B033' | Libra", "Lot of Necessity | 24\u00B057' | Gemini",
-                 "Lot of Courage | 28\u00B053' | Aries", "Lot of Victory | 28\u00B014' | Aquarius",
-                 "Lot of Nemesis | 16\u00B027' | Aquarius"}));
+            QStringList({"Sun | 10\u00B022' | Capricorn", "Moon | 13\u00B022' | Scorpio",
+                         "Ascendant | 26\u00B055' | Aries", "Midheaven | 10\u00B044' | Capricorn",
+                         "Mercury | 1\u00B053' | Capricorn", "Venus | 1\u00B034' | Sagittarius",
+                         "Mars | 27\u00B057' | Aquarius", "Jupiter | 25\u00B015' | Aries",
+                         "Saturn | 10\u00B023' | Taurus", "Lot of Fortune | 29\u00B055' | Aquarius",
+                         "Lot of Spirit | 23\u00B055' | Gemini", "Lot of Eros | 4\u00B033' | Libra",
+                         "Lot of Necessity | 24\u00B057' | Gemini",
+                         "Lot of Courage | 28\u00B053' | Aries",
+                         "Lot of Victory | 28\u00B014' | Aquarius",
+                         "Lot of Nemesis | 16\u00B027' | Aquarius"}));
         // Every row shows whole, without scrolling.
         auto* table = ChartPart<TChartView>("ListBoxChart");
         QVERIFY(table->verticalScrollBar()->maximum() == 0);
         QVERIFY(table->horizontalScrollBar()->maximum() == 0);
+    }
+
+    void theWheelBesideTheTableFollowsTheChartAndItsChoices() {
+        auto* wheel = ChartPart<TChartWheel>("WheelChart");
+        auto* table = ChartPart<TChartView>("ListBoxChart");
+        QVERIFY(wheel->isVisible());
+        QVERIFY(wheel->mapTo(ChartWindow(), QPoint(0, 0)).x() >=
+                table->mapTo(ChartWindow(), QPoint(table->width(), 0)).x());
+        QVERIFY(wheel->HasChart());
+        QCOMPARE(wheel->Scene().Chart.Moon, ChartWindow()->Chart()->Moon);
+        auto* lots = ChartPart<QCheckBox>("CheckBoxWheelLots");
+        auto* aspects = ChartPart<QCheckBox>("CheckBoxWheelAspects");
+        QCOMPARE(lots->text(), QString("Lots"));
+        QCOMPARE(aspects->text(), QString("&Aspects"));
+        QVERIFY(lots->isChecked() && aspects->isChecked());
+        const std::size_t shown = wheel->PointCount();
+        lots->click();
+        QCOMPARE(wheel->PointCount(), shown - KLotCount);
+        lots->click();
+        QCOMPARE(wheel->PointCount(), shown);
+        aspects->click();
+        QVERIFY(!wheel->Scene().ShowAspects);
+        aspects->click();
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "95N");
+        QVERIFY(!wheel->HasChart());
+        QCOMPARE(wheel->PointCount(), std::size_t{0});
+        // At a pole: the planets alone, without houses, axes or Lots, and the message why.
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "90N");
+        QVERIFY(ChartPart<QLabel>("LabelChartMessage")->text().contains("no Ascendant"));
+        QVERIFY(wheel->HasChart());
+        QVERIFY(!wheel->Scene().HasAscendant);
+        QCOMPARE(wheel->PointCount(), std::size_t{7});
+        QCOMPARE(wheel->PointText(0).startsWith("Sun "), true);
+        QVERIFY(!wheel->PointText(0).contains("house"));
+        Retype(ChartPart<QLineEdit>("EditChartLatitude"), "51 30 N");
+        QVERIFY(wheel->HasChart());
+        QVERIFY(wheel->Scene().HasAscendant);
     }
 
     void theChosenLotsRowIsBoldAndSaysSo_data() {
@@ -154,7 +195,7 @@ private slots:
 
     void aSiderealZodiacShowsItsAyanamsa() {
         ChartPart<TRadioGroup>("RGChartZodiac")->Item(2)->click();
-        QCOMPARE(ChartLines().size(), 16);
+        QCOMPARE(ChartLines().size(), 17);
         QCOMPARE(ChartLines().back(), QString("Ayanamsa: 23\u00B051'"));
         QCOMPARE(ChartCells().back(), QString("Ayanamsa | 23\u00B051' | "));
     }
@@ -202,7 +243,7 @@ private slots:
         const QString shownNote = ChartPart<QLabel>("LabelChartZoneNote")->text();
         QVERIFY2(note.isEmpty() ? shownNote.isEmpty() : shownNote.contains(note),
                  qPrintable(shownNote));
-        QCOMPARE(ChartLines().size(), 15);
+        QCOMPARE(ChartLines().size(), 16);
     }
 
     void localMeanTimeComesFromTheTypedLongitude() {
@@ -221,11 +262,12 @@ private slots:
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
         // The typed coordinates' nearest place offers its zone after the longitude.
         const QStringList order = {
-            "EditChartName",      "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
-            "EditChartTime",      "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
-            "EditChartLongitude", "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
-            "MemoChartNotes",     "ListBoxChart",        "BtnChartSave",     "BtnChartNew",
-            "BtnChartCharts",     "BtnChartUse",         "BtnChartClose"};
+            "EditChartName",        "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
+            "EditChartTime",        "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
+            "EditChartLongitude",   "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
+            "MemoChartNotes",       "ListBoxChart",        "WheelChart",       "CheckBoxWheelLots",
+            "CheckBoxWheelAspects", "BtnChartSave",        "BtnChartNew",      "BtnChartCharts",
+            "BtnChartUse",          "BtnChartClose"};
         ChartPart<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }

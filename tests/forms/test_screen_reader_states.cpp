@@ -131,12 +131,17 @@ private slots:
         QVERIFY(ActivateMainWindow());
         QTest::keyClick(FormZodiac, Qt::Key_O, Qt::ControlModifier);
         QTRY_VERIFY(CollectionWindow()->isVisible());
+        QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
+        auto* lords = Application->FindForm<QWidget>("FormTimeLords");
+        QVERIFY(lords != nullptr);
+        const auto closeLords = qScopeGuard([lords] { lords->hide(); });
         FormZodiac->Contents1Click();
         QVERIFY(Application->HelpViewer() != nullptr);
         const auto help = qScopeGuard([] { Application->HelpViewer()->hide(); });
         const QList<QPair<QWidget*, QString>> windows = {
             {ChartWindow(), "Start from Chart"},
             {CollectionWindow(), "Chart Collection"},
+            {lords, lords->windowTitle()},
             {Application->HelpViewer(), Application->HelpViewer()->windowTitle()}};
         for (const auto& [window, title] : windows) {
             QAccessibleInterface* node = NodeOf(window);

@@ -226,6 +226,7 @@ private slots:
             shown,
             QStringList({"StartFromChart1=Start from &Chart ...=Ctrl+K",
                          "Charts1=Chart C&ollection ...=Ctrl+O", "Timeline1=&Timeline ...=Ctrl+L",
+                         "TimeLords1=Time &Lords ...=Ctrl+J",
                          "N6==", "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
                          "SubPeriodsOfLine1=List Sub Periods of This &Line=Ctrl+E",
                          "SaveListing1=Save Listing &As ...=Ctrl+S"}));

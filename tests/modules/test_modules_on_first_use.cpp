@@ -152,6 +152,8 @@ private slots:
                                     << "FormCharts" << QStringList{"liborvanel-collection.so"};
         QTest::newRow("FormTimeline") << "Timeline1"
                                       << "FormTimeline" << QStringList();
+        QTest::newRow("FormTimeLords") << "TimeLords1"
+                                       << "FormTimeLords" << QStringList();
     }
     void EachToolsCommandShowsItsWindow() {
         QFETCH(QString, command);

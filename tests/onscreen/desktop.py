@@ -283,15 +283,17 @@ class Screen:
         return tuple(self.pixel(px, py) for py in range(y, y + height)
                      for px in range(x, x + width))
 
-    def save_png(self, path):
+    def save_png(self, path, box=None):
+        """The screen, or the rectangle box (x, y, width, height) of it, as a PNG file."""
+        x0, y0, width, height = box or (0, 0, self.width, self.height)
         rows = bytearray()
-        for y in range(self.height):
+        for y in range(y0, y0 + height):
             rows.append(0)
-            for x in range(self.width):
+            for x in range(x0, x0 + width):
                 rows.extend(self.pixel(x, y))
         chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body +
                                     struct.pack(">I", zlib.crc32(kind + body)))
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
         with open(path, "wb") as png:
             png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                       chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
@@ -329,6 +331,8 @@ def run(test):
         sys.exit(SKIP)
     workdir = tempfile.mkdtemp(prefix="orvanel-desktop-")
     desk = Desktop(os.path.abspath(arguments.program), workdir)
+    # Where a test keeps the pictures it takes.
+    desk.artifacts = arguments.artifacts
     signal.signal(signal.SIGALRM, _on_time_limit)
     signal.signal(signal.SIGTERM, _on_time_limit)
     signal.alarm(TIME_LIMIT)

@@ -1,0 +1,143 @@
+#include "chartviews/WheelAccessible.h"
+
+#include "chartviews/ChartWheel.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The children made so far of each wheel, by point; 0 where none was made yet.
+std::unordered_map<const TChartWheel*, std::vector<QAccessible::Id>>& ChildIds() {
+    static std::unordered_map<const TChartWheel*, std::vector<QAccessible::Id>> ids;
+    return ids;
+}
+
+void ForgetWheelChildren(const TChartWheel* wheel) {
+    const auto found = ChildIds().find(wheel);
+    if (found == ChildIds().end()) {
+        return;
+    }
+    for (const QAccessible::Id id : found->second) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    ChildIds().erase(found);
+}
+
+void NotifyWheelFocus(TChartWheel* wheel) {
+    if (!QAccessible::isActive() || wheel->CurrentPoint() < 0 || !wheel->hasFocus()) {
+        return;
+    }
+    QAccessibleEvent focus(wheel, QAccessible::Focus);
+    focus.setChild(static_cast<int>(wheel->CurrentPoint()));
+    QAccessible::updateAccessibility(&focus);
+}
+
+class TAccessibleWheelPoint : public QAccessibleInterface {
+public:
+    TAccessibleWheelPoint(TChartWheel* wheel, std::size_t point) : FWheel(wheel), FPoint(point) {}
+
+    bool isValid() const override { return FWheel != nullptr && FPoint < FWheel->PointCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FWheel->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(FWheel.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override {
+        return isValid() && kind == QAccessible::Name ? FWheel->PointText(FPoint) : QString();
+    }
+
+    QRect rect() const override {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect shown = FWheel->PointRect(FPoint).toAlignedRect();
+        return {FWheel->mapToGlobal(shown.topLeft()), shown.size()};
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.selectable = true;
+        state.focusable = true;
+        const bool current =
+            isValid() && FWheel->CurrentPoint() == static_cast<std::ptrdiff_t>(FPoint);
+        state.selected = current;
+        state.focused = current && FWheel->hasFocus();
+        return state;
+    }
+
+    std::size_t Point() const { return FPoint; }
+
+private:
+    QPointer<TChartWheel> FWheel;
+    std::size_t FPoint;
+};
+
+class TAccessibleWheel : public QAccessibleWidget {
+public:
+    explicit TAccessibleWheel(TChartWheel* wheel) : QAccessibleWidget(wheel, QAccessible::List) {
+        QObject::connect(wheel, &TChartWheel::PointsChanged, wheel,
+                         [wheel] { ForgetWheelChildren(wheel); });
+        QObject::connect(wheel, &TChartWheel::CurrentChanged, wheel,
+                         [wheel] { NotifyWheelFocus(wheel); });
+        QObject::connect(wheel, &QObject::destroyed, [wheel] { ForgetWheelChildren(wheel); });
+    }
+
+    int childCount() const override { return static_cast<int>(Wheel()->PointCount()); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        std::vector<QAccessible::Id>& ids = ChildIds()[Wheel()];
+        ids.resize(Wheel()->PointCount(), 0);
+        auto& id = ids[static_cast<std::size_t>(index)];
+        if (id == 0) {
+            id = QAccessible::registerAccessibleInterface(
+                new TAccessibleWheelPoint(Wheel(), static_cast<std::size_t>(index)));
+        }
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* point = dynamic_cast<const TAccessibleWheelPoint*>(child);
+        return point != nullptr ? static_cast<int>(point->Point()) : -1;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        const std::ptrdiff_t point = Wheel()->CurrentPoint();
+        return point >= 0 ? child(static_cast<int>(point)) : nullptr;
+    }
+
+private:
+    TChartWheel* Wheel() const { return static_cast<TChartWheel*>(object()); }
+};
+
+QAccessibleInterface* WheelInterface(const QString& className, QObject* object) {
+    auto* wheel = qobject_cast<TChartWheel*>(object);
+    return className == QLatin1String("TChartWheel") && wheel != nullptr
+               ? new TAccessibleWheel(wheel)
+               : nullptr;
+}
+
+} // namespace
+
+void InstallChartWheelInterface() {
+    static const bool installed = [] {
+        QAccessible::installFactory(WheelInterface);
+        return true;
+    }();
+    (void)installed;
+}
