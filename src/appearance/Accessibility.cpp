@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -99,11 +100,7 @@ bool HasPopupViewNamer(const QComboBox* list) {
 // Qt asks the factories installed last first, so this one, installed after the
 // application's, is asked before Qt's own for a drop-down list.
 void InstallDropDownListInterface() {
-    static const bool installed = [] {
-        QAccessible::installFactory(DropDownListInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallFactoryOnce(DropDownListInterface);
 }
 
 const char* const KWindowProperty = "orvanelAccessibleWindow";
@@ -192,11 +189,7 @@ void ShowState(QLabel* label, const QString& text) {
 }
 
 void ExposeAsWindow(QWidget* window) {
-    static const bool installed = [] {
-        QAccessible::installFactory(WindowInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallFactoryOnce(WindowInterface);
     window->setProperty(KWindowProperty, true);
     DropMadeInterface(window);
 }
@@ -240,5 +233,12 @@ void NameAfter(QComboBox* list, const QString& caption) {
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);
     if (made != nullptr && dynamic_cast<TAccessibleDropDownList*>(made) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+void InstallFactoryOnce(QAccessible::InterfaceFactory factory) {
+    static std::set<QAccessible::InterfaceFactory> installed;
+    if (installed.insert(factory).second) {
+        QAccessible::installFactory(factory);
     }
 }

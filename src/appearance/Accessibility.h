@@ -4,6 +4,8 @@
 // ("&&" stays one "&") and without a trailing ":". Naming adds no label buddy,
 // so the accelerators stay as they are, and never touches toolTip or statusTip.
 
+#include <QAccessible>
+#include <QLatin1String>
 #include <QString>
 
 class QComboBox;
@@ -39,3 +41,19 @@ void ExposeAsWindow(QWidget* window);
 // Relates label to control for screen readers (label for, labelled by) while its
 // accelerator letter stays underlined and does nothing.
 void RelateWithoutAccelerator(QLabel* label, QWidget* control);
+
+// Installs factory for Qt's accessibility once, however often it is asked for:
+// Qt asks every installed factory for every interface it makes.
+void InstallFactoryOnce(QAccessible::InterfaceFactory factory);
+
+// Gives every widget of class TWidget (not of a class derived from it) the
+// accessible interface TInterface, made with the widget.
+template <class TWidget, class TInterface> void InstallAccessibleInterface() {
+    InstallFactoryOnce([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        auto* widget = qobject_cast<TWidget*>(object);
+        return widget != nullptr &&
+                       className == QLatin1String(TWidget::staticMetaObject.className())
+                   ? new TInterface(widget)
+                   : nullptr;
+    });
+}

@@ -1,5 +1,7 @@
 #include "chartviews/WheelAccessible.h"
 
+#include "appearance/Accessibility.h"
+
 #include "chartviews/ChartWheel.h"
 
 #include <QAccessibleWidget>
@@ -125,19 +127,8 @@ private:
     TChartWheel* Wheel() const { return static_cast<TChartWheel*>(object()); }
 };
 
-QAccessibleInterface* WheelInterface(const QString& className, QObject* object) {
-    auto* wheel = qobject_cast<TChartWheel*>(object);
-    return className == QLatin1String("TChartWheel") && wheel != nullptr
-               ? new TAccessibleWheel(wheel)
-               : nullptr;
-}
-
 } // namespace
 
 void InstallChartWheelInterface() {
-    static const bool installed = [] {
-        QAccessible::installFactory(WheelInterface);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<TChartWheel, TAccessibleWheel>();
 }

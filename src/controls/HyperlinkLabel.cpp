@@ -1,5 +1,7 @@
 #include "controls/HyperlinkLabel.h"
 
+#include "appearance/Accessibility.h"
+
 #include "appearance/Contrast.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"
@@ -45,22 +47,11 @@ private:
     THyperlinkLabel* Link() const { return static_cast<THyperlinkLabel*>(object()); }
 };
 
-QAccessibleInterface* LinkInterface(const QString& className, QObject* object) {
-    auto* link = qobject_cast<THyperlinkLabel*>(object);
-    return className == QLatin1String("THyperlinkLabel") && link != nullptr
-               ? new TAccessibleLink(link)
-               : nullptr;
-}
-
 } // namespace
 
 THyperlinkLabel::THyperlinkLabel(QWidget* parent) : QLabel(parent) {
     // A screen reader would take a plain label for static text.
-    static const bool linksAreLinks = [] {
-        QAccessible::installFactory(LinkInterface);
-        return true;
-    }();
-    Q_UNUSED(linksAreLinks);
+    InstallAccessibleInterface<THyperlinkLabel, TAccessibleLink>();
     // Plain text: the caption is shown as written, never as rich text.
     setTextFormat(Qt::PlainText);
     ShowLinkColour();

@@ -44,19 +44,8 @@ private:
     TSpinEdit* Field() const { return static_cast<TSpinEdit*>(object()); }
 };
 
-QAccessibleInterface* SpinEditInterface(const QString& className, QObject* object) {
-    auto* spinEdit = qobject_cast<TSpinEdit*>(object);
-    return className == QLatin1String("TSpinEdit") && spinEdit != nullptr
-               ? new TAccessibleSpinEdit(spinEdit)
-               : nullptr;
-}
-
 void InstallSpinEditInterface() {
-    static const bool installed = [] {
-        QAccessible::installFactory(SpinEditInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleInterface<TSpinEdit, TAccessibleSpinEdit>();
 }
 
 QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {

@@ -1,5 +1,7 @@
 #include "timeline/TimelineAccessible.h"
 
+#include "appearance/Accessibility.h"
+
 #include "timeline/TimelineView.h"
 
 #include <QAccessibleWidget>
@@ -225,19 +227,8 @@ private:
     TTimelineView* View() const { return static_cast<TTimelineView*>(object()); }
 };
 
-QAccessibleInterface* TimelineInterface(const QString& className, QObject* object) {
-    auto* view = qobject_cast<TTimelineView*>(object);
-    return className == QLatin1String("TTimelineView") && view != nullptr
-               ? new TAccessibleTimeline(view)
-               : nullptr;
-}
-
 } // namespace
 
 void InstallTimelineInterface() {
-    static const bool installed = [] {
-        QAccessible::installFactory(TimelineInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleInterface<TTimelineView, TAccessibleTimeline>();
 }
