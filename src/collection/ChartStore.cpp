@@ -1,6 +1,8 @@
 #include "collection/ChartStore.h"
 
+#include "collection/ChartRowReader.h"
 #include "collection/ChartSchema.h"
+#include "collection/ChartStoreMessages.h"
 #include "collection/CollectionModule.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -43,10 +46,6 @@ QString Text(const std::string& text) {
 std::string Utf8(const QVariant& value) {
     return value.toString().toStdString();
 }
-
-const char* const ChartColumns =
-    "name, year, month, day, time_of_day, zone, latitude_text, longitude_text, latitude, "
-    "longitude, place, zodiac, lot, notes, source, julian_day_ut, created_ms, changed_ms";
 
 void BindChart(QSqlQuery& query, const TChartRecord& chart) {
     const QString name = Text(chart.Name);
@@ -132,10 +131,22 @@ void TChartStore::Connect() {
     QSqlDatabase database = QSqlDatabase::contains(FConnection)
                                 ? QSqlDatabase::database(FConnection, false)
                                 : QSqlDatabase::addDatabase("QSQLITE", FConnection);
+    QString options = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
     database.setDatabaseName(FFile);
-    database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (FReadOnly) {
+        options += ";QSQLITE_OPEN_READONLY";
+        // A folder that cannot be written cannot take the journal's shared-memory
+        // file: the file is then read as one that does not change.
+        if (!QFileInfo(QFileInfo(FFile).absolutePath()).isWritable()) {
+            options += ";QSQLITE_OPEN_URI";
+            database.setDatabaseName(
+                "file:" + QString::fromLatin1(QUrl::toPercentEncoding(FFile, "/")) +
+                "?immutable=1");
+        }
+    }
+    database.setConnectOptions(options);
     if (!database.open()) {
-        throw EChartStoreError(database.lastError().text().toStdString());
+        FailStoreStep(database.lastError());
     }
 }
 
@@ -146,6 +157,15 @@ void TChartStore::Prepare() {
     const int version = query.next() ? query.value(0).toInt() : 0;
     if (version > CurrentSchemaVersion) {
         throw EChartStoreError("it was written by a newer version of the program");
+    }
+    if (FReadOnly) {
+        // Read as it is: a file of today's tables; an older one cannot be brought up to date.
+        if (version < CurrentSchemaVersion) {
+            throw EChartStoreError("it was written by an older version of the program and "
+                                   "cannot be brought up to date while you may not write to it");
+        }
+        Exec(query, "SELECT count(*) FROM charts");
+        return;
     }
     Exec(query, "PRAGMA journal_mode = WAL");
     if (!query.next() || query.value(0).toString() != "wal") {
@@ -158,58 +178,49 @@ void TChartStore::Prepare() {
 template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {
     RequireOpen();
     try {
-        return step();
-    } catch (const EChartStoreDamaged& damage) {
-        MoveAside(QString::fromStdString(damage.Message()));
-        Connect();
-        Prepare();
-        return step();
+        try {
+            return step();
+        } catch (const EChartStoreDamaged& damage) {
+            MoveAside(QString::fromStdString(damage.Message()));
+            Connect();
+            Prepare();
+            return step();
+        }
+    } catch (const EChartStoreStep& error) {
+        throw EChartStoreError(Said(error).toStdString());
+    } catch (const EChartStoreBusy& error) {
+        throw EChartStoreError(Said(error).toStdString());
     }
+}
+
+QString TChartStore::Said(const EChartStoreError& error) const {
+    if (dynamic_cast<const EChartStoreBusy*>(&error) != nullptr) {
+        return BusyMessage(FFile);
+    }
+    if (const auto* step = dynamic_cast<const EChartStoreStep*>(&error)) {
+        return StepMessage(step->Code(), FFile, error.Message());
+    }
+    return QString::fromStdString(error.Message());
 }
 
 bool TChartStore::CheckSound() {
     RequireOpen();
     const QString before = FMessage;
     Guarded([this] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "PRAGMA quick_check");
-        const QString check = query.next() ? query.value(0).toString() : QString("no answer");
-        if (check != "ok") {
-            // Its first finding, without the heading that names the database.
-            const QStringList lines = check.split('\n', Qt::SkipEmptyParts);
-            const auto finding = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
-                return !line.startsWith("***");
-            });
-            throw EChartStoreDamaged(
-                "the file is damaged (" +
-                (finding == lines.end() ? check : finding->trimmed()).toStdString() + ")");
+        const QStringList findings = QuickCheck();
+        if (findings == QStringList{"ok"}) {
+            return;
         }
+        if (OnlyIndexesDamaged(findings) && TableReadsWhole()) {
+            const QString aside = RebuildIndexes();
+            if (!aside.isEmpty()) {
+                FMessage = IndexesRebuiltMessage(FFile, findings.front(), aside);
+                return;
+            }
+        }
+        throw EChartStoreDamaged("the file is damaged (" + findings.front().toStdString() + ")");
     });
     return FMessage == before;
-}
-
-void TChartStore::MoveAside(const QString& reason) {
-    QSqlDatabase::database(FConnection, false).close();
-    const QFileInfo file(FFile);
-    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
-    QString aside;
-    for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n) {
-        aside =
-            file.dir().filePath(file.completeBaseName() + "-damaged-" + stamp +
-                                (n > 1 ? QString("-%1").arg(n) : QString()) + "." + file.suffix());
-    }
-    if (!QFile::rename(FFile, aside)) {
-        throw EChartStoreError(reason.toStdString() + "; it could not be moved aside either");
-    }
-    // Its journal belongs to it and must never be read into the new file.
-    for (const char* journal : {"-wal", "-shm"}) {
-        if (QFile::exists(FFile + journal)) {
-            QFile::rename(FFile + journal, aside + journal);
-        }
-    }
-    FMessage = QString("The chart collection could not be opened: %1. It was moved to %2 and a "
-                       "new collection was started.")
-                   .arg(reason, QDir::toNativeSeparators(aside));
 }
 
 void TChartStore::PrepareOrMoveAside() {
@@ -244,19 +255,29 @@ bool TChartStore::Open() {
     }
     FMessage.clear();
     try {
-        const QString folder = QFileInfo(FFile).absolutePath();
-        if (!QDir().mkpath(folder)) {
+        const QFileInfo file(FFile);
+        const QString folder = file.absolutePath();
+        if (file.exists() && !file.isReadable()) {
+            throw EChartStoreStep(SqliteCode::CannotOpen, "");
+        }
+        FReadOnly = file.exists() && (!file.isWritable() || !QFileInfo(folder).isWritable());
+        if (!FReadOnly && !QDir().mkpath(folder)) {
             throw EChartStoreError("the folder " + QDir::toNativeSeparators(folder).toStdString() +
                                    " cannot be made");
         }
         Connect();
         PrepareWhenFree();
         FOpen = true;
+    } catch (const EChartStoreStep& error) {
+        QSqlDatabase::database(FConnection, false).close();
+        FMessage = Said(error);
     } catch (const EChartStoreError& error) {
         QSqlDatabase::database(FConnection, false).close();
-        FMessage =
-            QString("The chart collection could not be opened: %1 (%2).")
-                .arg(QString::fromStdString(error.Message()), QDir::toNativeSeparators(FFile));
+        FMessage = dynamic_cast<const EChartStoreBusy*>(&error) != nullptr
+                       ? Said(error)
+                       : QString("The chart collection could not be opened: %1 (%2).")
+                             .arg(QString::fromStdString(error.Message()),
+                                  QDir::toNativeSeparators(FFile));
     }
     return FOpen;
 }
@@ -267,7 +288,15 @@ void TChartStore::RequireOpen() {
     }
 }
 
+void TChartStore::RequireWritable() {
+    RequireOpen();
+    if (FReadOnly) {
+        throw EChartStoreError(ReadOnlyMessage(FFile).toStdString());
+    }
+}
+
 void TChartStore::Save(TChartRecord& chart) {
+    RequireWritable();
     chart = Guarded([&] {
         QSqlDatabase database = QSqlDatabase::database(FConnection, false);
         TChartRecord saved = chart;
@@ -337,6 +366,7 @@ std::vector<TChartRecord> TChartStore::Charts(const std::vector<int64_t>& ids) {
 }
 
 void TChartStore::Delete(const std::vector<int64_t>& ids) {
+    RequireWritable();
     Guarded([&] {
         QSqlDatabase database = QSqlDatabase::database(FConnection, false);
         InTransaction(database, [&] {
@@ -381,24 +411,26 @@ std::vector<TChartRow> TChartStore::Rows() {
     });
 }
 
-std::vector<TChartRow> TChartStore::RowsAfter(const QString& sortName, int64_t id, int limit) {
+int TChartStore::AppendRowsAfter(TChartRowBlock& rows, std::string_view sortName, int64_t id,
+                                 int limit) {
     return Guarded([&] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        query.setForwardOnly(true);
-        const bool first = sortName.isEmpty() && id == 0;
-        query.prepare(QString(RowColumns) +
-                      (first ? "" : " WHERE sort_name > ? OR (sort_name = ? AND id > ?)") +
-                      " ORDER BY sort_name, id LIMIT ?");
-        if (!first) {
-            // Never a null string: that would be bound as NULL, which compares as nothing.
-            const QString after = sortName.isNull() ? QString("") : sortName;
-            query.addBindValue(after);
-            query.addBindValue(after);
-            query.addBindValue(qlonglong{id});
+        const size_t before = rows.Rows.size();
+        const size_t texts = rows.Texts.size();
+        try {
+            return ReadRowsAfter(SqliteHandle(QSqlDatabase::database(FConnection, false)), rows,
+                                 sortName, id, limit);
+        } catch (...) {
+            // A page read half is read again whole (after a damaged file is moved aside).
+            rows.Rows.resize(before);
+            rows.Texts.resize(texts);
+            throw;
         }
-        query.addBindValue(limit);
-        Exec(query);
-        return ReadRows(query);
+    });
+}
+
+void TChartStore::AppendLastRows(TChartRowBlock& rows, int limit) {
+    Guarded([&] {
+        ReadLastRows(SqliteHandle(QSqlDatabase::database(FConnection, false)), rows, limit);
     });
 }
 
@@ -435,6 +467,7 @@ int TChartStore::Count() {
 
 TImportCounts TChartStore::Import(const std::vector<TChartRecord>& charts,
                                   const std::function<bool(int)>& goOn) {
+    RequireWritable();
     return Guarded([&] { return ImportOnce(charts, goOn); });
 }
 
@@ -484,20 +517,6 @@ TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
         return TImportCounts{0, 0, true};
     }
     return counts;
-}
-
-QString TChartStore::IntegrityCheck() {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA integrity_check");
-    return query.next() ? query.value(0).toString() : QString();
-}
-
-int TChartStore::SchemaVersion() {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA user_version");
-    return query.next() ? query.value(0).toInt() : 0;
 }
 
 namespace {

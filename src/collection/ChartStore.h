@@ -9,7 +9,10 @@
 // (found at opening, by CheckSound, or by any later step that meets a damaged
 // page) is moved aside under a dated name, never deleted, and a new collection
 // begins, where the step is done again; a folder that cannot be written leaves
-// the collection closed, with the reason.
+// the collection closed, with the reason. A file of indexes damaged over a table
+// that reads whole has its indexes rebuilt instead, keeping every chart. A file
+// the user may read but not write (or in a folder they may not write) opens for
+// reading only.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.
 // It lives in the collection module: the program reaches it through
@@ -20,9 +23,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TChartStore : public TChartCollection {
@@ -36,12 +41,15 @@ public:
     bool IsOpen() const override { return FOpen; }
     QString Message() const override { return FMessage; }
     QString File() const override { return FFile; }
+    bool ReadOnly() const override { return FReadOnly; }
     void Save(TChartRecord& chart) override;
     TChartRecord Load(int64_t id) override;
     std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {}) override;
     void Delete(const std::vector<int64_t>& ids) override;
     std::vector<TChartRow> Rows() override;
-    std::vector<TChartRow> RowsAfter(const QString& sortName, int64_t id, int limit) override;
+    int AppendRowsAfter(TChartRowBlock& rows, std::string_view sortName, int64_t id,
+                        int limit) override;
+    void AppendLastRows(TChartRowBlock& rows, int limit) override;
     TChartRow Row(int64_t id) override;
     int Count() override;
     int64_t DataVersion() override;
@@ -62,7 +70,28 @@ private:
     // most the busy timeout).
     void PrepareWhenFree();
     void MoveAside(const QString& reason);
+    // PRAGMA quick_check's findings, {"ok"} for a sound file.
+    QStringList QuickCheck();
+    // True when every finding lies in an index: in a page outside the table's tree,
+    // or about an index's entries.
+    bool OnlyIndexesDamaged(const QStringList& findings);
+    // True when every chart's row reads whole from the table, past its indexes.
+    bool TableReadsWhole();
+    // Copies the charts into a fresh file with new indexes and puts it in the
+    // file's place when it is sound; the damaged file is moved aside, and where to
+    // is returned (empty when the file stays as it was).
+    QString RebuildIndexes();
+    // Makes copy a new collection holding every chart's row as the table holds it.
+    bool CopyCharts(const QString& copy);
+    bool SoundCopy(const QString& copy);
+    // Closes the file and moves it aside under a dated name; where to, empty when
+    // it cannot be moved.
+    QString MoveFileAside();
     void RequireOpen();
+    // RequireOpen, and throws when the collection may only be read.
+    void RequireWritable();
+    // The error's sentence for the user.
+    QString Said(const EChartStoreError& error) const;
     // Runs step; when it meets a damaged file, moves the file aside, begins a new
     // collection and runs step once more.
     template <class TStep> auto Guarded(TStep step) -> decltype(step());
@@ -73,5 +102,6 @@ private:
     QString FFile;
     QString FConnection;
     bool FOpen = false;
+    bool FReadOnly = false;
     QString FMessage;
 };

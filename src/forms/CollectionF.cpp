@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -63,7 +64,13 @@ bool TFormCollection::OpenCollection() {
     if (!wasOpen && !store.Message().isEmpty()) {
         Report(store.Message());
     }
+    ShowTitle();
     return store.IsOpen();
+}
+
+void TFormCollection::ShowTitle() {
+    const bool readOnly = Collection().IsOpen() && Collection().ReadOnly();
+    setWindowTitle(readOnly ? "Chart Collection (read-only)" : "Chart Collection");
 }
 
 void TFormCollection::ShowForm() {
@@ -78,21 +85,40 @@ void TFormCollection::ShowForm() {
 
 void TFormCollection::StartLoading() {
     const int generation = ++FGeneration;
-    FPending.clear();
+    FAfterName.clear();
+    FAfterId = TChartCollection::FirstId;
+    FTotal = -1;
+    FModel->SetRows(TChartRowBlock());
     if (!OpenCollection()) {
         ShowRows({});
         return;
     }
     try {
-        FPending = Collection().RowsAfter(QString(), 0, FirstRows);
+        ReadOn(FirstRows);
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }
-    FModel->SetRows(FPending);
     FLoading = true;
     ShowCount();
     // The window shows with these rows before the next step reads on.
     QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
+}
+
+bool TFormCollection::ReadOn(int limit) {
+    TChartRowBlock rows;
+    if (Collection().AppendRowsAfter(rows, FAfterName, FAfterId, limit) == 0) {
+        return false;
+    }
+    FAfterName = rows.SortName(rows.Rows.back());
+    FAfterId = rows.Rows.back().Id;
+    // Rows read by name lie together in a list sorted by name, and are inserted as
+    // one run; in another order they are spread through it.
+    if (FModel->SortColumn() == TChartsModel::NameColumn) {
+        FModel->AddRows(rows);
+    } else {
+        KeepingSelection([&] { FModel->AddRows(rows); });
+    }
+    return true;
 }
 
 void TFormCollection::LoadStep(int generation) {
@@ -100,29 +126,54 @@ void TFormCollection::LoadStep(int generation) {
         return;
     }
     try {
-        std::vector<TChartRow> more;
-        if (!FPending.empty()) {
-            const TChartRow& last = FPending.back();
-            more = Collection().RowsAfter(last.SortName, last.Id, RowsPerStep);
+        if (FTotal < 0) {
+            FTotal = Collection().Count();
+            ShowCount();
         }
-        if (!more.empty()) {
-            FPending.insert(FPending.end(), std::make_move_iterator(more.begin()),
-                            std::make_move_iterator(more.end()));
+        if (ReadOn(RowsPerStep)) {
             QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
             return;
-        }
-        // Read whole once per run: a damage found starts a new, empty collection.
-        if (!Collection().CheckSound()) {
-            Report(Collection().Message());
-            FPending.clear();
         }
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }
-    ShowRows(std::move(FPending));
+    FinishLoading();
 }
 
-void TFormCollection::ShowRows(std::vector<TChartRow> rows) {
+void TFormCollection::FinishLoading() {
+    ++FGeneration;
+    try {
+        // Read whole once per run: a damaged table starts a new, empty collection,
+        // damaged indexes are rebuilt and every chart kept.
+        if (!Collection().CheckSound()) {
+            Report(Collection().Message());
+            if (Collection().Count() != FModel->ChartCount()) {
+                FModel->SetRows(TChartRowBlock());
+            }
+        }
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+    FLoading = false;
+    FLoaded = true;
+    if (Collection().IsOpen()) {
+        FDataVersion = Collection().DataVersion();
+    }
+    ShowTitle();
+    ShowCount();
+}
+
+void TFormCollection::ReadLastRows() {
+    try {
+        TChartRowBlock rows;
+        Collection().AppendLastRows(rows, FirstRows);
+        FModel->AddRows(rows);
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
+}
+
+void TFormCollection::ShowRows(TChartRowBlock rows) {
     ++FGeneration;
     KeepingSelection([&] { FModel->SetRows(std::move(rows)); });
     FLoading = false;
@@ -150,20 +201,24 @@ void TFormCollection::KeepingSelection(const std::function<void()>& change) {
         ListViewCharts->selectionModel()->setCurrentIndex(FModel->index(currentRow, 0),
                                                           QItemSelectionModel::NoUpdate);
     }
+    KeepAtTop(top);
+}
+
+void TFormCollection::KeepAtTop(int64_t top) {
     // The chart at the top stays there, so the list does not jump under the user.
     const int topRow = FModel->RowOf(top);
-    if (topRow >= 0) {
-        // The reset lays the rows out later: the scroll range is needed now.
+    if (topRow >= 0 && topRow != ListViewCharts->rowAt(0)) {
+        // A reset lays the rows out later: the scroll range is needed now.
         ListViewCharts->doItemsLayout();
         ListViewCharts->scrollTo(FModel->index(topRow, 0), QAbstractItemView::PositionAtTop);
     }
 }
 
 void TFormCollection::Reload() {
-    std::vector<TChartRow> rows;
+    TChartRowBlock rows;
     if (OpenCollection()) {
         try {
-            rows = Collection().Rows();
+            Collection().AppendRowsAfter(rows, {}, TChartCollection::FirstId, INT_MAX);
         } catch (const EChartStoreError& error) {
             Report(QString::fromStdString(error.Message()));
         }
@@ -172,21 +227,22 @@ void TFormCollection::Reload() {
 }
 
 void TFormCollection::ChartSaved(int64_t id) {
-    if (FLoading) {
-        // The steps may have read past it: read everything once they are done.
-        Reload();
-        return;
-    }
-    if (FLoaded) {
-        const TChartRow row = Collection().Row(id);
-        KeepingSelection([&] { FModel->PutRow(row); });
+    if (FLoaded || FLoading) {
+        // Put at its place; the steps still to come skip it.
+        const int64_t top = FModel->IdAt(ListViewCharts->rowAt(0));
+        FModel->PutRow(Collection().Row(id));
+        KeepAtTop(top);
         ShowCount();
     }
 }
 
 void TFormCollection::ShowCount() {
     if (FLoading) {
-        LabelChartsCount->setText("Reading the charts ...");
+        // The whole count as soon as it is known, while the rows are read on.
+        LabelChartsCount->setText(
+            FTotal < 0 || !FModel->Filter().trimmed().isEmpty()
+                ? QString("Reading the charts ...")
+                : QString("%1 %2").arg(FTotal).arg(FTotal == 1 ? "chart" : "charts"));
         return;
     }
     const int shown = FModel->rowCount();
@@ -248,7 +304,8 @@ void TFormCollection::BtnChartsDeleteClick() {
     try {
         Collection().Delete(ids);
         Report(Counted(static_cast<qsizetype>(ids.size()), "chart", "charts") + " deleted");
-        FModel->RemoveIds(ids);
+        KeepingSelection([&] { FModel->RemoveIds(ids); });
+        FTotal = FTotal < 0 ? FTotal : FTotal - static_cast<int>(ids.size());
         ShowCount();
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
@@ -342,6 +399,12 @@ bool TFormCollection::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             RunHandler([this] { BtnChartsOpenClick(); });
             return true;
+        }
+        // The last chart by name is at the end while the rest are still read.
+        if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier) != 0 &&
+            FLoading && FModel->SortColumn() == TChartsModel::NameColumn &&
+            FModel->SortOrder() == Qt::AscendingOrder) {
+            RunHandler([this] { ReadLastRows(); });
         }
     }
     return QWidget::eventFilter(watched, event);

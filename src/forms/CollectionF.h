@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -81,10 +82,18 @@ private:
     void Report(const QString& text);
     void StartLoading();
     void LoadStep(int generation);
-    void ShowRows(std::vector<TChartRow> rows);
+    // Reads the next rows after the last one read into the list; false at the end.
+    bool ReadOn(int limit);
+    void FinishLoading();
+    void ShowRows(TChartRowBlock rows);
+    // Ctrl+End while the charts are read: the last ones by name are read first.
+    void ReadLastRows();
+    void ShowTitle();
     // Runs a change of the list's rows; the charts selected and the current one
     // stay so where they are still listed.
     void KeepingSelection(const std::function<void()>& change);
+    // Scrolls the chart top back to the top of the list, when it is still listed.
+    void KeepAtTop(int64_t top);
 
     TToolContext& FContext;
     TChartsModel* FModel = nullptr;
@@ -96,5 +105,9 @@ private:
     // The collection's data version the list was read at: another running copy's
     // changes make the next showing read it again.
     int64_t FDataVersion = 0;
-    std::vector<TChartRow> FPending;
+    // The last row read in steps, by folded name and id, and the count of every
+    // chart (-1 until known) while they are read.
+    std::string FAfterName;
+    int64_t FAfterId = TChartCollection::FirstId;
+    int FTotal = -1;
 };
