@@ -92,6 +92,10 @@ public:
     // file aside and a new collection begins. Message() says which; false when
     // either happened.
     virtual bool CheckSound() = 0;
+    // PRAGMA quick_check on a connection of its own: a check that may run on
+    // another thread while the collection is used (and outlive the store), true
+    // for a sound file. CheckSound says what is found and mends it.
+    virtual std::function<bool()> SoundnessCheck() const = 0;
     // PRAGMA integrity_check's first line: "ok" for a sound file.
     virtual QString IntegrityCheck() = 0;
     virtual int SchemaVersion() = 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -101,15 +102,24 @@ private:
         return std::string_view(Texts).substr(start, size);
     }
     uint32_t ZoneIndex(std::string_view zone) {
-        const auto [found, added] =
-            FZoneIndexes.try_emplace(std::string(zone), static_cast<uint32_t>(Zones.size()));
-        if (added) {
-            Zones.emplace_back(zone);
+        const auto found = FZoneIndexes.find(zone);
+        if (found != FZoneIndexes.end()) {
+            return found->second;
         }
-        return found->second;
+        const auto index = static_cast<uint32_t>(Zones.size());
+        Zones.emplace_back(zone);
+        FZoneIndexes.emplace(Zones.back(), index);
+        return index;
     }
 
-    std::unordered_map<std::string, uint32_t> FZoneIndexes;
+    // Looked up by the text read, without making a string of it.
+    struct THash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>()(text);
+        }
+    };
+    std::unordered_map<std::string, uint32_t, THash, std::equal_to<>> FZoneIndexes;
 };
 
 // "2000-01-01", "-0044-03-15": the birth date as the list shows it, into text

@@ -127,23 +127,27 @@ TChartStore::~TChartStore() {
     }
 }
 
+std::pair<QString, QString> TChartStore::Target() const {
+    QString options = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (!FReadOnly) {
+        return {FFile, options};
+    }
+    options += ";QSQLITE_OPEN_READONLY";
+    if (QFileInfo(QFileInfo(FFile).absolutePath()).isWritable()) {
+        return {FFile, options};
+    }
+    // A folder that cannot be written cannot take the journal's shared-memory
+    // file: the file is then read as one that does not change.
+    return {"file:" + QString::fromLatin1(QUrl::toPercentEncoding(FFile, "/")) + "?immutable=1",
+            options + ";QSQLITE_OPEN_URI"};
+}
+
 void TChartStore::Connect() {
     QSqlDatabase database = QSqlDatabase::contains(FConnection)
                                 ? QSqlDatabase::database(FConnection, false)
                                 : QSqlDatabase::addDatabase("QSQLITE", FConnection);
-    QString options = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
-    database.setDatabaseName(FFile);
-    if (FReadOnly) {
-        options += ";QSQLITE_OPEN_READONLY";
-        // A folder that cannot be written cannot take the journal's shared-memory
-        // file: the file is then read as one that does not change.
-        if (!QFileInfo(QFileInfo(FFile).absolutePath()).isWritable()) {
-            options += ";QSQLITE_OPEN_URI";
-            database.setDatabaseName(
-                "file:" + QString::fromLatin1(QUrl::toPercentEncoding(FFile, "/")) +
-                "?immutable=1");
-        }
-    }
+    const auto [name, options] = Target();
+    database.setDatabaseName(name);
     database.setConnectOptions(options);
     if (!database.open()) {
         FailStoreStep(database.lastError());
@@ -181,9 +185,7 @@ template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step())
         try {
             return step();
         } catch (const EChartStoreDamaged& damage) {
-            MoveAside(QString::fromStdString(damage.Message()));
-            Connect();
-            Prepare();
+            Recover(damage);
             return step();
         }
     } catch (const EChartStoreStep& error) {
@@ -208,17 +210,10 @@ bool TChartStore::CheckSound() {
     const QString before = FMessage;
     Guarded([this] {
         const QStringList findings = QuickCheck();
-        if (findings == QStringList{"ok"}) {
-            return;
+        if (findings != QStringList{"ok"}) {
+            throw EChartStoreDamaged("the file is damaged (" + findings.front().toStdString() +
+                                     ")");
         }
-        if (OnlyIndexesDamaged(findings) && TableReadsWhole()) {
-            const QString aside = RebuildIndexes();
-            if (!aside.isEmpty()) {
-                FMessage = IndexesRebuiltMessage(FFile, findings.front(), aside);
-                return;
-            }
-        }
-        throw EChartStoreDamaged("the file is damaged (" + findings.front().toStdString() + ")");
     });
     return FMessage == before;
 }

@@ -19,6 +19,7 @@
 // collection/CollectionModule.h only.
 
 #include "collection/ChartCollection.h"
+#include "collection/ChartSchema.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TChartStore : public TChartCollection {
@@ -56,11 +58,14 @@ public:
     TImportCounts Import(const std::vector<TChartRecord>& charts,
                          const std::function<bool(int)>& goOn = {}) override;
     bool CheckSound() override;
+    std::function<bool()> SoundnessCheck() const override;
     QString IntegrityCheck() override;
     int SchemaVersion() override;
 
 private:
     void Connect();
+    // The file's name and the connection's options as Connect opens it.
+    std::pair<QString, QString> Target() const;
     // Pragmas and version; throws EChartStoreError (a damaged file as its own
     // class).
     void Prepare();
@@ -70,6 +75,10 @@ private:
     // most the busy timeout).
     void PrepareWhenFree();
     void MoveAside(const QString& reason);
+    // After damage met: the indexes rebuilt when only they are damaged and the
+    // table reads whole, else the file moved aside and a new collection begun;
+    // Message() says which.
+    void Recover(const EChartStoreDamaged& damage);
     // PRAGMA quick_check's findings, {"ok"} for a sound file.
     QStringList QuickCheck();
     // True when every finding lies in an index: in a page outside the table's tree,
@@ -92,8 +101,8 @@ private:
     void RequireWritable();
     // The error's sentence for the user.
     QString Said(const EChartStoreError& error) const;
-    // Runs step; when it meets a damaged file, moves the file aside, begins a new
-    // collection and runs step once more.
+    // Runs step; when it meets a damaged file, mends it (Recover) and runs step
+    // once more.
     template <class TStep> auto Guarded(TStep step) -> decltype(step());
     std::vector<TChartRow> ReadRows(QSqlQuery& query);
     TImportCounts ImportOnce(const std::vector<TChartRecord>& charts,

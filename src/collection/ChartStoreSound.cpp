@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -39,6 +40,28 @@ QStringList TChartStore::QuickCheck() {
         }
     }
     return findings.isEmpty() ? QStringList{"no answer"} : findings;
+}
+
+std::function<bool()> TChartStore::SoundnessCheck() const {
+    const auto [file, options] = Target();
+    const QString connection = FConnection + "-check";
+    return [file, options, connection] {
+        static std::atomic<int> counter{0};
+        const QString name = QString("%1-%2").arg(connection).arg(++counter);
+        bool sound = false;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+            database.setDatabaseName(file);
+            database.setConnectOptions(options + ";QSQLITE_OPEN_READONLY");
+            QSqlQuery query(database);
+            sound = database.open() && query.exec("PRAGMA quick_check") && query.next() &&
+                    query.value(0).toString() == "ok";
+            query.finish();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return sound;
+    };
 }
 
 bool TChartStore::OnlyIndexesDamaged(const QStringList& findings) {
@@ -72,6 +95,25 @@ bool TChartStore::TableReadsWhole() {
                       "year + month + day + time_of_day + latitude + longitude + julian_day_ut "
                       "+ created_ms + changed_ms) FROM charts NOT INDEXED") &&
            query.next();
+}
+
+void TChartStore::Recover(const EChartStoreDamaged& damage) {
+    QStringList findings;
+    try {
+        findings = QuickCheck();
+    } catch (const EChartStoreDamaged&) {
+        findings = QStringList{"the file cannot be read"};
+    }
+    if (findings != QStringList{"ok"} && OnlyIndexesDamaged(findings) && TableReadsWhole()) {
+        const QString aside = RebuildIndexes();
+        if (!aside.isEmpty()) {
+            FMessage = IndexesRebuiltMessage(FFile, findings.front(), aside);
+            return;
+        }
+    }
+    MoveAside(QString::fromStdString(damage.Message()));
+    Connect();
+    Prepare();
 }
 
 QString TChartStore::RebuildIndexes() {

@@ -93,10 +93,15 @@ void TChartsModel::AddRows(const TChartRowBlock& rows) {
         return;
     }
     const auto before = [this](int32_t a, int32_t b) { return Before(a, b); };
-    std::sort(added.begin(), added.end(), before);
+    // Read in the list's order when it is sorted by name.
+    if (!std::is_sorted(added.begin(), added.end(), before)) {
+        std::sort(added.begin(), added.end(), before);
+    }
     std::vector<int32_t> shown;
-    std::copy_if(added.begin(), added.end(), std::back_inserter(shown),
-                 [this](int32_t slot) { return Matches(slot); });
+    if (!FWords.empty()) {
+        std::copy_if(added.begin(), added.end(), std::back_inserter(shown),
+                     [this](int32_t slot) { return Matches(slot); });
+    }
     // Rows read in the list's order lie together in it: inserted as one run.
     const auto place = PlaceIn(FOrder, added.front());
     if (place != FOrder.end() && !before(added.back(), *place)) {

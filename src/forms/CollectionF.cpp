@@ -21,9 +21,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,12 @@ QString ImportReport(const TImportCounts& counts, const TAafReading& read) {
 }
 
 } // namespace
+
+TFormCollection::~TFormCollection() {
+    if (FCheck != nullptr) {
+        FCheck->wait();
+    }
+}
 
 bool TFormCollection::OpenCollection() {
     TChartCollection& store = Collection();
@@ -125,42 +134,66 @@ void TFormCollection::LoadStep(int generation) {
     if (generation != FGeneration) {
         return;
     }
+    const QString before = Collection().Message();
     try {
         if (FTotal < 0) {
             FTotal = Collection().Count();
             ShowCount();
         }
-        if (ReadOn(RowsPerStep)) {
+        const bool more = ReadOn(RowsPerStep);
+        if (more && Collection().Message() == before) {
             QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
             return;
         }
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }
+    if (Collection().Message() != before) {
+        // Damage met on the way, mended or moved aside: the list is read again whole.
+        Report(Collection().Message());
+        Reload();
+        return;
+    }
     FinishLoading();
 }
 
 void TFormCollection::FinishLoading() {
     ++FGeneration;
-    try {
-        // Read whole once per run: a damaged table starts a new, empty collection,
-        // damaged indexes are rebuilt and every chart kept.
-        if (!Collection().CheckSound()) {
-            Report(Collection().Message());
-            if (Collection().Count() != FModel->ChartCount()) {
-                FModel->SetRows(TChartRowBlock());
-            }
-        }
-    } catch (const EChartStoreError& error) {
-        Report(QString::fromStdString(error.Message()));
-    }
     FLoading = false;
     FLoaded = true;
     if (Collection().IsOpen()) {
         FDataVersion = Collection().DataVersion();
+        StartChecking();
     }
-    ShowTitle();
     ShowCount();
+}
+
+void TFormCollection::StartChecking() {
+    // Read whole once per run, off the window's thread: a million charts take a
+    // second or more.
+    auto sound = std::make_shared<std::atomic<bool>>(true);
+    FCheck = QThread::create([check = Collection().SoundnessCheck(), sound] { *sound = check(); });
+    connect(FCheck, &QThread::finished, this, [this, sound] {
+        FCheck->deleteLater();
+        FCheck = nullptr;
+        if (!*sound) {
+            RunHandler([this] { Mend(); });
+        }
+    });
+    FCheck->start();
+}
+
+void TFormCollection::Mend() {
+    try {
+        // Damaged indexes are rebuilt and every chart kept; a damaged table starts
+        // a new, empty collection.
+        if (!Collection().CheckSound()) {
+            Report(Collection().Message());
+            Reload();
+        }
+    } catch (const EChartStoreError& error) {
+        Report(QString::fromStdString(error.Message()));
+    }
 }
 
 void TFormCollection::ReadLastRows() {

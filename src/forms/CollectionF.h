@@ -21,6 +21,7 @@ class QLabel;
 class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
+class QThread;
 class QTableView;
 class TChartsModel;
 class TToolContext;
@@ -29,12 +30,16 @@ class TFormCollection : public QWidget {
     Q_OBJECT
 public:
     explicit TFormCollection(TToolContext& context);
+    ~TFormCollection() override;
 
     // Opens the collection if need be and shows the window. The first time the
     // first rows show at once and the rest are read in steps while the window
-    // stays responsive (Loading() until done); the file is then checked whole.
+    // stays responsive (Loading() until done); the file is then checked whole on
+    // a thread of its own (Checking() until done), and what a damaged file needs
+    // is done and said.
     void ShowForm();
     bool Loading() const { return FLoading; }
+    bool Checking() const { return FCheck != nullptr; }
     // Reads the charts again, keeping the search, sort and selection.
     void Reload();
     // A chart saved elsewhere (the chart window) shows in the list.
@@ -85,6 +90,9 @@ private:
     // Reads the next rows after the last one read into the list; false at the end.
     bool ReadOn(int limit);
     void FinishLoading();
+    void StartChecking();
+    // The file found not sound: mended or moved aside by the store, and said.
+    void Mend();
     void ShowRows(TChartRowBlock rows);
     // Ctrl+End while the charts are read: the last ones by name are read first.
     void ReadLastRows();
@@ -110,4 +118,5 @@ private:
     std::string FAfterName;
     int64_t FAfterId = TChartCollection::FirstId;
     int FTotal = -1;
+    QThread* FCheck = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "collection/ChartRowReader.h"
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
+#include "support/DamagedIndex.h"
 
 #include <QFile>
 #include <QProcess>
@@ -214,27 +215,7 @@ private slots:
             store->Import(SomeCharts(3000));
             before = Stored(*store);
         }
-        int page = 0;
-        int pageSize = 0;
-        OnOwnConnection(FFile, [&](QSqlDatabase& database) {
-            QSqlQuery query(database);
-            QVERIFY(query.exec("PRAGMA page_size") && query.next());
-            pageSize = query.value(0).toInt();
-            QVERIFY(query.prepare("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = "
-                                  "'leaf' ORDER BY pageno LIMIT 1 OFFSET 1"));
-            query.addBindValue(index);
-            QVERIFY(query.exec() && query.next());
-            page = query.value(0).toInt();
-        });
-        {
-            QFile file(FFile);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            const qint64 at = qint64{page - 1} * pageSize + offset;
-            QVERIFY(file.seek(at));
-            const char byte = file.read(1).at(0);
-            QVERIFY(file.seek(at));
-            file.write(QByteArray(1, static_cast<char>(byte ^ 0x5A)));
-        }
+        QVERIFY(DamageAnIndexPage(FFile, index, offset));
         const QByteArray damaged = Contents(FFile);
         auto store = Opened();
         QVERIFY(store->IsOpen());
