@@ -114,3 +114,19 @@ private:
     bool FReadOnly = false;
     QString FMessage;
 };
+
+template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {
+    RequireOpen();
+    try {
+        try {
+            return step();
+        } catch (const EChartStoreDamaged& damage) {
+            Recover(damage);
+            return step();
+        }
+    } catch (const EChartStoreStep& error) {
+        throw EChartStoreError(Said(error).toStdString());
+    } catch (const EChartStoreBusy& error) {
+        throw EChartStoreError(Said(error).toStdString());
+    }
+}
