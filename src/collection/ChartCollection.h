@@ -75,6 +75,10 @@ public:
                                 int limit) = 0;
     // Appends the last limit rows in the same order.
     virtual void AppendLastRows(TChartRowBlock& rows, int limit) = 0;
+    // Appends, in the same order, the rows of the charts stored after the one of
+    // id (those with a larger id); 0 for none yet.
+    virtual void AppendRowsAbove(TChartRowBlock& rows, int64_t id) = 0;
+    virtual int64_t LargestId() = 0;
     virtual TChartRow Row(int64_t id) = 0;
     virtual int Count() = 0;
     // Changes whenever another connection (another running copy) has committed a

@@ -18,6 +18,7 @@ const char* const PagedRowsSql =
 namespace {
 
 const char* const LastRowsSql = ROW_COLUMNS "ORDER BY sort_name DESC, id DESC LIMIT ?1";
+const char* const RowsAboveSql = ROW_COLUMNS "WHERE id > ?1 ORDER BY sort_name, id";
 
 // A prepared statement, finalized however its reading ends.
 class TStatement {
@@ -102,4 +103,10 @@ void ReadLastRows(sqlite3* database, TChartRowBlock& rows, int limit) {
     for (auto row = reversed.Rows.rbegin(); row != reversed.Rows.rend(); ++row) {
         rows.Append(reversed, *row);
     }
+}
+
+void ReadRowsAbove(sqlite3* database, TChartRowBlock& rows, int64_t id) {
+    TStatement statement(database, RowsAboveSql);
+    sqlite3_bind_int64(*statement, 1, id);
+    ReadAll(statement, rows);
 }

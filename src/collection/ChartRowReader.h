@@ -21,3 +21,4 @@ sqlite3* SqliteHandle(const QSqlDatabase& database);
 int ReadRowsAfter(sqlite3* database, TChartRowBlock& rows, std::string_view sortName, int64_t id,
                   int limit);
 void ReadLastRows(sqlite3* database, TChartRowBlock& rows, int limit);
+void ReadRowsAbove(sqlite3* database, TChartRowBlock& rows, int64_t id);

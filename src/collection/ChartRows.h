@@ -125,6 +125,20 @@ private:
 // "2000-01-01", "-0044-03-15": the birth date as the list shows it, into text
 // (room for 32 characters); returns its length.
 inline size_t FormatChartDate(int year, int month, int day, char* text) {
+    const auto two = [](char* at, int value) {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+    };
+    // The usual dates at once: the search writes one for every chart.
+    if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+        two(text, year / 100);
+        two(text + 2, year % 100);
+        text[4] = '-';
+        two(text + 5, month);
+        text[7] = '-';
+        two(text + 8, day);
+        return 10;
+    }
     size_t size = 0;
     const auto put = [&](int value, size_t width) {
         if (value < 0) {

@@ -52,6 +52,8 @@ public:
     int AppendRowsAfter(TChartRowBlock& rows, std::string_view sortName, int64_t id,
                         int limit) override;
     void AppendLastRows(TChartRowBlock& rows, int limit) override;
+    void AppendRowsAbove(TChartRowBlock& rows, int64_t id) override;
+    int64_t LargestId() override;
     TChartRow Row(int64_t id) override;
     int Count() override;
     int64_t DataVersion() override;

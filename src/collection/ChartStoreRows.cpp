@@ -79,6 +79,19 @@ void TChartStore::AppendLastRows(TChartRowBlock& rows, int limit) {
     });
 }
 
+void TChartStore::AppendRowsAbove(TChartRowBlock& rows, int64_t id) {
+    Guarded(
+        [&] { ReadRowsAbove(SqliteHandle(QSqlDatabase::database(FConnection, false)), rows, id); });
+}
+
+int64_t TChartStore::LargestId() {
+    return Guarded([this] {
+        QSqlQuery query(QSqlDatabase::database(FConnection, false));
+        Exec(query, "SELECT max(id) FROM charts");
+        return query.next() ? query.value(0).toLongLong() : 0;
+    });
+}
+
 TChartRow TChartStore::Row(int64_t id) {
     return Guarded([&] {
         QSqlQuery query(QSqlDatabase::database(FConnection, false));

@@ -48,9 +48,7 @@ bool Narrows(const std::vector<std::string>& earlier, const std::vector<std::str
 
 } // namespace
 
-TChartsModel::TChartsModel(QObject* parent)
-    : QAbstractTableModel(parent),
-      FSlots([this](int32_t slot) { return FRows.Rows[static_cast<size_t>(slot)].Id; }) {}
+TChartsModel::TChartsModel(QObject* parent) : QAbstractTableModel(parent), FSlots(FRows) {}
 
 void TChartsModel::SetRows(const std::vector<TChartRow>& rows) {
     SetRows(BlockOf(rows));

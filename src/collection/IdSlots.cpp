@@ -19,7 +19,7 @@ size_t TIdSlots::Home(int64_t id) const {
 
 size_t TIdSlots::PlaceOf(int64_t id) const {
     size_t place = Home(id);
-    while (FTable[place] != Empty && FIdOf(FTable[place]) != id) {
+    while (FTable[place] != Empty && IdOf(FTable[place]) != id) {
         place = (place + 1) & (FTable.size() - 1);
     }
     return place;
@@ -33,7 +33,7 @@ void TIdSlots::Put(int32_t index) {
     if (2 * (FCount + 1) > FTable.size()) {
         Grow();
     }
-    const size_t place = PlaceOf(FIdOf(index));
+    const size_t place = PlaceOf(IdOf(index));
     FCount += FTable[place] == Empty ? 1 : 0;
     FTable[place] = index;
 }
@@ -51,7 +51,7 @@ void TIdSlots::Remove(int64_t id) {
     // Moves back the entries after the hole that would no longer be found past it.
     const size_t mask = FTable.size() - 1;
     for (size_t next = (hole + 1) & mask; FTable[next] != Empty; next = (next + 1) & mask) {
-        const size_t home = Home(FIdOf(FTable[next]));
+        const size_t home = Home(IdOf(FTable[next]));
         const bool reachable =
             hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
         if (!reachable) {
@@ -68,7 +68,7 @@ void TIdSlots::Grow() {
     FTable.assign(old.empty() ? 1024 : 2 * old.size(), Empty);
     for (const int32_t index : old) {
         if (index != Empty) {
-            FTable[PlaceOf(FIdOf(index))] = index;
+            FTable[PlaceOf(IdOf(index))] = index;
         }
     }
 }

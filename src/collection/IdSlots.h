@@ -3,14 +3,15 @@
 // time: an open-addressing table of row indexes (four bytes a chart), the ids
 // read from the rows themselves.
 
+#include "collection/ChartRows.h"
+
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class TIdSlots {
 public:
-    // idOf gives the id of a row index; it must answer for every index added.
-    explicit TIdSlots(std::function<int64_t(int32_t)> idOf) : FIdOf(std::move(idOf)) {}
+    // The ids are those of rows' rows; each index added must stay there.
+    explicit TIdSlots(const TChartRowBlock& rows) : FRows(rows) {}
 
     void Clear();
     // The row index of id, -1 when it has none.
@@ -25,7 +26,9 @@ private:
     size_t PlaceOf(int64_t id) const;
     void Grow();
 
-    std::function<int64_t(int32_t)> FIdOf;
+    int64_t IdOf(int32_t index) const { return FRows.Rows[static_cast<size_t>(index)].Id; }
+
+    const TChartRowBlock& FRows;
     std::vector<int32_t> FTable;
     size_t FCount = 0;
 };

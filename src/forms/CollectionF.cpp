@@ -24,6 +24,7 @@
 #include <QThread>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -181,24 +182,28 @@ void TFormCollection::ImportCharts(const QString& file) {
                    .arg(QDir::toNativeSeparators(file), input.errorString()));
         return;
     }
-    const QByteArray bytes = input.readAll();
-    const TAafReading read = ReadAaf(std::string_view(bytes.constData(), bytes.size()));
+    input.close();
+    // Read, parsed and stored off the window's thread, which stays responsive.
+    const std::optional<TAafReading> read = ReadOffThread(file);
+    if (!read) {
+        Report("The import was cancelled; the collection is as it was.");
+        return;
+    }
     std::unique_ptr<TProgress> progress;
-    if (read.Charts.size() + read.BadRecords.size() > ProgressRecords) {
+    if (read->Charts.size() + read->BadRecords.size() > ProgressRecords) {
         progress = Desktop().StartProgress(this, "Import Charts", "Importing charts ...",
-                                           static_cast<int>(read.Charts.size()));
+                                           static_cast<int>(read->Charts.size()));
     }
     try {
-        const TImportCounts counts = Collection().Import(read.Charts, [&progress](int done) {
-            return progress == nullptr || progress->Step(done);
-        });
+        TChartRowBlock rows;
+        const TImportCounts counts = StoreOffThread(read->Charts, progress.get(), rows);
         progress.reset();
         if (counts.Cancelled) {
             Report("The import was cancelled; the collection is as it was.");
             return;
         }
-        Reload();
-        Report(ImportReport(counts, read));
+        ShowImported(rows);
+        Report(ImportReport(counts, *read));
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }

@@ -9,11 +9,13 @@
 // file moved aside, a folder that cannot be written), show in the window's report
 // line, never in the error box.
 
+#include "aaf/AafReader.h"
 #include "collection/ChartCollection.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class QPushButton;
 class QThread;
 class QTableView;
 class TChartsModel;
+class TProgress;
 class TToolContext;
 
 class TFormCollection : public QWidget {
@@ -97,6 +100,14 @@ private:
     // Ctrl+End while the charts are read: the last ones by name are read first.
     void ReadLastRows();
     void ShowTitle();
+    // The import's steps off the window's thread (CollectionFImport.cpp): the file
+    // read and parsed (nothing when cancelled), its charts stored through a
+    // connection of that thread's own with progress asked of the window's thread,
+    // and the rows of the charts stored read for the list; then shown in it.
+    std::optional<TAafReading> ReadOffThread(const QString& file);
+    TImportCounts StoreOffThread(const std::vector<TChartRecord>& charts, TProgress* progress,
+                                 TChartRowBlock& rows);
+    void ShowImported(const TChartRowBlock& rows);
     // Runs a change of the list's rows; the charts selected and the current one
     // stay so where they are still listed.
     void KeepingSelection(const std::function<void()>& change);
