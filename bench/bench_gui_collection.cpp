@@ -23,12 +23,14 @@
 #include "forms/CollectionF.h"
 #include "forms/SharedCollection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -323,8 +325,9 @@ void ImportAafFileFloor(benchmark::State& state) {
 BENCHMARK(ImportAafFileFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The import as the user meets it: the file read, checked against the charts
-// stored, stored, and the list read again and shown with the report. Each run's
-// charts are deleted again before the next.
+// stored, stored, and its charts added to the list and shown with the report; the
+// longest the window's thread waited meanwhile (longest_gap_ms: a 10 ms timer's
+// longest gap). Each run's charts are deleted again before the next.
 void ImportIntoTheFullCollection(benchmark::State& state) {
     const QString file = Folder().filePath("import.aaf");
     QFile out(file);
@@ -339,9 +342,24 @@ void ImportIntoTheFullCollection(benchmark::State& state) {
         sqlite3_step(last);
         const int64_t before = sqlite3_column_int64(last, 0);
         sqlite3_finalize(last);
+        // A timer of the window's thread, as the window's own painting and input:
+        // the longest it waits is how long the window was frozen.
+        QElapsedTimer clock;
+        qint64 previous = 0;
+        qint64 longest = 0;
+        QTimer ticks;
+        ticks.setInterval(10);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - previous);
+            previous = clock.elapsed();
+        });
+        clock.start();
+        ticks.start();
         state.ResumeTiming();
         charts.ImportCharts(file);
         state.PauseTiming();
+        longest = std::max(longest, clock.elapsed() - previous);
+        state.counters["longest_gap_ms"] = static_cast<double>(longest);
         state.counters["listed"] = charts.ListViewCharts->model()->rowCount();
         plain.Exec(("DELETE FROM charts WHERE id > " + std::to_string(before)).c_str());
         charts.Reload();
