@@ -128,16 +128,23 @@ void CtrlEndReachesTheLastChart(benchmark::State& state) {
 BENCHMARK(CtrlEndReachesTheLastChart)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void OpenTheWindowUntilEveryChartIsRead(benchmark::State& state) {
+    std::unique_ptr<TFormCollection> form;
     for (auto _ : state) {
+        // The last window waits for its check of the file, which runs on a thread
+        // of its own after the reading: not part of it.
+        state.PauseTiming();
+        form.reset();
         delete &Collection();
-        TFormCollection form(*FormZodiac);
-        form.ShowForm();
-        while (form.Loading()) {
+        state.ResumeTiming();
+        form = std::make_unique<TFormCollection>(*FormZodiac);
+        form->ShowForm();
+        while (form->Loading()) {
             QApplication::processEvents();
         }
-        state.counters["rows"] = form.ListViewCharts->model()->rowCount();
+        state.counters["rows"] = form->ListViewCharts->model()->rowCount();
         state.counters["rss_mb"] = ResidentMegabytes();
     }
+    form.reset();
 }
 BENCHMARK(OpenTheWindowUntilEveryChartIsRead)
     ->Unit(benchmark::kMillisecond)

@@ -22,7 +22,7 @@ namespace {
 // The rows shown at once when the window first opens, and those read in each step
 // after them.
 constexpr int FirstRows = 200;
-constexpr int RowsPerStep = 5000;
+constexpr int RowsPerStep = 20000;
 
 } // namespace
 
