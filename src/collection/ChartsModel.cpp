@@ -12,6 +12,8 @@ namespace {
 // Over this many charts deleted at once the list is rebuilt in one pass rather
 // than row by row.
 constexpr size_t ManyRemoved = 64;
+// How many searches the list keeps the rows of.
+constexpr size_t RecentKept = 8;
 
 TChartRowBlock BlockOf(const std::vector<TChartRow>& rows) {
     TChartRowBlock block;
@@ -55,6 +57,7 @@ void TChartsModel::SetRows(const std::vector<TChartRow>& rows) {
 }
 
 void TChartsModel::SetRows(TChartRowBlock rows) {
+    FRecent.clear();
     beginResetModel();
     FRows = std::move(rows);
     FSlots.Clear();
@@ -81,6 +84,7 @@ int32_t TChartsModel::AddSlot(const TChartRowBlock& rows, const TChartRowBlock::
 }
 
 void TChartsModel::AddRows(const TChartRowBlock& rows) {
+    FRecent.clear();
     std::vector<int32_t> added;
     for (const TChartRowBlock::TRow& row : rows.Rows) {
         if (FSlots.Find(row.Id) < 0) {
@@ -190,6 +194,7 @@ void TChartsModel::Replace(std::vector<int32_t>& rows, int32_t old, int32_t fres
 }
 
 void TChartsModel::PutRow(const TChartRow& row) {
+    FRecent.clear();
     const TChartRowBlock one = BlockOf({row});
     const int32_t old = FSlots.Find(row.Id);
     const int shownRow = old < 0 ? -1 : RowOf(row.Id);
@@ -220,6 +225,7 @@ void TChartsModel::PutRow(const TChartRow& row) {
 }
 
 void TChartsModel::RemoveIds(const std::vector<int64_t>& ids) {
+    FRecent.clear();
     if (ids.size() > ManyRemoved) {
         RemoveMany(ids);
         return;
@@ -259,9 +265,22 @@ void TChartsModel::SetFilter(const QString& text) {
         words.push_back(word.toStdString());
     }
     const bool narrowing = Narrows(FWords, words);
+    // Kept while few enough that all kept hold no more than the list itself.
+    if (!FWords.empty() && FShown.size() <= FOrder.size() / RecentKept) {
+        if (FRecent.size() == RecentKept) {
+            FRecent.erase(FRecent.begin());
+        }
+        FRecent.emplace_back(FWords, FShown);
+    }
     FWords = std::move(words);
     beginResetModel();
-    Refilter(narrowing);
+    const auto recent = std::find_if(FRecent.begin(), FRecent.end(),
+                                     [this](const auto& kept) { return kept.first == FWords; });
+    if (recent != FRecent.end()) {
+        FShown = recent->second;
+    } else {
+        Refilter(narrowing);
+    }
     endResetModel();
 }
 

@@ -17,6 +17,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TChartsModel : public QAbstractTableModel {
@@ -80,6 +81,9 @@ private:
     std::vector<int32_t> FShown;
     QString FFilter;
     std::vector<std::string> FWords;
+    // The rows shown for the words typed lately, so that deleting a letter is as
+    // quick as typing it; forgotten at any change of the rows or their order.
+    std::vector<std::pair<std::vector<std::string>, std::vector<int32_t>>> FRecent;
     int FSortColumn = NameColumn;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };

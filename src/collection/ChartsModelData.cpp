@@ -49,6 +49,7 @@ void TChartsModel::sort(int column, Qt::SortOrder order) {
     }
     FSortColumn = column;
     FSortOrder = order;
+    FRecent.clear();
     const auto ordered = [this](int32_t a, int32_t b) { return Before(a, b); };
     std::sort(FOrder.begin(), FOrder.end(), ordered);
     std::sort(FShown.begin(), FShown.end(), ordered);

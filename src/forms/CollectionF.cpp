@@ -9,6 +9,7 @@
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
+#include "forms/OffThread.h"
 #include "forms/SharedCollection.h"
 #include "forms/ToolContext.h"
 
@@ -184,7 +185,7 @@ void TFormCollection::ImportCharts(const QString& file) {
     }
     input.close();
     // Read, parsed and stored off the window's thread, which stays responsive.
-    const std::optional<TAafReading> read = ReadOffThread(file);
+    std::optional<TAafReading> read = ReadOffThread(file);
     if (!read) {
         Report("The import was cancelled; the collection is as it was.");
         return;
@@ -204,6 +205,8 @@ void TFormCollection::ImportCharts(const QString& file) {
         }
         ShowImported(rows);
         Report(ImportReport(counts, *read));
+        // Half a million charts read take a moment to free, too.
+        RunOffThread([&read] { read.reset(); });
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }

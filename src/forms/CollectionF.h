@@ -43,7 +43,8 @@ public:
     void ShowForm();
     bool Loading() const { return FLoading; }
     bool Checking() const { return FCheck != nullptr; }
-    // Reads the charts again, keeping the search, sort and selection.
+    // Reads the charts again, keeping the search, sort and selection: the first
+    // rows at once, the rest in steps as at the first showing.
     void Reload();
     // A chart saved elsewhere (the chart window) shows in the list.
     void ChartSaved(int64_t id);
@@ -130,4 +131,5 @@ private:
     int64_t FAfterId = TChartCollection::FirstId;
     int FTotal = -1;
     QThread* FCheck = nullptr;
+    bool FChecked = false;
 };

@@ -10,14 +10,18 @@
 #include "forms/OffThread.h"
 #include "forms/SharedCollection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 // Over this size a file shows that it is being read, with Cancel.
 constexpr qint64 ProgressBytes = 64 * 1024;
+// The imported charts put in the list at a time.
+constexpr size_t RowsPerPart = 20000;
 
 } // namespace
 
@@ -86,7 +90,16 @@ void TFormCollection::ShowImported(const TChartRowBlock& rows) {
         return;
     }
     const int before = FModel->ChartCount();
-    KeepingSelection([&] { FModel->AddRows(rows); });
+    // In parts, the window's events handled between them: half a million charts
+    // take longer than a moment to put in their places.
+    for (size_t start = 0; start < rows.Rows.size(); start += RowsPerPart) {
+        TChartRowBlock part;
+        for (size_t i = start; i < std::min(rows.Rows.size(), start + RowsPerPart); ++i) {
+            part.Append(rows, rows.Rows[i]);
+        }
+        KeepingSelection([&] { FModel->AddRows(part); });
+        QCoreApplication::processEvents();
+    }
     FTotal = FTotal < 0 ? FTotal : FTotal + FModel->ChartCount() - before;
     // The import's own commit is not another copy's change.
     FDataVersion = Collection().DataVersion();

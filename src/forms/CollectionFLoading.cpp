@@ -14,7 +14,6 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
-#include <climits>
 #include <memory>
 
 namespace {
@@ -31,15 +30,23 @@ void TFormCollection::StartLoading() {
     FAfterName.clear();
     FAfterId = TChartCollection::FirstId;
     FTotal = -1;
-    FModel->SetRows(TChartRowBlock());
     if (!OpenCollection()) {
         ShowRows({});
         return;
     }
-    try {
-        ReadOn(FirstRows);
-    } catch (const EChartStoreError& error) {
-        Report(QString::fromStdString(error.Message()));
+    bool more = false;
+    // The charts selected before a reading are selected again where still listed.
+    KeepingSelection([&] {
+        FModel->SetRows(TChartRowBlock());
+        try {
+            more = ReadOn(FirstRows) && FModel->ChartCount() >= FirstRows;
+        } catch (const EChartStoreError& error) {
+            Report(QString::fromStdString(error.Message()));
+        }
+    });
+    if (!more) {
+        FinishLoading();
+        return;
     }
     FLoading = true;
     ShowCount();
@@ -97,14 +104,17 @@ void TFormCollection::FinishLoading() {
     FLoaded = true;
     if (Collection().IsOpen()) {
         FDataVersion = Collection().DataVersion();
-        StartChecking();
+        // Read whole once per run.
+        if (!FChecked) {
+            FChecked = true;
+            StartChecking();
+        }
     }
     ShowCount();
 }
 
 void TFormCollection::StartChecking() {
-    // Read whole once per run, off the window's thread: a million charts take a
-    // second or more.
+    // Off the window's thread: a million charts take a second or more.
     auto sound = std::make_shared<std::atomic<bool>>(true);
     FCheck = QThread::create([check = Collection().SoundnessCheck(), sound] { *sound = check(); });
     connect(FCheck, &QThread::finished, this, [this, sound] {
@@ -182,15 +192,7 @@ void TFormCollection::KeepAtTop(int64_t top) {
 }
 
 void TFormCollection::Reload() {
-    TChartRowBlock rows;
-    if (OpenCollection()) {
-        try {
-            Collection().AppendRowsAfter(rows, {}, TChartCollection::FirstId, INT_MAX);
-        } catch (const EChartStoreError& error) {
-            Report(QString::fromStdString(error.Message()));
-        }
-    }
-    ShowRows(std::move(rows));
+    StartLoading();
 }
 
 void TFormCollection::ChartSaved(int64_t id) {

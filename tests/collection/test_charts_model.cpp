@@ -121,6 +121,23 @@ private slots:
                  TChartsModel::DateText(Rows()[static_cast<size_t>(ids[0] - 1)]));
     }
 
+    // ASCII folds on its own and the rest run by run: the same as folding the whole.
+    void foldingRunByRunFoldsAsTheWhole_data() {
+        QTest::addColumn<QString>("text");
+        for (const QString& text :
+             {QString("M\u00FCller, J\u00FCrgen"), QString("\u00C9MILE Zola"),
+              QString("e\u0301cole a\u0308\u0301"), QString("\uFB01ne \uFB03"),
+              QString("\u0130stanbul STRASSE stra\u00DFe"), QString("\u01C4 \u212B \u2460"),
+              QString("Wei \u738B \U0001F600 \u05E9\u05DC\u05D5\u05DD"),
+              QString("\u0301leading mark"), QString("plain ASCII, 123")}) {
+            QTest::newRow(qPrintable(text)) << text;
+        }
+    }
+    void foldingRunByRunFoldsAsTheWhole() {
+        QFETCH(QString, text);
+        QCOMPARE(FoldedText(text), FoldedRun(text));
+    }
+
     void dateAndTimeTexts() {
         QCOMPARE(TChartsModel::DateText(Row(3, "adam", -44, 0)), QString("-0044-01-01"));
         QCOMPARE(TChartsModel::DateText(Row(3, "adam", 1990, 0)), QString("1990-01-01"));
