@@ -15,38 +15,39 @@
 const char* const PagedRowsSql =
     ROW_COLUMNS "WHERE (sort_name, id) > (?1, ?2) ORDER BY sort_name, id LIMIT ?3";
 
+TStatement::TStatement(sqlite3* database, const char* sql) : FDatabase(database) {
+    const int code = sqlite3_prepare_v2(database, sql, -1, &FStatement, nullptr);
+    if (code != SQLITE_OK) {
+        FailSqlite(code, sqlite3_errmsg(database));
+    }
+}
+
+TStatement::~TStatement() {
+    sqlite3_finalize(FStatement);
+}
+
+bool TStatement::Step() {
+    const int code = sqlite3_step(FStatement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        FailSqlite(sqlite3_extended_errcode(FDatabase), sqlite3_errmsg(FDatabase));
+    }
+    return code == SQLITE_ROW;
+}
+
+void TStatement::Reset() {
+    sqlite3_reset(FStatement);
+}
+
+void TStatement::Bind(int index, std::string_view text) {
+    // Never a null pointer: that would bind NULL, which compares as nothing.
+    sqlite3_bind_text(FStatement, index, text.empty() ? "" : text.data(),
+                      static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 namespace {
 
 const char* const LastRowsSql = ROW_COLUMNS "ORDER BY sort_name DESC, id DESC LIMIT ?1";
 const char* const RowsAboveSql = ROW_COLUMNS "WHERE id > ?1 ORDER BY sort_name, id";
-
-// A prepared statement, finalized however its reading ends.
-class TStatement {
-public:
-    TStatement(sqlite3* database, const char* sql) : FDatabase(database) {
-        const int code = sqlite3_prepare_v2(database, sql, -1, &FStatement, nullptr);
-        if (code != SQLITE_OK) {
-            FailSqlite(code, sqlite3_errmsg(database));
-        }
-    }
-    ~TStatement() { sqlite3_finalize(FStatement); }
-    TStatement(const TStatement&) = delete;
-    TStatement& operator=(const TStatement&) = delete;
-
-    sqlite3_stmt* operator*() const { return FStatement; }
-    // True for a row, false at the end.
-    bool Step() {
-        const int code = sqlite3_step(FStatement);
-        if (code != SQLITE_ROW && code != SQLITE_DONE) {
-            FailSqlite(sqlite3_extended_errcode(FDatabase), sqlite3_errmsg(FDatabase));
-        }
-        return code == SQLITE_ROW;
-    }
-
-private:
-    sqlite3* FDatabase;
-    sqlite3_stmt* FStatement = nullptr;
-};
 
 std::string_view Column(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -87,9 +88,7 @@ sqlite3* SqliteHandle(const QSqlDatabase& database) {
 int ReadRowsAfter(sqlite3* database, TChartRowBlock& rows, std::string_view sortName, int64_t id,
                   int limit) {
     TStatement statement(database, PagedRowsSql);
-    // Never a null pointer: that would bind NULL, which compares as nothing.
-    sqlite3_bind_text(*statement, 1, sortName.empty() ? "" : sortName.data(),
-                      static_cast<int>(sortName.size()), SQLITE_TRANSIENT);
+    statement.Bind(1, sortName);
     sqlite3_bind_int64(*statement, 2, id);
     sqlite3_bind_int(*statement, 3, limit);
     return ReadAll(statement, rows);

@@ -10,6 +10,29 @@
 
 class QSqlDatabase;
 struct sqlite3;
+struct sqlite3_stmt;
+
+// A prepared statement of SQLite's own interface, finalized when it goes. Steps
+// throw as FailSqlite does.
+class TStatement {
+public:
+    TStatement(sqlite3* database, const char* sql);
+    ~TStatement();
+    TStatement(const TStatement&) = delete;
+    TStatement& operator=(const TStatement&) = delete;
+
+    sqlite3_stmt* operator*() const { return FStatement; }
+    // True for a row, false at the end.
+    bool Step();
+    // Ready to be bound and stepped again.
+    void Reset();
+    // Binds text from 1 on; the text must outlive the step.
+    void Bind(int index, std::string_view text);
+
+private:
+    sqlite3* FDatabase;
+    sqlite3_stmt* FStatement = nullptr;
+};
 
 // The statement of a page of the list: the rows after (?1, ?2) by folded name and
 // id, at most ?3 of them. A row value, so that SQLite seeks in the index by name.

@@ -24,8 +24,6 @@ namespace {
 constexpr int BusyTimeoutMs = 10000;
 // The pause between two tries to set the file up while another copy holds it.
 constexpr int BusyRetryMs = 20;
-// How many charts an import stores between two questions whether to go on.
-constexpr int ImportStep = 250;
 
 void Exec(QSqlQuery& query) {
     if (!query.exec()) {
@@ -357,60 +355,6 @@ void TChartStore::Delete(const std::vector<int64_t>& ids) {
             }
         });
     });
-}
-
-TImportCounts TChartStore::Import(const std::vector<TChartRecord>& charts,
-                                  const std::function<bool(int)>& goOn) {
-    RequireWritable();
-    return Guarded([&] { return ImportOnce(charts, goOn); });
-}
-
-TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
-                                      const std::function<bool(int)>& goOn) {
-    QSqlDatabase database = QSqlDatabase::database(FConnection, false);
-    TImportCounts counts;
-    struct TCancelled {};
-    try {
-        InTransaction(database, [&] {
-            QSqlQuery stored(database);
-            // AAF holds no comma inside a field: a place of the atlas ("Zurich,
-            // Zurich, Switzerland") comes back from an export with semicolons
-            // before its last comma, and is the same place all the same.
-            stored.prepare("SELECT 1 FROM charts WHERE name = ? AND "
-                           "replace(place, ',', ';') = ? AND "
-                           "julian_day_ut BETWEEN ? AND ? LIMIT 1");
-            QSqlQuery insert(database);
-            insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(ChartColumns));
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            for (size_t i = 0; i < charts.size(); ++i) {
-                if (i % ImportStep == 0 && goOn && !goOn(static_cast<int>(i))) {
-                    throw TCancelled();
-                }
-                TChartRecord chart = charts[i];
-                stored.addBindValue(Text(chart.Name));
-                stored.addBindValue(Text(chart.Place).replace(',', ';'));
-                stored.addBindValue(chart.JulianDayUT - 1.0 / 86400.0);
-                stored.addBindValue(chart.JulianDayUT + 1.0 / 86400.0);
-                Exec(stored);
-                const bool already = stored.next();
-                stored.finish();
-                if (already) {
-                    ++counts.AlreadyStored;
-                    continue;
-                }
-                chart.CreatedMs = now;
-                chart.ChangedMs = now;
-                BindChart(insert, chart);
-                Exec(insert);
-                ++counts.Imported;
-            }
-        });
-    } catch (const TCancelled&) {
-        return TImportCounts{0, 0, true};
-    }
-    return counts;
 }
 
 namespace {
