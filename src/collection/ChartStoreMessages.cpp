@@ -27,8 +27,8 @@ QString StepMessage(int code, const QString& file, const std::string& detail) {
             return QString("The chart collection cannot be opened: you may not read %1.")
                 .arg(Native(file));
         }
-        return QString("The chart collection cannot be opened: %1 cannot be opened for "
-                       "reading and writing. Check its folder's rights, then try again.")
+        return QString("The chart collection could not be opened: %1 cannot be opened or "
+                       "made. Check that you may write to its folder, then try again.")
             .arg(Native(file));
     case SqliteCode::InputOutput:
         return QString("The chart collection could not be read or written: the disk reported "
