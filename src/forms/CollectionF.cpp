@@ -58,6 +58,7 @@ QString ImportReport(const TImportCounts& counts, const TAafReading& read) {
 TFormCollection::~TFormCollection() {
     if (FCheck != nullptr) {
         FCheck->wait();
+        delete FCheck;
     }
 }
 

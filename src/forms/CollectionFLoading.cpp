@@ -118,7 +118,9 @@ void TFormCollection::StartChecking() {
     auto sound = std::make_shared<std::atomic<bool>>(true);
     FCheck = QThread::create([check = Collection().SoundnessCheck(), sound] { *sound = check(); });
     connect(FCheck, &QThread::finished, this, [this, sound] {
-        FCheck->deleteLater();
+        // Finished is said just before the thread ends: it is waited for, then freed.
+        FCheck->wait();
+        delete FCheck;
         FCheck = nullptr;
         if (!*sound) {
             RunHandler([this] { Mend(); });
