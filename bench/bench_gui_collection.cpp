@@ -1,74 +1,52 @@
-// The chart collection with 100,000 charts, at the budgets a user feels: opening
-// the collection window to its first rows shown (100 ms; and, apart, until every
-// chart is read in the steps after them), one keystroke in its search field
-// (20 ms), saving one chart (10 ms: the store alone, and from the chart window
-// while the collection window lists every chart), and importing an AAF file of
-// 50,000 records (5 s: into a collection of its own, and through the window into
-// the full collection, the list read again). The collection lives in a temporary
-// data folder. Runs offscreen unless a platform is set.
+// The chart collection at the budgets a user feels, with 100,000 charts (or as
+// many as ORVANEL_BENCH_CHARTS says: 10000, 1000000): opening the collection
+// window to its first rows shown (10 ms), to the whole count shown (100 ms), to
+// the last chart by Ctrl+End (100 ms), and until every chart is read (beside a
+// plain SELECT of the same rows: ReadEveryChartFloor; its memory as rss_mb); one
+// keystroke in its search field (20 ms); saving one chart (the store alone, and
+// from the chart window while the collection window lists every chart) and
+// deleting one from the list (5 ms; beside a plain insert or delete in its own
+// transaction); and importing an AAF file of 50,000 records (or
+// ORVANEL_BENCH_IMPORT's: into a collection of its own, beside a plain parse and
+// one transaction; and through the window into the full collection, the list read
+// again). The collection lives in a temporary data folder. Runs offscreen unless
+// a platform is set.
 
+#include "CollectionFloors.h"
+#include "ManyCharts.h"
 #include "WindowBenchmarks.h"
 #include "aaf/AafReader.h"
 #include "aaf/AafWriter.h"
-#include "aaf/ChartMoment.h"
 #include "collection/ChartStore.h"
 #include "collection/ChartsModel.h"
 #include "forms/ChartF.h"
 #include "forms/CollectionF.h"
 #include "forms/SharedCollection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <random>
 
 namespace {
 
-constexpr int Charts = 100000;
+int FromEnvironment(const char* name, int otherwise) {
+    const int value = qEnvironmentVariableIntValue(name);
+    return value > 0 ? value : otherwise;
+}
+
+const int Charts = FromEnvironment("ORVANEL_BENCH_CHARTS", 100000);
+const int ImportRecords = FromEnvironment("ORVANEL_BENCH_IMPORT", 50000);
 
 QTemporaryDir& Folder() {
     static QTemporaryDir folder;
     return folder;
-}
-
-// Charts with names, places and notes of the mix a practice has.
-std::vector<TChartRecord> ManyCharts(int count, unsigned seed) {
-    static const char* const First[] = {"Jane", "John", "Mar\u00EDa", "J\u00FCrgen", "Aisha",
-                                        "Wei",  "Olga", "Pierre",     "Sven",        "Lucia"};
-    static const char* const Last[] = {"Doe",    "Smith",    "M\u00FCller", "Garc\u00EDa",
-                                       "Rossi",  "Nakamura", "Novak",       "Dubois",
-                                       "Larsen", "Kowalski"};
-    static const char* const Places[] = {"London, United Kingdom",
-                                         "Z\u00FCrich, Switzerland",
-                                         "New York, United States",
-                                         "Krak\u00F3w, Poland",
-                                         "Kyoto, Japan",
-                                         "Lyon, France"};
-    std::mt19937 random(seed);
-    std::vector<TChartRecord> charts;
-    for (int i = 0; i < count; ++i) {
-        TChartRecord chart;
-        chart.Name = std::string(Last[random() % 10]) + " " + std::to_string(i) + ", " +
-                     First[random() % 10];
-        chart.Year = 1900 + static_cast<int>(random() % 120);
-        chart.Month = 1 + static_cast<int>(random() % 12);
-        chart.Day = 1 + static_cast<int>(random() % 28);
-        chart.TimeOfDay = static_cast<double>(random() % 86400) / 86400.0;
-        chart.Zone = "UTC+01:00";
-        chart.LatitudeText = "47\u00B022'N";
-        chart.LongitudeText = "8\u00B033'E";
-        chart.Latitude = 47.0 + 22.0 / 60.0;
-        chart.Longitude = 8.0 + 33.0 / 60.0;
-        chart.Place = Places[random() % 6];
-        chart.Notes = "Client since " + std::to_string(2000 + random() % 25) + ". Asked about " +
-                      (random() % 2 == 0 ? "career." : "relationships.");
-        chart.JulianDayUT = MomentAtOffset(ChartLocalJulianDay(chart), 3600.0);
-        charts.push_back(chart);
-    }
-    return charts;
 }
 
 void OpenTheWindowToItsFirstRows(benchmark::State& state) {
@@ -100,21 +78,86 @@ BENCHMARK(OpenTheWindowToItsFirstRows)
     ->Iterations(5)
     ->Repetitions(5);
 
-void OpenTheWindowUntilEveryChartIsRead(benchmark::State& state) {
+// A fresh store and window shown, and what must be seen after it.
+template <class TSeen> void OpenTheWindowUntil(benchmark::State& state, TSeen seen) {
+    std::unique_ptr<TFormCollection> form;
     for (auto _ : state) {
+        state.PauseTiming();
+        form.reset();
         delete &Collection();
-        TFormCollection form(*FormZodiac);
-        form.ShowForm();
-        while (form.Loading()) {
+        state.ResumeTiming();
+        form = std::make_unique<TFormCollection>(*FormZodiac);
+        form->ShowForm();
+        seen(*form);
+        state.PauseTiming();
+        while (form->Loading()) {
             QApplication::processEvents();
         }
-        state.counters["rows"] = form.ListViewCharts->model()->rowCount();
+        state.ResumeTiming();
     }
+}
+
+void TheWholeCountShown(benchmark::State& state) {
+    OpenTheWindowUntil(state, [](TFormCollection& form) {
+        while (form.LabelChartsCount->text().startsWith("Reading")) {
+            QApplication::processEvents();
+        }
+    });
+}
+BENCHMARK(TheWholeCountShown)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void CtrlEndReachesTheLastChart(benchmark::State& state) {
+    TPlainSqlite plain(Collection().File());
+    sqlite3_stmt* last = plain.Prepare("SELECT id FROM charts ORDER BY sort_name DESC, id DESC");
+    sqlite3_step(last);
+    const int64_t lastId = sqlite3_column_int64(last, 0);
+    sqlite3_finalize(last);
+    OpenTheWindowUntil(state, [lastId](TFormCollection& form) {
+        QTableView* list = form.ListViewCharts;
+        // As the list holds the focus: its first row is current.
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(list, &press);
+        while (form.Charts().IdAt(list->currentIndex().row()) != lastId) {
+            QApplication::processEvents();
+        }
+        form.repaint();
+    });
+}
+BENCHMARK(CtrlEndReachesTheLastChart)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void OpenTheWindowUntilEveryChartIsRead(benchmark::State& state) {
+    std::unique_ptr<TFormCollection> form;
+    for (auto _ : state) {
+        // The last window waits for its check of the file, which runs on a thread
+        // of its own after the reading: not part of it.
+        state.PauseTiming();
+        form.reset();
+        delete &Collection();
+        state.ResumeTiming();
+        form = std::make_unique<TFormCollection>(*FormZodiac);
+        form->ShowForm();
+        while (form->Loading()) {
+            QApplication::processEvents();
+        }
+        state.counters["rows"] = form->ListViewCharts->model()->rowCount();
+        state.counters["rss_mb"] = ResidentMegabytes();
+    }
+    form.reset();
 }
 BENCHMARK(OpenTheWindowUntilEveryChartIsRead)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
-    ->Repetitions(3);
+    ->Repetitions(5);
+
+void ReadEveryChartFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        TPlainSqlite plain(Collection().File());
+        benchmark::DoNotOptimize(plain.ReadEveryRow());
+    }
+}
+BENCHMARK(ReadEveryChartFloor)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
 
 // The collection window shown with every chart read.
 TFormCollection& ShowEveryChart() {
@@ -127,16 +170,22 @@ TFormCollection& ShowEveryChart() {
 }
 
 // One keystroke: 0 types the next letter of a name (the search narrows), 1 deletes
-// the last letter (a search of every chart again).
+// the last letter (a search of every chart again), 2 types the next digit of a
+// birth date, 3 deletes it.
 void SearchKeystroke(benchmark::State& state) {
     TFormCollection& charts = ShowEveryChart();
     QLineEdit* search = charts.EditChartsSearch;
     for (auto _ : state) {
         state.PauseTiming();
-        search->setText(state.range(0) == 0 ? "m\u00FCller 1" : "m\u00FCller 12");
+        static const char* const Texts[][2] = {{"m\u00FCller 1", "m\u00FCller 12"},
+                                               {"m\u00FCller 12", "m\u00FCller 1"},
+                                               {"1985-0", "1985-06"},
+                                               {"1985-06", "1985-0"}};
+        const auto* texts = Texts[state.range(0)];
+        search->setText(QString::fromUtf8(texts[0]));
         QApplication::processEvents();
         state.ResumeTiming();
-        search->setText(state.range(0) == 0 ? "m\u00FCller 12" : "m\u00FCller 1");
+        search->setText(QString::fromUtf8(texts[1]));
         charts.repaint();
     }
     state.counters["shown"] = charts.ListViewCharts->model()->rowCount();
@@ -144,9 +193,8 @@ void SearchKeystroke(benchmark::State& state) {
     charts.hide();
 }
 BENCHMARK(SearchKeystroke)
-    ->ArgName("deleting")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("kind")
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
@@ -170,6 +218,47 @@ BENCHMARK(SaveOneChart)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
+
+void SaveOneChartFloor(benchmark::State& state) {
+    TPlainSqlite plain(Collection().File());
+    const std::vector<TChartRecord> chart = ManyCharts(1, 7);
+    for (auto _ : state) {
+        plain.Insert(chart);
+    }
+}
+BENCHMARK(SaveOneChartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Deleting one chart with every chart listed: the store's delete and the list's
+// update together, as the Delete button does once it is answered.
+void DeleteOneChartFromTheList(benchmark::State& state) {
+    TFormCollection& charts = ShowEveryChart();
+    TChartCollection& store = Collection();
+    const std::vector<TChartRecord> made = ManyCharts(1, 9);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TChartRecord chart = made.front();
+        store.Save(chart);
+        charts.ChartSaved(chart.Id);
+        state.ResumeTiming();
+        store.Delete({chart.Id});
+        charts.Charts().RemoveIds({chart.Id});
+    }
+    state.counters["listed"] = charts.ListViewCharts->model()->rowCount();
+    charts.hide();
+}
+BENCHMARK(DeleteOneChartFromTheList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void DeleteOneChartFloor(benchmark::State& state) {
+    TPlainSqlite plain(Collection().File());
+    const std::vector<TChartRecord> made = ManyCharts(1, 9);
+    for (auto _ : state) {
+        state.PauseTiming();
+        plain.Insert(made);
+        state.ResumeTiming();
+        plain.Delete(plain.LastId());
+    }
+}
+BENCHMARK(DeleteOneChartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Saving from the chart window while the collection window lists every chart: the
 // store's save and the list's update together. 0 saves a new chart each time, 1
@@ -202,42 +291,84 @@ BENCHMARK(SaveFromTheChartWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
-// Reading and importing a 50,000-record file into a collection of its own.
-void ImportAafFile(benchmark::State& state) {
-    const std::string file = WriteAaf(ManyCharts(50000, 11)).Text;
+const std::string& ImportFile() {
+    static const std::string file = WriteAaf(ManyCharts(ImportRecords, 11)).Text;
+    return file;
+}
+
+// A collection of its own for each import.
+QString ImportTarget() {
     static int round = 0;
+    return Folder().filePath(QString("import-%1/charts.sqlite").arg(++round));
+}
+
+// Reading and importing the file into a collection of its own; the memory grown.
+void ImportAafFile(benchmark::State& state) {
     for (auto _ : state) {
-        TChartStore store(Folder().filePath(QString("import-%1/charts.sqlite").arg(++round)));
+        const double before = ResidentMegabytes();
+        TChartStore store(ImportTarget());
         store.Open();
-        const TAafReading read = ReadAaf(file);
+        const TAafReading read = ReadAaf(ImportFile());
         const TImportCounts counts = store.Import(read.Charts);
         state.counters["imported"] = counts.Imported;
+        state.counters["grown_mb"] = ResidentMegabytes() - before;
     }
 }
-BENCHMARK(ImportAafFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ImportAafFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// The import as the user meets it: the file read, checked against the 100,000 charts
-// stored, stored, and the list read again and shown with the report. Each run's
-// charts are deleted again before the next.
+void ImportAafFileFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString target = ImportTarget();
+        TChartStore(target).Open();
+        state.ResumeTiming();
+        const double before = ResidentMegabytes();
+        const TAafReading read = ReadAaf(ImportFile());
+        TPlainSqlite(target).Insert(read.Charts);
+        state.counters["imported"] = static_cast<double>(read.Charts.size());
+        state.counters["grown_mb"] = ResidentMegabytes() - before;
+    }
+}
+BENCHMARK(ImportAafFileFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The import as the user meets it: the file read, checked against the charts
+// stored, stored, and its charts added to the list and shown with the report; the
+// longest the window's thread waited meanwhile (longest_gap_ms: a 10 ms timer's
+// longest gap). Each run's charts are deleted again before the next.
 void ImportIntoTheFullCollection(benchmark::State& state) {
     const QString file = Folder().filePath("import.aaf");
     QFile out(file);
     out.open(QIODevice::WriteOnly);
-    out.write(QByteArray::fromStdString(WriteAaf(ManyCharts(50000, 11)).Text));
+    out.write(QByteArray::fromStdString(ImportFile()));
     out.close();
     TFormCollection& charts = ShowEveryChart();
     for (auto _ : state) {
-        const int64_t before = Collection().Rows().back().Id;
+        state.PauseTiming();
+        TPlainSqlite plain(Collection().File());
+        sqlite3_stmt* last = plain.Prepare("SELECT max(id) FROM charts");
+        sqlite3_step(last);
+        const int64_t before = sqlite3_column_int64(last, 0);
+        sqlite3_finalize(last);
+        // A timer of the window's thread, as the window's own painting and input:
+        // the longest it waits is how long the window was frozen.
+        QElapsedTimer clock;
+        qint64 previous = 0;
+        qint64 longest = 0;
+        QTimer ticks;
+        ticks.setInterval(10);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - previous);
+            previous = clock.elapsed();
+        });
+        clock.start();
+        ticks.start();
+        state.ResumeTiming();
         charts.ImportCharts(file);
         state.PauseTiming();
+        longest = std::max(longest, clock.elapsed() - previous);
+        state.counters["longest_gap_ms"] = static_cast<double>(longest);
         state.counters["listed"] = charts.ListViewCharts->model()->rowCount();
-        std::vector<int64_t> imported;
-        for (const TChartRow& row : Collection().Rows()) {
-            if (row.Id > before) {
-                imported.push_back(row.Id);
-            }
-        }
-        Collection().Delete(imported);
+        plain.Exec(("DELETE FROM charts WHERE id > " + std::to_string(before)).c_str());
         charts.Reload();
         state.ResumeTiming();
     }
@@ -252,7 +383,11 @@ void FillTheCollection() {
     qputenv("XDG_DATA_HOME", Folder().path().toUtf8());
     TChartCollection& store = Collection();
     store.Open();
-    store.Import(ManyCharts(Charts, 3));
+    // In parts, so that the charts made are never all held at once.
+    constexpr int Part = 100000;
+    for (int done = 0; done < Charts; done += Part) {
+        store.Import(ManyCharts(std::min(Part, Charts - done), 3 + static_cast<unsigned>(done)));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // Errors are EChartStoreError with a sentence for the user.
 
 #include "chart/ChartRecord.h"
+#include "collection/ChartRows.h"
 #include "collection/ChartStoreError.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the list shows of a chart, and the folded words it is found by.
@@ -51,6 +53,10 @@ public:
     virtual bool IsOpen() const = 0;
     virtual QString Message() const = 0;
     virtual QString File() const = 0;
+    // True when the collection could be opened only for reading (a folder or file
+    // the user may not write): charts are listed and loaded, and every change
+    // throws EChartStoreError saying why it cannot be made.
+    virtual bool ReadOnly() const = 0;
 
     // Stores a chart: a new one when its Id is 0 (or no longer stored), which
     // gives it its Id and creation time; each save sets the time of change.
@@ -61,9 +67,18 @@ public:
     virtual void Delete(const std::vector<int64_t>& ids) = 0;
     // Every chart's row, sorted by folded name (then id).
     virtual std::vector<TChartRow> Rows() = 0;
-    // Up to limit rows in the same order, from the one after (sortName, id); from
-    // the first for an empty sortName and id 0.
-    virtual std::vector<TChartRow> RowsAfter(const QString& sortName, int64_t id, int limit) = 0;
+    // Appends to rows up to limit rows in the same order, from the one after
+    // (sortName, id) (from the first for an empty sortName and FirstId); returns
+    // how many.
+    static constexpr int64_t FirstId = INT64_MIN;
+    virtual int AppendRowsAfter(TChartRowBlock& rows, std::string_view sortName, int64_t id,
+                                int limit) = 0;
+    // Appends the last limit rows in the same order.
+    virtual void AppendLastRows(TChartRowBlock& rows, int limit) = 0;
+    // Appends, in the same order, the rows of the charts stored after the one of
+    // id (those with a larger id); 0 for none yet.
+    virtual void AppendRowsAbove(TChartRowBlock& rows, int64_t id) = 0;
+    virtual int64_t LargestId() = 0;
     virtual TChartRow Row(int64_t id) = 0;
     virtual int Count() = 0;
     // Changes whenever another connection (another running copy) has committed a
@@ -76,9 +91,15 @@ public:
     virtual TImportCounts Import(const std::vector<TChartRecord>& charts,
                                  const std::function<bool(int)>& goOn = {}) = 0;
 
-    // Reads the whole file (PRAGMA quick_check); a damaged one is moved aside and
-    // a new collection begins, with Message() saying so. False when that happened.
+    // Reads the whole file (PRAGMA quick_check). Damaged indexes over charts that
+    // all read whole are rebuilt, keeping every chart; a damaged table moves the
+    // file aside and a new collection begins. Message() says which; false when
+    // either happened.
     virtual bool CheckSound() = 0;
+    // PRAGMA quick_check on a connection of its own: a check that may run on
+    // another thread while the collection is used (and outlive the store), true
+    // for a sound file. CheckSound says what is found and mends it.
+    virtual std::function<bool()> SoundnessCheck() const = 0;
     // PRAGMA integrity_check's first line: "ok" for a sound file.
     virtual QString IntegrityCheck() = 0;
     virtual int SchemaVersion() = 0;

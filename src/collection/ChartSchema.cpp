@@ -6,13 +6,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
+const char* const ChartColumns =
+    "name, year, month, day, time_of_day, zone, latitude_text, longitude_text, latitude, "
+    "longitude, place, zodiac, lot, notes, source, julian_day_ut, created_ms, changed_ms";
 
-// SQLite's result codes for a file that is not a database, or a damaged one.
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
-// ... and for a file another connection holds.
-constexpr int SqliteBusy = 5;
+namespace {
 
 void Exec(QSqlQuery& query, const QString& sql) {
     if (!query.exec(sql)) {
@@ -48,7 +46,7 @@ void AddWords(QSqlDatabase& database) {
         update.addBindValue(ChartWords(name, rows.value(2).toString(), rows.value(3).toString()));
         update.addBindValue(rows.value(0));
         if (!update.exec()) {
-            throw EChartStoreError(update.lastError().text().toStdString());
+            FailStoreStep(update.lastError());
         }
     }
     Exec(query, "CREATE INDEX charts_by_sort_name ON charts (sort_name)");
@@ -65,16 +63,20 @@ QString ChartSortName(const QString& name) {
     return FoldedText(name);
 }
 
-void FailStoreStep(const QSqlError& error) {
-    const int code = error.nativeErrorCode().toInt();
-    const std::string text = error.text().toStdString();
-    if (code == SqliteCorrupt || code == SqliteNotADatabase) {
+void FailSqlite(int code, const char* text) {
+    // The extended codes (SQLITE_CORRUPT_INDEX, ...) carry their primary one below.
+    const int primary = code & 0xFF;
+    if (primary == SqliteCode::Corrupt || primary == SqliteCode::NotADatabase) {
         throw EChartStoreDamaged(text);
     }
-    if (code == SqliteBusy) {
+    if (primary == SqliteCode::Busy || primary == SqliteCode::Locked) {
         throw EChartStoreBusy(text);
     }
-    throw EChartStoreError(text);
+    throw EChartStoreStep(primary, text);
+}
+
+void FailStoreStep(const QSqlError& error) {
+    FailSqlite(error.nativeErrorCode().toInt(), error.text().toUtf8().constData());
 }
 
 void MigrateSchema(QSqlDatabase& database, int version) {

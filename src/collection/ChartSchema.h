@@ -23,11 +23,42 @@ public:
     using EChartStoreError::EChartStoreError;
 };
 
+// Any other step SQLite refused, with its result code (SQLITE_FULL and the like),
+// which the store turns into a sentence for the user.
+class EChartStoreStep : public EChartStoreError {
+public:
+    EChartStoreStep(int code, const std::string& text) : EChartStoreError(text), FCode(code) {}
+    // The primary result code.
+    int Code() const { return FCode; }
+
+private:
+    int FCode;
+};
+
+// SQLite's primary result codes the store tells apart.
+namespace SqliteCode {
+inline constexpr int Permission = 3;
+inline constexpr int Busy = 5;
+inline constexpr int Locked = 6;
+inline constexpr int NoMemory = 7;
+inline constexpr int ReadOnly = 8;
+inline constexpr int InputOutput = 10;
+inline constexpr int Corrupt = 11;
+inline constexpr int Full = 13;
+inline constexpr int CannotOpen = 14;
+inline constexpr int NotADatabase = 26;
+} // namespace SqliteCode
+
 // Throws error as what it means to the store: EChartStoreDamaged, EChartStoreBusy
-// or EChartStoreError.
+// or EChartStoreStep.
 [[noreturn]] void FailStoreStep(const QSqlError& error);
+// The same for a result code of SQLite's own interface, with its message.
+[[noreturn]] void FailSqlite(int code, const char* text);
 
 inline constexpr int CurrentSchemaVersion = 2;
+
+// The chart's columns but its id, its folded name and its words, in their order.
+extern const char* const ChartColumns;
 
 // Brings the database from its version up to CurrentSchemaVersion, each step in a
 // transaction of its own with the version it reaches. Throws EChartStoreError.

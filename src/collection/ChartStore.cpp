@@ -1,6 +1,8 @@
 #include "collection/ChartStore.h"
 
+#include "collection/ChartRowReader.h"
 #include "collection/ChartSchema.h"
+#include "collection/ChartStoreMessages.h"
 #include "collection/CollectionModule.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -21,8 +24,6 @@ namespace {
 constexpr int BusyTimeoutMs = 10000;
 // The pause between two tries to set the file up while another copy holds it.
 constexpr int BusyRetryMs = 20;
-// How many charts an import stores between two questions whether to go on.
-constexpr int ImportStep = 250;
 
 void Exec(QSqlQuery& query) {
     if (!query.exec()) {
@@ -43,10 +44,6 @@ QString Text(const std::string& text) {
 std::string Utf8(const QVariant& value) {
     return value.toString().toStdString();
 }
-
-const char* const ChartColumns =
-    "name, year, month, day, time_of_day, zone, latitude_text, longitude_text, latitude, "
-    "longitude, place, zodiac, lot, notes, source, julian_day_ut, created_ms, changed_ms";
 
 void BindChart(QSqlQuery& query, const TChartRecord& chart) {
     const QString name = Text(chart.Name);
@@ -128,14 +125,30 @@ TChartStore::~TChartStore() {
     }
 }
 
+std::pair<QString, QString> TChartStore::Target() const {
+    QString options = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (!FReadOnly) {
+        return {FFile, options};
+    }
+    options += ";QSQLITE_OPEN_READONLY";
+    if (QFileInfo(QFileInfo(FFile).absolutePath()).isWritable()) {
+        return {FFile, options};
+    }
+    // A folder that cannot be written cannot take the journal's shared-memory
+    // file: the file is then read as one that does not change.
+    return {"file:" + QString::fromLatin1(QUrl::toPercentEncoding(FFile, "/")) + "?immutable=1",
+            options + ";QSQLITE_OPEN_URI"};
+}
+
 void TChartStore::Connect() {
     QSqlDatabase database = QSqlDatabase::contains(FConnection)
                                 ? QSqlDatabase::database(FConnection, false)
                                 : QSqlDatabase::addDatabase("QSQLITE", FConnection);
-    database.setDatabaseName(FFile);
-    database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    const auto [name, options] = Target();
+    database.setDatabaseName(name);
+    database.setConnectOptions(options);
     if (!database.open()) {
-        throw EChartStoreError(database.lastError().text().toStdString());
+        FailStoreStep(database.lastError());
     }
 }
 
@@ -147,6 +160,15 @@ void TChartStore::Prepare() {
     if (version > CurrentSchemaVersion) {
         throw EChartStoreError("it was written by a newer version of the program");
     }
+    if (FReadOnly) {
+        // Read as it is: a file of today's tables; an older one cannot be brought up to date.
+        if (version < CurrentSchemaVersion) {
+            throw EChartStoreError("it was written by an older version of the program and "
+                                   "cannot be brought up to date while you may not write to it");
+        }
+        Exec(query, "SELECT count(*) FROM charts");
+        return;
+    }
     Exec(query, "PRAGMA journal_mode = WAL");
     if (!query.next() || query.value(0).toString() != "wal") {
         throw EChartStoreError("its folder does not allow a write-ahead journal");
@@ -155,61 +177,27 @@ void TChartStore::Prepare() {
     MigrateSchema(database, version);
 }
 
-template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {
-    RequireOpen();
-    try {
-        return step();
-    } catch (const EChartStoreDamaged& damage) {
-        MoveAside(QString::fromStdString(damage.Message()));
-        Connect();
-        Prepare();
-        return step();
+QString TChartStore::Said(const EChartStoreError& error) const {
+    if (dynamic_cast<const EChartStoreBusy*>(&error) != nullptr) {
+        return BusyMessage(FFile);
     }
+    if (const auto* step = dynamic_cast<const EChartStoreStep*>(&error)) {
+        return StepMessage(step->Code(), FFile, error.Message());
+    }
+    return QString::fromStdString(error.Message());
 }
 
 bool TChartStore::CheckSound() {
     RequireOpen();
     const QString before = FMessage;
     Guarded([this] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "PRAGMA quick_check");
-        const QString check = query.next() ? query.value(0).toString() : QString("no answer");
-        if (check != "ok") {
-            // Its first finding, without the heading that names the database.
-            const QStringList lines = check.split('\n', Qt::SkipEmptyParts);
-            const auto finding = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
-                return !line.startsWith("***");
-            });
-            throw EChartStoreDamaged(
-                "the file is damaged (" +
-                (finding == lines.end() ? check : finding->trimmed()).toStdString() + ")");
+        const QStringList findings = QuickCheck();
+        if (findings != QStringList{"ok"}) {
+            throw EChartStoreDamaged("the file is damaged (" + findings.front().toStdString() +
+                                     ")");
         }
     });
     return FMessage == before;
-}
-
-void TChartStore::MoveAside(const QString& reason) {
-    QSqlDatabase::database(FConnection, false).close();
-    const QFileInfo file(FFile);
-    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
-    QString aside;
-    for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n) {
-        aside =
-            file.dir().filePath(file.completeBaseName() + "-damaged-" + stamp +
-                                (n > 1 ? QString("-%1").arg(n) : QString()) + "." + file.suffix());
-    }
-    if (!QFile::rename(FFile, aside)) {
-        throw EChartStoreError(reason.toStdString() + "; it could not be moved aside either");
-    }
-    // Its journal belongs to it and must never be read into the new file.
-    for (const char* journal : {"-wal", "-shm"}) {
-        if (QFile::exists(FFile + journal)) {
-            QFile::rename(FFile + journal, aside + journal);
-        }
-    }
-    FMessage = QString("The chart collection could not be opened: %1. It was moved to %2 and a "
-                       "new collection was started.")
-                   .arg(reason, QDir::toNativeSeparators(aside));
 }
 
 void TChartStore::PrepareOrMoveAside() {
@@ -244,19 +232,29 @@ bool TChartStore::Open() {
     }
     FMessage.clear();
     try {
-        const QString folder = QFileInfo(FFile).absolutePath();
-        if (!QDir().mkpath(folder)) {
+        const QFileInfo file(FFile);
+        const QString folder = file.absolutePath();
+        if (file.exists() && !file.isReadable()) {
+            throw EChartStoreStep(SqliteCode::CannotOpen, "");
+        }
+        FReadOnly = file.exists() && (!file.isWritable() || !QFileInfo(folder).isWritable());
+        if (!FReadOnly && !QDir().mkpath(folder)) {
             throw EChartStoreError("the folder " + QDir::toNativeSeparators(folder).toStdString() +
                                    " cannot be made");
         }
         Connect();
         PrepareWhenFree();
         FOpen = true;
+    } catch (const EChartStoreStep& error) {
+        QSqlDatabase::database(FConnection, false).close();
+        FMessage = Said(error);
     } catch (const EChartStoreError& error) {
         QSqlDatabase::database(FConnection, false).close();
-        FMessage =
-            QString("The chart collection could not be opened: %1 (%2).")
-                .arg(QString::fromStdString(error.Message()), QDir::toNativeSeparators(FFile));
+        FMessage = dynamic_cast<const EChartStoreBusy*>(&error) != nullptr
+                       ? Said(error)
+                       : QString("The chart collection could not be opened: %1 (%2).")
+                             .arg(QString::fromStdString(error.Message()),
+                                  QDir::toNativeSeparators(FFile));
     }
     return FOpen;
 }
@@ -267,7 +265,15 @@ void TChartStore::RequireOpen() {
     }
 }
 
+void TChartStore::RequireWritable() {
+    RequireOpen();
+    if (FReadOnly) {
+        throw EChartStoreError(ReadOnlyMessage(FFile).toStdString());
+    }
+}
+
 void TChartStore::Save(TChartRecord& chart) {
+    RequireWritable();
     chart = Guarded([&] {
         QSqlDatabase database = QSqlDatabase::database(FConnection, false);
         TChartRecord saved = chart;
@@ -337,6 +343,7 @@ std::vector<TChartRecord> TChartStore::Charts(const std::vector<int64_t>& ids) {
 }
 
 void TChartStore::Delete(const std::vector<int64_t>& ids) {
+    RequireWritable();
     Guarded([&] {
         QSqlDatabase database = QSqlDatabase::database(FConnection, false);
         InTransaction(database, [&] {
@@ -348,156 +355,6 @@ void TChartStore::Delete(const std::vector<int64_t>& ids) {
             }
         });
     });
-}
-
-namespace {
-
-const char* const RowColumns = "SELECT id, julian_day_ut, year, month, day, time_of_day, name, "
-                               "place, zone, sort_name, words FROM charts";
-
-} // namespace
-
-std::vector<TChartRow> TChartStore::ReadRows(QSqlQuery& query) {
-    std::vector<TChartRow> rows;
-    while (query.next()) {
-        rows.push_back({query.value(0).toLongLong(), query.value(1).toDouble(),
-                        query.value(2).toInt(), query.value(3).toInt(), query.value(4).toInt(),
-                        query.value(5).toDouble(), query.value(6).toString(),
-                        query.value(7).toString(), query.value(8).toString(),
-                        query.value(9).toString(), query.value(10).toString().toStdString()});
-    }
-    if (query.lastError().isValid()) {
-        FailStoreStep(query.lastError());
-    }
-    return rows;
-}
-
-std::vector<TChartRow> TChartStore::Rows() {
-    return Guarded([this] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        query.setForwardOnly(true);
-        Exec(query, QString(RowColumns) + " ORDER BY sort_name, id");
-        return ReadRows(query);
-    });
-}
-
-std::vector<TChartRow> TChartStore::RowsAfter(const QString& sortName, int64_t id, int limit) {
-    return Guarded([&] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        query.setForwardOnly(true);
-        const bool first = sortName.isEmpty() && id == 0;
-        query.prepare(QString(RowColumns) +
-                      (first ? "" : " WHERE sort_name > ? OR (sort_name = ? AND id > ?)") +
-                      " ORDER BY sort_name, id LIMIT ?");
-        if (!first) {
-            // Never a null string: that would be bound as NULL, which compares as nothing.
-            const QString after = sortName.isNull() ? QString("") : sortName;
-            query.addBindValue(after);
-            query.addBindValue(after);
-            query.addBindValue(qlonglong{id});
-        }
-        query.addBindValue(limit);
-        Exec(query);
-        return ReadRows(query);
-    });
-}
-
-TChartRow TChartStore::Row(int64_t id) {
-    return Guarded([&] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        query.setForwardOnly(true);
-        query.prepare(QString(RowColumns) + " WHERE id = ?");
-        query.addBindValue(qlonglong{id});
-        Exec(query);
-        const std::vector<TChartRow> rows = ReadRows(query);
-        if (rows.empty()) {
-            throw EChartStoreError("The chart is no longer in the collection");
-        }
-        return rows.front();
-    });
-}
-
-int64_t TChartStore::DataVersion() {
-    return Guarded([this] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "PRAGMA data_version");
-        return query.next() ? query.value(0).toLongLong() : 0;
-    });
-}
-
-int TChartStore::Count() {
-    return Guarded([this] {
-        QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "SELECT count(*) FROM charts");
-        return query.next() ? query.value(0).toInt() : 0;
-    });
-}
-
-TImportCounts TChartStore::Import(const std::vector<TChartRecord>& charts,
-                                  const std::function<bool(int)>& goOn) {
-    return Guarded([&] { return ImportOnce(charts, goOn); });
-}
-
-TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
-                                      const std::function<bool(int)>& goOn) {
-    QSqlDatabase database = QSqlDatabase::database(FConnection, false);
-    TImportCounts counts;
-    struct TCancelled {};
-    try {
-        InTransaction(database, [&] {
-            QSqlQuery stored(database);
-            // AAF holds no comma inside a field: a place of the atlas ("Zurich,
-            // Zurich, Switzerland") comes back from an export with semicolons
-            // before its last comma, and is the same place all the same.
-            stored.prepare("SELECT 1 FROM charts WHERE name = ? AND "
-                           "replace(place, ',', ';') = ? AND "
-                           "julian_day_ut BETWEEN ? AND ? LIMIT 1");
-            QSqlQuery insert(database);
-            insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(ChartColumns));
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            for (size_t i = 0; i < charts.size(); ++i) {
-                if (i % ImportStep == 0 && goOn && !goOn(static_cast<int>(i))) {
-                    throw TCancelled();
-                }
-                TChartRecord chart = charts[i];
-                stored.addBindValue(Text(chart.Name));
-                stored.addBindValue(Text(chart.Place).replace(',', ';'));
-                stored.addBindValue(chart.JulianDayUT - 1.0 / 86400.0);
-                stored.addBindValue(chart.JulianDayUT + 1.0 / 86400.0);
-                Exec(stored);
-                const bool already = stored.next();
-                stored.finish();
-                if (already) {
-                    ++counts.AlreadyStored;
-                    continue;
-                }
-                chart.CreatedMs = now;
-                chart.ChangedMs = now;
-                BindChart(insert, chart);
-                Exec(insert);
-                ++counts.Imported;
-            }
-        });
-    } catch (const TCancelled&) {
-        return TImportCounts{0, 0, true};
-    }
-    return counts;
-}
-
-QString TChartStore::IntegrityCheck() {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA integrity_check");
-    return query.next() ? query.value(0).toString() : QString();
-}
-
-int TChartStore::SchemaVersion() {
-    RequireOpen();
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA user_version");
-    return query.next() ? query.value(0).toInt() : 0;
 }
 
 namespace {

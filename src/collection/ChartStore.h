@@ -9,20 +9,27 @@
 // (found at opening, by CheckSound, or by any later step that meets a damaged
 // page) is moved aside under a dated name, never deleted, and a new collection
 // begins, where the step is done again; a folder that cannot be written leaves
-// the collection closed, with the reason.
+// the collection closed, with the reason. A file of indexes damaged over a table
+// that reads whole has its indexes rebuilt instead, keeping every chart. A file
+// the user may read but not write (or in a folder they may not write) opens for
+// reading only.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.
 // It lives in the collection module: the program reaches it through
 // collection/CollectionModule.h only.
 
 #include "collection/ChartCollection.h"
+#include "collection/ChartSchema.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TChartStore : public TChartCollection {
@@ -36,23 +43,31 @@ public:
     bool IsOpen() const override { return FOpen; }
     QString Message() const override { return FMessage; }
     QString File() const override { return FFile; }
+    bool ReadOnly() const override { return FReadOnly; }
     void Save(TChartRecord& chart) override;
     TChartRecord Load(int64_t id) override;
     std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {}) override;
     void Delete(const std::vector<int64_t>& ids) override;
     std::vector<TChartRow> Rows() override;
-    std::vector<TChartRow> RowsAfter(const QString& sortName, int64_t id, int limit) override;
+    int AppendRowsAfter(TChartRowBlock& rows, std::string_view sortName, int64_t id,
+                        int limit) override;
+    void AppendLastRows(TChartRowBlock& rows, int limit) override;
+    void AppendRowsAbove(TChartRowBlock& rows, int64_t id) override;
+    int64_t LargestId() override;
     TChartRow Row(int64_t id) override;
     int Count() override;
     int64_t DataVersion() override;
     TImportCounts Import(const std::vector<TChartRecord>& charts,
                          const std::function<bool(int)>& goOn = {}) override;
     bool CheckSound() override;
+    std::function<bool()> SoundnessCheck() const override;
     QString IntegrityCheck() override;
     int SchemaVersion() override;
 
 private:
     void Connect();
+    // The file's name and the connection's options as Connect opens it.
+    std::pair<QString, QString> Target() const;
     // Pragmas and version; throws EChartStoreError (a damaged file as its own
     // class).
     void Prepare();
@@ -62,9 +77,34 @@ private:
     // most the busy timeout).
     void PrepareWhenFree();
     void MoveAside(const QString& reason);
+    // After damage met: the indexes rebuilt when only they are damaged and the
+    // table reads whole, else the file moved aside and a new collection begun;
+    // Message() says which.
+    void Recover(const EChartStoreDamaged& damage);
+    // PRAGMA quick_check's findings, {"ok"} for a sound file.
+    QStringList QuickCheck();
+    // True when every finding lies in an index: in a page outside the table's tree,
+    // or about an index's entries.
+    bool OnlyIndexesDamaged(const QStringList& findings);
+    // True when every chart's row reads whole from the table, past its indexes.
+    bool TableReadsWhole();
+    // Copies the charts into a fresh file with new indexes and puts it in the
+    // file's place when it is sound; the damaged file is moved aside, and where to
+    // is returned (empty when the file stays as it was).
+    QString RebuildIndexes();
+    // Makes copy a new collection holding every chart's row as the table holds it.
+    bool CopyCharts(const QString& copy);
+    bool SoundCopy(const QString& copy);
+    // Closes the file and moves it aside under a dated name; where to, empty when
+    // it cannot be moved.
+    QString MoveFileAside();
     void RequireOpen();
-    // Runs step; when it meets a damaged file, moves the file aside, begins a new
-    // collection and runs step once more.
+    // RequireOpen, and throws when the collection may only be read.
+    void RequireWritable();
+    // The error's sentence for the user.
+    QString Said(const EChartStoreError& error) const;
+    // Runs step; when it meets a damaged file, mends it (Recover) and runs step
+    // once more.
     template <class TStep> auto Guarded(TStep step) -> decltype(step());
     std::vector<TChartRow> ReadRows(QSqlQuery& query);
     TImportCounts ImportOnce(const std::vector<TChartRecord>& charts,
@@ -73,5 +113,22 @@ private:
     QString FFile;
     QString FConnection;
     bool FOpen = false;
+    bool FReadOnly = false;
     QString FMessage;
 };
+
+template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {
+    RequireOpen();
+    try {
+        try {
+            return step();
+        } catch (const EChartStoreDamaged& damage) {
+            Recover(damage);
+            return step();
+        }
+    } catch (const EChartStoreStep& error) {
+        throw EChartStoreError(Said(error).toStdString());
+    } catch (const EChartStoreBusy& error) {
+        throw EChartStoreError(Said(error).toStdString());
+    }
+}

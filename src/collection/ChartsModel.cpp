@@ -9,233 +9,341 @@
 
 namespace {
 
-// The folded place: the line after the name in the chart's words.
-std::string_view PlaceKey(const TChartRow& row) {
-    const std::string_view words(row.Words);
-    const size_t start = words.find('\n');
-    if (start == std::string_view::npos) {
-        return {};
+// Over this many charts deleted at once the list is rebuilt in one pass rather
+// than row by row.
+constexpr size_t ManyRemoved = 64;
+// How many searches the list keeps the rows of.
+constexpr size_t RecentKept = 8;
+
+TChartRowBlock BlockOf(const std::vector<TChartRow>& rows) {
+    TChartRowBlock block;
+    block.Rows.reserve(rows.size());
+    for (const TChartRow& row : rows) {
+        TChartRowBlock::TRow fixed;
+        fixed.Id = row.Id;
+        fixed.JulianDayUT = row.JulianDayUT;
+        fixed.TimeOfDay = row.TimeOfDay;
+        fixed.Year = row.Year;
+        fixed.Month = static_cast<uint8_t>(row.Month);
+        fixed.Day = static_cast<uint8_t>(row.Day);
+        block.Append(fixed, row.Name.toStdString(), row.Place.toStdString(), row.Zone.toStdString(),
+                     row.SortName.toStdString(), row.Words);
     }
-    return words.substr(start + 1, words.find('\n', start + 1) - start - 1);
+    return block;
 }
 
-// Compares by the column's key; ties keep the order by name, then id.
-int Compare(const TChartRow& a, const TChartRow& b, int column) {
-    const auto three = [](auto x, auto y) { return x < y ? -1 : y < x ? 1 : 0; };
-    switch (column) {
-    case TChartsModel::DateColumn:
-        return three(a.JulianDayUT, b.JulianDayUT);
-    case TChartsModel::TimeColumn:
-        return three(a.TimeOfDay, b.TimeOfDay);
-    case TChartsModel::PlaceColumn:
-        return PlaceKey(a).compare(PlaceKey(b));
-    case TChartsModel::ZoneColumn:
-        return a.Zone.compare(b.Zone);
-    default:
-        return 0;
-    }
+// A word that can be part of a date as the list shows it ("1985", "1985-06").
+bool DateLike(std::string_view word) {
+    return std::all_of(word.begin(), word.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+// True when every earlier word lies within one of the words now typed: then only
+// the charts the earlier words found can be found.
+bool Narrows(const std::vector<std::string>& earlier, const std::vector<std::string>& now) {
+    return !earlier.empty() && std::all_of(earlier.begin(), earlier.end(), [&](const auto& old) {
+        return std::any_of(now.begin(), now.end(), [&](const std::string& word) {
+            return word.find(old) != std::string::npos;
+        });
+    });
 }
 
 } // namespace
 
-TChartsModel::TChartsModel(QObject* parent) : QAbstractTableModel(parent) {}
+TChartsModel::TChartsModel(QObject* parent) : QAbstractTableModel(parent), FSlots(FRows) {}
 
-void TChartsModel::SetRows(std::vector<TChartRow> rows) {
+void TChartsModel::SetRows(const std::vector<TChartRow>& rows) {
+    SetRows(BlockOf(rows));
+}
+
+void TChartsModel::SetRows(TChartRowBlock rows) {
+    FRecent.clear();
     beginResetModel();
     FRows = std::move(rows);
-    FOrder.resize(FRows.size());
-    for (size_t i = 0; i < FOrder.size(); ++i) {
-        FOrder[i] = static_cast<int>(i);
+    FSlots.Clear();
+    FOrder.clear();
+    FOrder.reserve(FRows.Rows.size());
+    for (size_t slot = 0; slot < FRows.Rows.size(); ++slot) {
+        FSlots.Put(static_cast<int32_t>(slot));
+        FOrder.push_back(static_cast<int32_t>(slot));
     }
+    const auto before = [this](int32_t a, int32_t b) { return Before(a, b); };
     // The store gives them sorted by name: a sort is needed only for another order.
-    if (!std::is_sorted(FOrder.begin(), FOrder.end(),
-                        [this](int a, int b) { return Before(a, b); })) {
-        SortRows();
+    if (!std::is_sorted(FOrder.begin(), FOrder.end(), before)) {
+        std::sort(FOrder.begin(), FOrder.end(), before);
     }
-    BuildText();
-    Refilter();
+    Refilter(false);
     endResetModel();
+}
+
+int32_t TChartsModel::AddSlot(const TChartRowBlock& rows, const TChartRowBlock::TRow& row) {
+    const auto slot = static_cast<int32_t>(FRows.Rows.size());
+    FRows.Append(rows, row);
+    FSlots.Put(slot);
+    return slot;
+}
+
+void TChartsModel::AddRows(const TChartRowBlock& rows) {
+    FRecent.clear();
+    std::vector<int32_t> added;
+    for (const TChartRowBlock::TRow& row : rows.Rows) {
+        if (FSlots.Find(row.Id) < 0) {
+            added.push_back(AddSlot(rows, row));
+        }
+    }
+    if (added.empty()) {
+        return;
+    }
+    const auto before = [this](int32_t a, int32_t b) { return Before(a, b); };
+    // Read in the list's order when it is sorted by name.
+    if (!std::is_sorted(added.begin(), added.end(), before)) {
+        std::sort(added.begin(), added.end(), before);
+    }
+    std::vector<int32_t> shown;
+    if (!FWords.empty()) {
+        std::copy_if(added.begin(), added.end(), std::back_inserter(shown),
+                     [this](int32_t slot) { return Matches(slot); });
+    }
+    // Rows read in the list's order lie together in it: inserted as one run.
+    const auto place = PlaceIn(FOrder, added.front());
+    if (place != FOrder.end() && !before(added.back(), *place)) {
+        beginResetModel();
+        std::vector<int32_t> merged;
+        merged.reserve(FOrder.size() + added.size());
+        std::merge(FOrder.begin(), FOrder.end(), added.begin(), added.end(),
+                   std::back_inserter(merged), before);
+        FOrder.swap(merged);
+        Refilter(false);
+        endResetModel();
+        return;
+    }
+    const std::vector<int32_t>& run = FWords.empty() ? added : shown;
+    if (!run.empty()) {
+        const auto at = static_cast<int>(PlaceIn(Shown(), run.front()) - Shown().begin());
+        beginInsertRows({}, at, at + static_cast<int>(run.size()) - 1);
+    }
+    FOrder.insert(place, added.begin(), added.end());
+    if (!FWords.empty()) {
+        FShown.insert(PlaceIn(FShown, shown.empty() ? added.front() : shown.front()), shown.begin(),
+                      shown.end());
+    }
+    if (!run.empty()) {
+        endInsertRows();
+    }
+}
+
+std::vector<int32_t>::const_iterator TChartsModel::PlaceIn(const std::vector<int32_t>& rows,
+                                                           int32_t slot) const {
+    return std::lower_bound(rows.begin(), rows.end(), slot,
+                            [this](int32_t a, int32_t b) { return Before(a, b); });
+}
+
+void TChartsModel::InsertSlot(int32_t slot) {
+    const bool shown = Matches(slot);
+    const auto at = static_cast<int>(PlaceIn(Shown(), slot) - Shown().begin());
+    if (shown) {
+        beginInsertRows({}, at, at);
+    }
+    FOrder.insert(PlaceIn(FOrder, slot), slot);
+    if (shown && !FWords.empty()) {
+        FShown.insert(FShown.begin() + at, slot);
+    }
+    if (shown) {
+        endInsertRows();
+    }
+}
+
+void TChartsModel::RemoveSlot(int32_t slot) {
+    const int shownRow = RowOf(FRows.Rows[static_cast<size_t>(slot)].Id);
+    if (shownRow >= 0) {
+        beginRemoveRows({}, shownRow, shownRow);
+    }
+    FOrder.erase(PlaceIn(FOrder, slot));
+    if (shownRow >= 0 && !FWords.empty()) {
+        FShown.erase(FShown.begin() + shownRow);
+    }
+    if (shownRow >= 0) {
+        endRemoveRows();
+    }
+}
+
+void TChartsModel::Replace(std::vector<int32_t>& rows, int32_t old, int32_t fresh, bool shown) {
+    const auto from = static_cast<int>(PlaceIn(rows, old) - rows.begin());
+    const auto to = static_cast<int>(PlaceIn(rows, fresh) - rows.begin());
+    const auto at = [&rows](int row) { return rows.begin() + row; };
+    if (to == from || to == from + 1) {
+        rows[static_cast<size_t>(from)] = fresh;
+        if (shown) {
+            emit dataChanged(index(from, 0), index(from, ColumnCount - 1));
+        }
+        return;
+    }
+    if (shown) {
+        beginMoveRows({}, from, from, {}, to);
+    }
+    if (to > from) {
+        std::rotate(at(from), at(from + 1), at(to));
+        rows[static_cast<size_t>(to - 1)] = fresh;
+    } else {
+        std::rotate(at(to), at(from), at(from + 1));
+        rows[static_cast<size_t>(to)] = fresh;
+    }
+    if (shown) {
+        endMoveRows();
+    }
 }
 
 void TChartsModel::PutRow(const TChartRow& row) {
-    beginResetModel();
-    const auto same = std::find_if(FRows.begin(), FRows.end(),
-                                   [&row](const TChartRow& kept) { return kept.Id == row.Id; });
-    int index = static_cast<int>(same - FRows.begin());
-    if (same == FRows.end()) {
-        FRows.push_back(row);
-    } else {
-        *same = row;
-        FOrder.erase(std::find(FOrder.begin(), FOrder.end(), index));
+    FRecent.clear();
+    const TChartRowBlock one = BlockOf({row});
+    const int32_t old = FSlots.Find(row.Id);
+    const int shownRow = old < 0 ? -1 : RowOf(row.Id);
+    const int32_t fresh = AddSlot(one, one.Rows.front());
+    if (old < 0) {
+        InsertSlot(fresh);
+        return;
     }
-    FOrder.insert(std::lower_bound(FOrder.begin(), FOrder.end(), index,
-                                   [this](int a, int b) { return Before(a, b); }),
-                  index);
-    BuildText();
-    Refilter();
-    endResetModel();
+    if (FWords.empty()) {
+        Replace(FOrder, old, fresh, true);
+    } else {
+        Replace(FOrder, old, fresh, false);
+        const bool shown = Matches(fresh);
+        if (shownRow >= 0 && shown) {
+            Replace(FShown, old, fresh, true);
+        } else if (shownRow >= 0) {
+            beginRemoveRows({}, shownRow, shownRow);
+            FShown.erase(FShown.begin() + shownRow);
+            endRemoveRows();
+        } else if (shown) {
+            const auto at = static_cast<int>(PlaceIn(FShown, fresh) - FShown.begin());
+            beginInsertRows({}, at, at);
+            FShown.insert(FShown.begin() + at, fresh);
+            endInsertRows();
+        }
+    }
+    FRows.Rows[static_cast<size_t>(old)].Id = 0;
 }
 
 void TChartsModel::RemoveIds(const std::vector<int64_t>& ids) {
-    std::vector<TChartRow> kept;
-    kept.reserve(FRows.size());
-    std::copy_if(FRows.begin(), FRows.end(), std::back_inserter(kept),
-                 [&ids](const TChartRow& row) {
-                     return std::find(ids.begin(), ids.end(), row.Id) == ids.end();
-                 });
-    SetRows(std::move(kept));
+    FRecent.clear();
+    if (ids.size() > ManyRemoved) {
+        RemoveMany(ids);
+        return;
+    }
+    for (const int64_t id : ids) {
+        const int32_t slot = FSlots.Find(id);
+        if (slot >= 0) {
+            RemoveSlot(slot);
+            FSlots.Remove(id);
+            FRows.Rows[static_cast<size_t>(slot)].Id = 0;
+        }
+    }
+}
+
+void TChartsModel::RemoveMany(const std::vector<int64_t>& ids) {
+    beginResetModel();
+    for (const int64_t id : ids) {
+        const int32_t slot = FSlots.Find(id);
+        if (slot >= 0) {
+            FSlots.Remove(id);
+            FRows.Rows[static_cast<size_t>(slot)].Id = 0;
+        }
+    }
+    const auto removed = [this](int32_t slot) {
+        return FRows.Rows[static_cast<size_t>(slot)].Id == 0;
+    };
+    std::erase_if(FOrder, removed);
+    std::erase_if(FShown, removed);
+    endResetModel();
 }
 
 void TChartsModel::SetFilter(const QString& text) {
     FFilter = text;
     static const QRegularExpression blanks("\\s+");
-    FWords = FoldedText(text).split(blanks, Qt::SkipEmptyParts);
+    std::vector<std::string> words;
+    for (const QString& word : FoldedText(text).split(blanks, Qt::SkipEmptyParts)) {
+        words.push_back(word.toStdString());
+    }
+    const bool narrowing = Narrows(FWords, words);
+    // Kept while few enough that all kept hold no more than the list itself.
+    if (!FWords.empty() && FShown.size() <= FOrder.size() / RecentKept) {
+        if (FRecent.size() == RecentKept) {
+            FRecent.erase(FRecent.begin());
+        }
+        FRecent.emplace_back(FWords, FShown);
+    }
+    FWords = std::move(words);
     beginResetModel();
-    Refilter();
+    const auto recent = std::find_if(FRecent.begin(), FRecent.end(),
+                                     [this](const auto& kept) { return kept.first == FWords; });
+    if (recent != FRecent.end()) {
+        FShown = recent->second;
+    } else {
+        Refilter(narrowing);
+    }
     endResetModel();
 }
 
-void TChartsModel::BuildText() {
-    FText.clear();
-    FStarts.clear();
-    FStarts.reserve(FRows.size() + 1);
-    for (const TChartRow& row : FRows) {
-        FStarts.push_back(FText.size());
-        FText += row.Words;
-        FText += '\n';
-    }
-    FStarts.push_back(FText.size());
-}
-
-void TChartsModel::Refilter() {
-    if (FWords.isEmpty()) {
-        FShown = FOrder;
-        return;
-    }
-    // Each chart's words are a slice of the one text, read in memory order; a
-    // later word is looked for only in the charts that hold the earlier ones.
-    const std::string_view text(FText);
-    std::vector<char> matches(FRows.size(), 1);
-    for (const QString& typed : FWords) {
-        const std::string word = typed.toStdString();
-        for (size_t i = 0; i < matches.size(); ++i) {
-            if (matches[i] != 0) {
-                const std::string_view words = text.substr(FStarts[i], FStarts[i + 1] - FStarts[i]);
-                matches[i] = static_cast<char>(words.find(word) != std::string_view::npos);
-            }
+bool TChartsModel::Matches(int32_t slot) const {
+    const TChartRowBlock::TRow& row = FRows.Rows[static_cast<size_t>(slot)];
+    const std::string_view words = FRows.Words(row);
+    char date[32];
+    size_t dateSize = 0;
+    for (const std::string& word : FWords) {
+        if (words.find(word) != std::string_view::npos) {
+            continue;
+        }
+        if (!DateLike(word)) {
+            return false;
+        }
+        if (dateSize == 0) {
+            dateSize = FormatChartDate(row.Year, row.Month, row.Day, date);
+        }
+        if (std::string_view(date, dateSize).find(word) == std::string_view::npos) {
+            return false;
         }
     }
-    FShown.clear();
-    std::copy_if(FOrder.begin(), FOrder.end(), std::back_inserter(FShown),
-                 [&matches](int i) { return matches[static_cast<size_t>(i)] != 0; });
+    return true;
 }
 
-bool TChartsModel::Before(int a, int b) const {
-    const TChartRow& x = FRows[static_cast<size_t>(a)];
-    const TChartRow& y = FRows[static_cast<size_t>(b)];
-    int order = Compare(x, y, FSortColumn);
-    if (order == 0) {
-        order = x.SortName.compare(y.SortName);
+void TChartsModel::Refilter(bool narrowing) {
+    if (FWords.empty()) {
+        FShown.clear();
+        return;
+    }
+    std::vector<int32_t> shown;
+    const std::vector<int32_t>& from = narrowing ? FShown : FOrder;
+    std::copy_if(from.begin(), from.end(), std::back_inserter(shown),
+                 [this](int32_t slot) { return Matches(slot); });
+    FShown.swap(shown);
+}
+
+bool TChartsModel::Before(int32_t a, int32_t b) const {
+    const TChartRowBlock::TRow& x = FRows.Rows[static_cast<size_t>(a)];
+    const TChartRowBlock::TRow& y = FRows.Rows[static_cast<size_t>(b)];
+    const auto three = [](auto p, auto q) { return p < q ? -1 : q < p ? 1 : 0; };
+    int order = 0;
+    switch (FSortColumn) {
+    case DateColumn:
+        order = three(x.JulianDayUT, y.JulianDayUT);
+        break;
+    case TimeColumn:
+        order = three(x.TimeOfDay, y.TimeOfDay);
+        break;
+    case PlaceColumn:
+        order = FRows.PlaceKey(x).compare(FRows.PlaceKey(y));
+        break;
+    case ZoneColumn:
+        order = FRows.Zone(x).compare(FRows.Zone(y));
+        break;
+    default:
+        break;
     }
     if (order == 0) {
-        order = x.Id < y.Id ? -1 : x.Id > y.Id ? 1 : 0;
+        order = FRows.SortName(x).compare(FRows.SortName(y));
+    }
+    if (order == 0) {
+        order = three(x.Id, y.Id);
     }
     return FSortOrder == Qt::DescendingOrder ? order > 0 : order < 0;
-}
-
-void TChartsModel::SortRows() {
-    std::sort(FOrder.begin(), FOrder.end(), [this](int a, int b) { return Before(a, b); });
-}
-
-void TChartsModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= ColumnCount) {
-        return;
-    }
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<int64_t> ids;
-    for (const QModelIndex& index : before) {
-        ids.push_back(IdAt(index.row()));
-    }
-    FSortColumn = column;
-    FSortOrder = order;
-    SortRows();
-    Refilter();
-    QModelIndexList after;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        const int row = RowOf(ids[static_cast<size_t>(i)]);
-        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-int64_t TChartsModel::IdAt(int row) const {
-    if (row < 0 || row >= static_cast<int>(FShown.size())) {
-        return 0;
-    }
-    return FRows[static_cast<size_t>(FShown[static_cast<size_t>(row)])].Id;
-}
-
-int TChartsModel::RowOf(int64_t id) const {
-    for (size_t row = 0; row < FShown.size(); ++row) {
-        if (FRows[static_cast<size_t>(FShown[row])].Id == id) {
-            return static_cast<int>(row);
-        }
-    }
-    return -1;
-}
-
-int TChartsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(FShown.size());
-}
-
-int TChartsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QString TChartsModel::DateText(const TChartRow& row) {
-    return QString("%1%2-%3-%4")
-        .arg(row.Year < 0 ? "-" : "")
-        .arg(std::abs(row.Year), 4, 10, QChar('0'))
-        .arg(row.Month, 2, 10, QChar('0'))
-        .arg(row.Day, 2, 10, QChar('0'));
-}
-
-QString TChartsModel::TimeText(double timeOfDay) {
-    const auto seconds = static_cast<int>(std::llround(timeOfDay * 86400.0));
-    return QString("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QChar('0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
-}
-
-QVariant TChartsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(FShown.size()) ||
-        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
-        return {};
-    }
-    const TChartRow& row = FRows[static_cast<size_t>(FShown[static_cast<size_t>(index.row())])];
-    switch (index.column()) {
-    case NameColumn:
-        return row.Name;
-    case DateColumn:
-        return DateText(row);
-    case TimeColumn:
-        return TimeText(row.TimeOfDay);
-    case PlaceColumn:
-        return row.Place;
-    default:
-        return row.Zone;
-    }
-}
-
-QVariant TChartsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const Captions[ColumnCount] = {"Name", "Birth date", "Time", "Place",
-                                                      "Zone"};
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount ||
-        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    return QString(Captions[section]);
 }

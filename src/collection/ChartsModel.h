@@ -2,14 +2,22 @@
 // The list of the collection's charts for a table view: name, birth date, time,
 // place and zone. Sorted by any column (the birth date by its moment, names and
 // places by their folded text), filtered by words: a chart is shown when every
-// word typed occurs in its name, place or notes, case and diacritics ignored.
-// The folded words of all charts lie end to end in one UTF-8 text, so that a
-// search reads through memory in order instead of visiting every chart's strings.
+// word typed occurs in its name, place or notes, case and diacritics ignored, or
+// in its birth date as the list shows it ("1985", "1985-06").
+//
+// A million charts fit: the rows are kept compactly (collection/ChartRows.h), a
+// chart saved or deleted is put in or taken out at its place by the sort, and
+// the rows read in steps are added as they come, so that nothing is sorted or
+// searched again for one chart.
 
 #include "collection/ChartCollection.h"
+#include "collection/ChartRows.h"
+#include "collection/IdSlots.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <string>
+#include <utility>
 #include <vector>
 
 class TChartsModel : public QAbstractTableModel {
@@ -20,8 +28,11 @@ public:
     explicit TChartsModel(QObject* parent = nullptr);
 
     // Replaces the charts (rows as the store gives them), keeping sort and filter.
-    void SetRows(std::vector<TChartRow> rows);
-    // Adds a chart, or replaces the one with its id.
+    void SetRows(const std::vector<TChartRow>& rows);
+    void SetRows(TChartRowBlock rows);
+    // Adds the rows of charts not listed yet, each at its place.
+    void AddRows(const TChartRowBlock& rows);
+    // Adds a chart, or replaces the one with its id, at its place.
     void PutRow(const TChartRow& row);
     void RemoveIds(const std::vector<int64_t>& ids);
     void SetFilter(const QString& text);
@@ -31,7 +42,9 @@ public:
     // The row that shows the chart, -1 when none does.
     int RowOf(int64_t id) const;
     // Every chart of the collection, shown or not.
-    int ChartCount() const { return static_cast<int>(FRows.size()); }
+    int ChartCount() const { return static_cast<int>(FOrder.size()); }
+    Qt::SortOrder SortOrder() const { return FSortOrder; }
+    int SortColumn() const { return FSortColumn; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -44,22 +57,33 @@ public:
     static QString TimeText(double timeOfDay);
 
 private:
-    bool Before(int a, int b) const;
-    void SortRows();
-    void BuildText();
-    void Refilter();
+    bool Before(int32_t a, int32_t b) const;
+    bool Matches(int32_t slot) const;
+    // The rows shown: every one in order, or those passing the filter.
+    const std::vector<int32_t>& Shown() const { return FWords.empty() ? FOrder : FShown; }
+    std::vector<int32_t>::const_iterator PlaceIn(const std::vector<int32_t>& rows,
+                                                 int32_t slot) const;
+    // Filters again; only the rows shown when the words typed narrow the search.
+    void Refilter(bool narrowing);
+    int32_t AddSlot(const TChartRowBlock& rows, const TChartRowBlock::TRow& row);
+    void InsertSlot(int32_t slot);
+    void RemoveSlot(int32_t slot);
+    // Puts fresh in old's stead in rows, at its place; signalled when rows are shown.
+    void Replace(std::vector<int32_t>& rows, int32_t old, int32_t fresh, bool shown);
+    void RemoveMany(const std::vector<int64_t>& ids);
 
-    // The charts in the order given; FOrder holds their indexes in sort order,
-    // FShown those of them that pass the filter.
-    std::vector<TChartRow> FRows;
-    std::vector<int> FOrder;
-    std::vector<int> FShown;
-    // Every chart's words in UTF-8, each followed by a line break (typed words
-    // hold none), and where each chart's words begin (one more: the end).
-    std::string FText;
-    std::vector<size_t> FStarts;
+    // Every row read, in the order read (replaced and removed ones marked); FOrder
+    // holds the listed rows' indexes in sort order, FShown those of them that pass
+    // the filter while one is typed.
+    TChartRowBlock FRows;
+    TIdSlots FSlots;
+    std::vector<int32_t> FOrder;
+    std::vector<int32_t> FShown;
     QString FFilter;
-    QStringList FWords;
+    std::vector<std::string> FWords;
+    // The rows shown for the words typed lately, so that deleting a letter is as
+    // quick as typing it; forgotten at any change of the rows or their order.
+    std::vector<std::pair<std::vector<std::string>, std::vector<int32_t>>> FRecent;
     int FSortColumn = NameColumn;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };

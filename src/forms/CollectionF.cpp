@@ -10,6 +10,7 @@
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
+#include "forms/OffThread.h"
 #include "forms/SharedCollection.h"
 #include "forms/ToolContext.h"
 
@@ -22,17 +23,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
+#include <QThread>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
 // Over this many records an import shows its progress, with Cancel.
 constexpr size_t ProgressRecords = 1000;
-// The rows shown at once when the window first opens, and those read in each step
-// after them.
-constexpr int FirstRows = 200;
-constexpr int RowsPerStep = 5000;
 
 // "1 chart", "4,812 charts".
 QString Counted(qsizetype count, const QString& one, const QString& many) {
@@ -57,6 +56,13 @@ QString ImportReport(const TImportCounts& counts, const TAafReading& read) {
 
 } // namespace
 
+TFormCollection::~TFormCollection() {
+    if (FCheck != nullptr) {
+        FCheck->wait();
+        delete FCheck;
+    }
+}
+
 bool TFormCollection::OpenCollection() {
     TChartCollection& store = Collection();
     const bool wasOpen = store.IsOpen();
@@ -64,7 +70,13 @@ bool TFormCollection::OpenCollection() {
     if (!wasOpen && !store.Message().isEmpty()) {
         Report(store.Message());
     }
+    ShowTitle();
     return store.IsOpen();
+}
+
+void TFormCollection::ShowTitle() {
+    const bool readOnly = Collection().IsOpen() && Collection().ReadOnly();
+    setWindowTitle(readOnly ? "Chart Collection (read-only)" : "Chart Collection");
 }
 
 void TFormCollection::ShowForm() {
@@ -77,117 +89,13 @@ void TFormCollection::ShowForm() {
     EditChartsSearch->setFocus();
 }
 
-void TFormCollection::StartLoading() {
-    const int generation = ++FGeneration;
-    FPending.clear();
-    if (!OpenCollection()) {
-        ShowRows({});
-        return;
-    }
-    try {
-        FPending = Collection().RowsAfter(QString(), 0, FirstRows);
-    } catch (const EChartStoreError& error) {
-        Report(QString::fromStdString(error.Message()));
-    }
-    FModel->SetRows(FPending);
-    FLoading = true;
-    ShowCount();
-    // The window shows with these rows before the next step reads on.
-    QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
-}
-
-void TFormCollection::LoadStep(int generation) {
-    if (generation != FGeneration) {
-        return;
-    }
-    try {
-        std::vector<TChartRow> more;
-        if (!FPending.empty()) {
-            const TChartRow& last = FPending.back();
-            more = Collection().RowsAfter(last.SortName, last.Id, RowsPerStep);
-        }
-        if (!more.empty()) {
-            FPending.insert(FPending.end(), std::make_move_iterator(more.begin()),
-                            std::make_move_iterator(more.end()));
-            QTimer::singleShot(0, this, [this, generation] { LoadStep(generation); });
-            return;
-        }
-        // Read whole once per run: a damage found starts a new, empty collection.
-        if (!Collection().CheckSound()) {
-            Report(Collection().Message());
-            FPending.clear();
-        }
-    } catch (const EChartStoreError& error) {
-        Report(QString::fromStdString(error.Message()));
-    }
-    ShowRows(std::move(FPending));
-}
-
-void TFormCollection::ShowRows(std::vector<TChartRow> rows) {
-    ++FGeneration;
-    KeepingSelection([&] { FModel->SetRows(std::move(rows)); });
-    FLoading = false;
-    FLoaded = true;
-    if (Collection().IsOpen()) {
-        FDataVersion = Collection().DataVersion();
-    }
-    ShowCount();
-}
-
-void TFormCollection::KeepingSelection(const std::function<void()>& change) {
-    const std::vector<int64_t> selected = SelectedIds();
-    const int64_t current = FModel->IdAt(ListViewCharts->currentIndex().row());
-    const int64_t top = FModel->IdAt(ListViewCharts->rowAt(0));
-    change();
-    for (const int64_t id : selected) {
-        const int row = FModel->RowOf(id);
-        if (row >= 0) {
-            ListViewCharts->selectionModel()->select(
-                FModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-    const int currentRow = FModel->RowOf(current);
-    if (currentRow >= 0) {
-        ListViewCharts->selectionModel()->setCurrentIndex(FModel->index(currentRow, 0),
-                                                          QItemSelectionModel::NoUpdate);
-    }
-    // The chart at the top stays there, so the list does not jump under the user.
-    const int topRow = FModel->RowOf(top);
-    if (topRow >= 0) {
-        // The reset lays the rows out later: the scroll range is needed now.
-        ListViewCharts->doItemsLayout();
-        ListViewCharts->scrollTo(FModel->index(topRow, 0), QAbstractItemView::PositionAtTop);
-    }
-}
-
-void TFormCollection::Reload() {
-    std::vector<TChartRow> rows;
-    if (OpenCollection()) {
-        try {
-            rows = Collection().Rows();
-        } catch (const EChartStoreError& error) {
-            Report(QString::fromStdString(error.Message()));
-        }
-    }
-    ShowRows(std::move(rows));
-}
-
-void TFormCollection::ChartSaved(int64_t id) {
-    if (FLoading) {
-        // The steps may have read past it: read everything once they are done.
-        Reload();
-        return;
-    }
-    if (FLoaded) {
-        const TChartRow row = Collection().Row(id);
-        KeepingSelection([&] { FModel->PutRow(row); });
-        ShowCount();
-    }
-}
-
 void TFormCollection::ShowCount() {
     if (FLoading) {
-        ShowState(LabelChartsCount, "Reading the charts ...");
+        // The whole count as soon as it is known, while the rows are read on.
+        ShowState(LabelChartsCount,
+                  FTotal < 0 || !FModel->Filter().trimmed().isEmpty()
+                      ? QString("Reading the charts ...")
+                      : QString("%1 %2").arg(FTotal).arg(FTotal == 1 ? "chart" : "charts"));
         return;
     }
     const int shown = FModel->rowCount();
@@ -249,7 +157,8 @@ void TFormCollection::BtnChartsDeleteClick() {
     try {
         Collection().Delete(ids);
         Report(Counted(static_cast<qsizetype>(ids.size()), "chart", "charts") + " deleted");
-        FModel->RemoveIds(ids);
+        KeepingSelection([&] { FModel->RemoveIds(ids); });
+        FTotal = FTotal < 0 ? FTotal : FTotal - static_cast<int>(ids.size());
         ShowCount();
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
@@ -276,24 +185,30 @@ void TFormCollection::ImportCharts(const QString& file) {
                    .arg(QDir::toNativeSeparators(file), input.errorString()));
         return;
     }
-    const QByteArray bytes = input.readAll();
-    const TAafReading read = ReadAaf(std::string_view(bytes.constData(), bytes.size()));
+    input.close();
+    // Read, parsed and stored off the window's thread, which stays responsive.
+    std::optional<TAafReading> read = ReadOffThread(file);
+    if (!read) {
+        Report("The import was cancelled; the collection is as it was.");
+        return;
+    }
     std::unique_ptr<TProgress> progress;
-    if (read.Charts.size() + read.BadRecords.size() > ProgressRecords) {
+    if (read->Charts.size() + read->BadRecords.size() > ProgressRecords) {
         progress = Desktop().StartProgress(this, "Import Charts", "Importing charts ...",
-                                           static_cast<int>(read.Charts.size()));
+                                           static_cast<int>(read->Charts.size()));
     }
     try {
-        const TImportCounts counts = Collection().Import(read.Charts, [&progress](int done) {
-            return progress == nullptr || progress->Step(done);
-        });
+        TChartRowBlock rows;
+        const TImportCounts counts = StoreOffThread(read->Charts, progress.get(), rows);
         progress.reset();
         if (counts.Cancelled) {
             Report("The import was cancelled; the collection is as it was.");
             return;
         }
-        Reload();
-        Report(ImportReport(counts, read));
+        ShowImported(rows);
+        Report(ImportReport(counts, *read));
+        // Half a million charts read take a moment to free, too.
+        RunOffThread([&read] { read.reset(); });
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }
@@ -343,6 +258,12 @@ bool TFormCollection::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             RunHandler([this] { BtnChartsOpenClick(); });
             return true;
+        }
+        // The last chart by name is at the end while the rest are still read.
+        if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier) != 0 &&
+            FLoading && FModel->SortColumn() == TChartsModel::NameColumn &&
+            FModel->SortOrder() == Qt::AscendingOrder) {
+            RunHandler([this] { ReadLastRows(); });
         }
     }
     return QWidget::eventFilter(watched, event);

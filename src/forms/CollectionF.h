@@ -9,32 +9,42 @@
 // file moved aside, a folder that cannot be written), show in the window's report
 // line, never in the error box.
 
+#include "aaf/AafReader.h"
 #include "collection/ChartCollection.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
 class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
+class QThread;
 class QTableView;
 class TChartsModel;
+class TProgress;
 class TToolContext;
 
 class TFormCollection : public QWidget {
     Q_OBJECT
 public:
     explicit TFormCollection(TToolContext& context);
+    ~TFormCollection() override;
 
     // Opens the collection if need be and shows the window. The first time the
     // first rows show at once and the rest are read in steps while the window
-    // stays responsive (Loading() until done); the file is then checked whole.
+    // stays responsive (Loading() until done); the file is then checked whole on
+    // a thread of its own (Checking() until done), and what a damaged file needs
+    // is done and said.
     void ShowForm();
     bool Loading() const { return FLoading; }
-    // Reads the charts again, keeping the search, sort and selection.
+    bool Checking() const { return FCheck != nullptr; }
+    // Reads the charts again, keeping the search, sort and selection: the first
+    // rows at once, the rest in steps as at the first showing.
     void Reload();
     // A chart saved elsewhere (the chart window) shows in the list.
     void ChartSaved(int64_t id);
@@ -82,10 +92,29 @@ private:
     void Report(const QString& text);
     void StartLoading();
     void LoadStep(int generation);
-    void ShowRows(std::vector<TChartRow> rows);
+    // Reads the next rows after the last one read into the list; false at the end.
+    bool ReadOn(int limit);
+    void FinishLoading();
+    void StartChecking();
+    // The file found not sound: mended or moved aside by the store, and said.
+    void Mend();
+    void ShowRows(TChartRowBlock rows);
+    // Ctrl+End while the charts are read: the last ones by name are read first.
+    void ReadLastRows();
+    void ShowTitle();
+    // The import's steps off the window's thread (CollectionFImport.cpp): the file
+    // read and parsed (nothing when cancelled), its charts stored through a
+    // connection of that thread's own with progress asked of the window's thread,
+    // and the rows of the charts stored read for the list; then shown in it.
+    std::optional<TAafReading> ReadOffThread(const QString& file);
+    TImportCounts StoreOffThread(const std::vector<TChartRecord>& charts, TProgress* progress,
+                                 TChartRowBlock& rows);
+    void ShowImported(const TChartRowBlock& rows);
     // Runs a change of the list's rows; the charts selected and the current one
     // stay so where they are still listed.
     void KeepingSelection(const std::function<void()>& change);
+    // Scrolls the chart top back to the top of the list, when it is still listed.
+    void KeepAtTop(int64_t top);
 
     TToolContext& FContext;
     TChartsModel* FModel = nullptr;
@@ -97,5 +126,11 @@ private:
     // The collection's data version the list was read at: another running copy's
     // changes make the next showing read it again.
     int64_t FDataVersion = 0;
-    std::vector<TChartRow> FPending;
+    // The last row read in steps, by folded name and id, and the count of every
+    // chart (-1 until known) while they are read.
+    std::string FAfterName;
+    int64_t FAfterId = TChartCollection::FirstId;
+    int FTotal = -1;
+    QThread* FCheck = nullptr;
+    bool FChecked = false;
 };

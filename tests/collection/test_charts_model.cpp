@@ -5,7 +5,10 @@
 #include "collection/ChartsModel.h"
 #include "collection/FoldedText.h"
 
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,47 @@ QList<int64_t> Ids(const TChartsModel& model) {
     return ids;
 }
 
+// The rows as the store reads them: compact, by folded name and id.
+TChartRowBlock BlockOf(std::vector<TChartRow> rows) {
+    std::sort(rows.begin(), rows.end(), [](const TChartRow& a, const TChartRow& b) {
+        const std::string x = a.SortName.toStdString();
+        const std::string y = b.SortName.toStdString();
+        return x != y ? x < y : a.Id < b.Id;
+    });
+    TChartRowBlock block;
+    for (const TChartRow& row : rows) {
+        TChartRowBlock::TRow fixed;
+        fixed.Id = row.Id;
+        fixed.JulianDayUT = row.JulianDayUT;
+        fixed.TimeOfDay = row.TimeOfDay;
+        fixed.Year = row.Year;
+        fixed.Month = static_cast<uint8_t>(row.Month);
+        fixed.Day = static_cast<uint8_t>(row.Day);
+        block.Append(fixed, row.Name.toStdString(), row.Place.toStdString(), row.Zone.toStdString(),
+                     row.SortName.toStdString(), row.Words);
+    }
+    return block;
+}
+
+// A list made at once from rows, sorted and filtered.
+QList<int64_t> FreshIds(const std::vector<TChartRow>& rows, int column, Qt::SortOrder order,
+                        const QString& filter) {
+    TChartsModel fresh;
+    fresh.SetRows(rows);
+    fresh.sort(column, order);
+    fresh.SetFilter(filter);
+    return Ids(fresh);
+}
+
+std::vector<TChartRow> ManyRows(int count) {
+    std::vector<TChartRow> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.push_back(Row(i + 1, QString("Name %1").arg(i * 7919 % count), 1900 + i % 100,
+                           2415020.5 + i * 37 % 1000, QString("Place %1").arg(i % 37)));
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestChartsModel : public QObject {
@@ -75,6 +119,23 @@ private slots:
         QCOMPARE(Ids(model), ids);
         QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(),
                  TChartsModel::DateText(Rows()[static_cast<size_t>(ids[0] - 1)]));
+    }
+
+    // ASCII folds on its own and the rest run by run: the same as folding the whole.
+    void foldingRunByRunFoldsAsTheWhole_data() {
+        QTest::addColumn<QString>("text");
+        for (const QString& text :
+             {QString("M\u00FCller, J\u00FCrgen"), QString("\u00C9MILE Zola"),
+              QString("e\u0301cole a\u0308\u0301"), QString("\uFB01ne \uFB03"),
+              QString("\u0130stanbul STRASSE stra\u00DFe"), QString("\u01C4 \u212B \u2460"),
+              QString("Wei \u738B \U0001F600 \u05E9\u05DC\u05D5\u05DD"),
+              QString("\u0301leading mark"), QString("plain ASCII, 123")}) {
+            QTest::newRow(qPrintable(text)) << text;
+        }
+    }
+    void foldingRunByRunFoldsAsTheWhole() {
+        QFETCH(QString, text);
+        QCOMPARE(FoldedText(text), FoldedRun(text));
     }
 
     void dateAndTimeTexts() {
@@ -134,6 +195,124 @@ private slots:
         fresh.sort(1, Qt::DescendingOrder);
         fresh.SetFilter("name 1");
         QCOMPARE(Ids(typing), Ids(fresh));
+    }
+
+    void findsBirthYearsAndDatesAsTheListShowsThem_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int64_t>>("ids");
+        QTest::newRow("a year") << "1990" << QList<int64_t>{1};
+        QTest::newRow("a year before Christ") << "-0100" << QList<int64_t>{2};
+        QTest::newRow("a year of three digits") << "0999" << QList<int64_t>{5};
+        QTest::newRow("a year and month") << "1000-01" << QList<int64_t>{4};
+        QTest::newRow("a whole date") << "0999-01-01" << QList<int64_t>{5};
+        QTest::newRow("a date and a place") << "rom 0044" << QList<int64_t>{3};
+        QTest::newRow("no chart of that year") << "2000" << QList<int64_t>{};
+        QTest::newRow("a date in another form") << "01.01.1990" << QList<int64_t>{};
+    }
+    void findsBirthYearsAndDatesAsTheListShowsThem() {
+        QFETCH(QString, typed);
+        QFETCH(QList<int64_t>, ids);
+        TChartsModel model;
+        model.SetRows(Rows());
+        model.SetFilter(typed);
+        QCOMPARE(Ids(model), ids);
+    }
+
+    // Saves and deletes of single charts, in every order and while a search is
+    // typed, are made in place (rows inserted, moved and removed, never a reset)
+    // and leave the list as a fresh reading of the same charts shows it.
+    void oneChartsChangesAreMadeInPlaceAsAFreshListShowsThem_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("by name") << 0 << int(Qt::AscendingOrder) << "";
+        QTest::newRow("by name, last first") << 0 << int(Qt::DescendingOrder) << "";
+        QTest::newRow("by date, searched") << 1 << int(Qt::AscendingOrder) << "name 1";
+        QTest::newRow("by place, searched by year") << 3 << int(Qt::DescendingOrder) << "19";
+        QTest::newRow("by zone") << 4 << int(Qt::AscendingOrder) << "";
+    }
+    void oneChartsChangesAreMadeInPlaceAsAFreshListShowsThem() {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QString, filter);
+        const auto sortOrder = static_cast<Qt::SortOrder>(order);
+        std::vector<TChartRow> rows = ManyRows(300);
+        TChartsModel model;
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.SetRows(rows);
+        model.sort(column, sortOrder);
+        model.SetFilter(filter);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QRandomGenerator random(26);
+        int64_t nextId = 1000;
+        for (int step = 0; step < 200; ++step) {
+            const size_t at = random.bounded(static_cast<quint32>(rows.size()));
+            const int kind = static_cast<int>(random.bounded(3));
+            if (kind == 0) {
+                rows.push_back(Row(++nextId, QString("Name %1").arg(random.bounded(500)),
+                                   1800 + static_cast<int>(random.bounded(300)),
+                                   2400000.5 + random.bounded(100000)));
+                model.PutRow(rows.back());
+            } else if (kind == 1) {
+                TChartRow& changed = rows[at];
+                changed = Row(changed.Id, QString("Name %1").arg(random.bounded(500)),
+                              1800 + static_cast<int>(random.bounded(300)),
+                              2400000.5 + random.bounded(100000),
+                              QString("Place %1").arg(random.bounded(40)));
+                model.PutRow(changed);
+            } else {
+                model.RemoveIds({rows[at].Id});
+                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+            QCOMPARE(Ids(model), FreshIds(rows, column, sortOrder, filter));
+            QCOMPARE(model.ChartCount(), static_cast<int>(rows.size()));
+        }
+        QCOMPARE(resets.count(), 0);
+        // A chart followed through the changes: its index moves with it.
+        const QPersistentModelIndex followed = model.index(model.rowCount() / 2, 0);
+        const int64_t id = model.IdAt(followed.row());
+        TChartRow& other = rows.front();
+        other.Name = "aaa first";
+        other.SortName = FoldedText(other.Name);
+        other.Words = FoldedText(other.Name + "\nLondon\n").toStdString();
+        model.PutRow(other);
+        QCOMPARE(model.IdAt(followed.row()), id);
+    }
+
+    void rowsReadInStepsListAsOneReadingDoes_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("by name") << 0 << "";
+        QTest::newRow("by name, searched") << 0 << "place 3";
+        QTest::newRow("by date, searched") << 1 << "name 2";
+    }
+    void rowsReadInStepsListAsOneReadingDoes() {
+        QFETCH(int, column);
+        QFETCH(QString, filter);
+        const std::vector<TChartRow> rows = ManyRows(1000);
+        const TChartRowBlock all = BlockOf(rows);
+        TChartsModel model;
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.sort(column, Qt::AscendingOrder);
+        model.SetFilter(filter);
+        // The last rows first (Ctrl+End while reading), then the rest in steps that
+        // read some of them again.
+        TChartRowBlock last;
+        for (size_t i = 900; i < all.Rows.size(); ++i) {
+            last.Append(all, all.Rows[i]);
+        }
+        model.AddRows(last);
+        for (size_t start = 0; start < 1000; start += 150) {
+            TChartRowBlock step;
+            for (size_t i = start; i < std::min<size_t>(start + 150, 1000); ++i) {
+                step.Append(all, all.Rows[i]);
+            }
+            model.AddRows(step);
+        }
+        QCOMPARE(model.ChartCount(), 1000);
+        QCOMPARE(Ids(model), FreshIds(rows, column, Qt::AscendingOrder, filter));
     }
 
     void sortingKeepsTheSelectedChart() {

@@ -1,6 +1,7 @@
 // The collection's faults as the user meets them, each on a data folder of its
 // own: a damaged file found at the first use is moved aside and the collection
-// window says where; a data folder that cannot be written is reported in the
+// window says where; damaged indexes are rebuilt with every chart kept, and the
+// window says so; a data folder that cannot be written is reported in the
 // window and by the chart window's Save, and the rest of the program goes on.
 // Each case runs in a child copy of this test, as the collection is opened once
 // per program.
@@ -8,6 +9,7 @@
 #include "CollectionTesting.h"
 
 #include "support/ChartSamples.h"
+#include "support/DamagedIndex.h"
 
 #include <QFile>
 #include <QProcess>
@@ -42,6 +44,18 @@ private slots:
         if (fault == "damaged") {
             QVERIFY(QDir().mkpath(DataFolder().filePath("orvanel")));
             Write(DataFolder().filePath("orvanel/charts.sqlite"), QByteArray(4096, '\x5A'));
+        } else if (fault == "indexes") {
+            const QString file = DataFolder().filePath("orvanel/charts.sqlite");
+            {
+                TChartStore store(file);
+                QVERIFY(store.Open());
+                std::vector<TChartRecord> charts;
+                for (int i = 0; i < 2000; ++i) {
+                    charts.push_back(SampleChart(QString("Chart %1").arg(i), i));
+                }
+                QCOMPARE(store.Import(charts).Imported, 2000);
+            }
+            QVERIFY(DamageAnIndexPage(file, "charts_by_sort_name", 0));
         } else if (fault == "unwritable") {
             Write(DataFolder().filePath("orvanel"), "a file where the folder belongs");
         }
@@ -70,6 +84,21 @@ private slots:
         QCOMPARE(ListedNames(), QStringList{"After"});
     }
 
+    void damagedIndexesAreRebuiltAndTheWindowSaysSo() {
+        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "indexes") {
+            QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
+        }
+        OpenCollectionWindow();
+        QTRY_VERIFY(!CollectionWindow()->Checking());
+        QVERIFY2(ReportText().startsWith("The chart collection's indexes were damaged ("),
+                 qPrintable(ReportText()));
+        QVERIFY(ReportText().contains("every chart was kept in " +
+                                      DataFolder().filePath("orvanel/charts.sqlite")));
+        QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("2000 charts"));
+        QCOMPARE(Collection().IntegrityCheck(), QString("ok"));
+        QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
     void anUnwritableFolderIsReportedAndTheProgramGoesOn() {
         if (qgetenv("ORVANEL_COLLECTION_FAULT") != "unwritable") {
             QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
@@ -94,6 +123,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("damaged file") << "damaged";
         QTest::newRow("unwritable folder") << "unwritable";
+        QTest::newRow("damaged indexes") << "indexes";
     }
     void runEachFaultInAFreshCopy() {
         if (!qEnvironmentVariableIsEmpty("ORVANEL_COLLECTION_FAULT")) {

@@ -1,0 +1,74 @@
+#include "collection/IdSlots.h"
+
+namespace {
+
+constexpr int32_t Empty = -1;
+
+} // namespace
+
+void TIdSlots::Clear() {
+    FTable.clear();
+    FCount = 0;
+}
+
+size_t TIdSlots::Home(int64_t id) const {
+    // Fibonacci hashing: consecutive ids, the usual case, spread over the table.
+    const uint64_t mixed = static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(mixed >> 16) & (FTable.size() - 1);
+}
+
+size_t TIdSlots::PlaceOf(int64_t id) const {
+    size_t place = Home(id);
+    while (FTable[place] != Empty && IdOf(FTable[place]) != id) {
+        place = (place + 1) & (FTable.size() - 1);
+    }
+    return place;
+}
+
+int32_t TIdSlots::Find(int64_t id) const {
+    return FTable.empty() ? Empty : FTable[PlaceOf(id)];
+}
+
+void TIdSlots::Put(int32_t index) {
+    if (2 * (FCount + 1) > FTable.size()) {
+        Grow();
+    }
+    const size_t place = PlaceOf(IdOf(index));
+    FCount += FTable[place] == Empty ? 1 : 0;
+    FTable[place] = index;
+}
+
+void TIdSlots::Remove(int64_t id) {
+    if (FTable.empty()) {
+        return;
+    }
+    size_t hole = PlaceOf(id);
+    if (FTable[hole] == Empty) {
+        return;
+    }
+    FTable[hole] = Empty;
+    --FCount;
+    // Moves back the entries after the hole that would no longer be found past it.
+    const size_t mask = FTable.size() - 1;
+    for (size_t next = (hole + 1) & mask; FTable[next] != Empty; next = (next + 1) & mask) {
+        const size_t home = Home(IdOf(FTable[next]));
+        const bool reachable =
+            hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        if (!reachable) {
+            FTable[hole] = FTable[next];
+            FTable[next] = Empty;
+            hole = next;
+        }
+    }
+}
+
+void TIdSlots::Grow() {
+    std::vector<int32_t> old;
+    old.swap(FTable);
+    FTable.assign(old.empty() ? 1024 : 2 * old.size(), Empty);
+    for (const int32_t index : old) {
+        if (index != Empty) {
+            FTable[PlaceOf(IdOf(index))] = index;
+        }
+    }
+}

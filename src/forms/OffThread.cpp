@@ -1,0 +1,28 @@
+#include "forms/OffThread.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+constexpr int TickMs = 20;
+
+} // namespace
+
+void RunOffThread(const std::function<void()>& work, const std::function<void()>& tick) {
+    QEventLoop loop;
+    const std::unique_ptr<QThread> thread(QThread::create(work));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer ticks;
+    ticks.setInterval(TickMs);
+    if (tick) {
+        QObject::connect(&ticks, &QTimer::timeout, &loop, tick);
+        ticks.start();
+    }
+    thread->start();
+    // The finished signal is queued to this thread: it arrives within the loop.
+    loop.exec();
+    thread->wait();
+}
