@@ -9,8 +9,12 @@
 // hands them over (SetCountryName), as its locale library names them.
 //
 // Read checks the whole file and throws EAtlasError with the reason ("the file ends
-// early", "its index is out of order", ...) when it is not an atlas of this format;
-// a TAtlas that exists is whole.
+// early", "it is damaged (its checksum does not match)", ...) when it is not an
+// atlas of this format; a TAtlas that exists is whole. Every count and offset is
+// checked against the bytes that are there before anything is allocated or read, so
+// that no file, however damaged or made, needs more than some three times its size.
+// The search keys are stored folded by the file's writer; the checksum stands for
+// the index's order, which is not checked again.
 
 #include "atlas/Folding.h"
 #include "atlas/NearestPlaces.h"
@@ -54,7 +58,9 @@ constexpr uint32_t AtlasOffsetMask = (1u << AtlasOffsetBits) - 1;
 
 class TAtlas {
 public:
-    static TAtlas Read(std::string_view bytes);
+    // The atlas of the file's bytes, which it keeps: its names and keys are read
+    // where they lie.
+    static TAtlas Read(std::string file);
 
     size_t Count() const { return FPlaces.size(); }
     const TAtlasPlace& Place(uint32_t place) const { return FPlaces[place]; }
@@ -95,13 +101,18 @@ private:
     class TReader;
     void ReadTables(TReader& reader, uint32_t folds, uint32_t zones, uint32_t regions);
     void ReadPlaces(TReader& reader, uint32_t count);
-    void ReadKeys(TReader& reader, uint32_t extraPlaces);
+    void ReadKeys(TReader& reader, uint32_t size);
     void ReadEntries(TReader& reader, uint32_t count);
 
+    std::string FBytes;
     std::vector<TAtlasPlace> FPlaces;
-    std::string FNames;
+    // The names and the keys lie in the file at these offsets, each place's after
+    // its length (one byte for a name, two for the keys): a place's start counts
+    // from there to where its length is, and the next place's start ends it (the
+    // last start is the end).
+    size_t FNamesAt = 0;
     std::vector<uint32_t> FNameStart;
-    std::string FKeys;
+    size_t FKeysAt = 0;
     std::vector<uint32_t> FKeyStart;
     std::vector<uint32_t> FEntries;
     std::vector<uint32_t> FEntryPopulations;
