@@ -31,6 +31,19 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The value a message quotes at its start ("'...' is not a valid time"), cut in
+// its middle where it is long: a paste of thousands of characters cannot be read
+// in a message, and would make it taller than the screen.
+QString ShortenedQuote(const QString& message) {
+    constexpr qsizetype Longest = 40;
+    const qsizetype close = message.lastIndexOf('\'');
+    if (!message.startsWith('\'') || close - 1 <= Longest) {
+        return message;
+    }
+    const QString value = message.mid(1, close - 1);
+    return "'" + value.left(Longest - 10) + QChar(0x2026) + value.right(9) + message.mid(close);
+}
+
 } // namespace
 
 void TFormChart::RefreshChart() {
@@ -96,7 +109,7 @@ void TFormChart::ShowMessage(const QString& message) {
     LabelChartSect->clear();
     ListBoxChart->setAccessibleDescription(QString());
     ListBoxChart->Model()->Clear();
-    LabelChartMessage->setText(message);
+    LabelChartMessage->setText(ShortenedQuote(message));
     BtnChartUse->setEnabled(false);
 }
 
