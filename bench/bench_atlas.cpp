@@ -260,4 +260,13 @@ BENCHMARK(PlainScanNearestPlace)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every large block comes fresh from the system, as on the atlas's first use in
+    // a running program, and not from what an earlier round gave back (which the
+    // allocator would keep or not by its own measure, round by round).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -139,22 +139,15 @@ void TAtlas::ReadPlaces(TReader& reader, uint32_t count) {
     // A name's length at least after each place: all there before any is kept.
     reader.Need(size_t{count} * (PlaceBytes + 1), "places");
     const std::string_view records = reader.Bytes(size_t{count} * PlaceBytes, "places");
-    FPlaces.resize(count);
-    FNearest.Reserve(count);
-    const char* at = records.data();
-    for (TAtlasPlace& place : FPlaces) {
-        place.Latitude = static_cast<int32_t>(LittleEndian(at, 4));
-        place.Longitude = static_cast<int32_t>(LittleEndian(at + 4, 4));
-        place.Population = static_cast<uint32_t>(LittleEndian(at + 8, 4));
-        place.Zone = static_cast<uint16_t>(LittleEndian(at + 12, 2));
-        place.Region = static_cast<uint16_t>(LittleEndian(at + 14, 2));
-        at += PlaceBytes;
+    FCount = count;
+    FPlacesAt = static_cast<size_t>(records.data() - FBytes.data());
+    for (uint32_t i = 0; i < count; ++i) {
+        const TAtlasPlace place = Place(i);
         if (place.Latitude < -MaxLatitude || place.Latitude > MaxLatitude ||
             place.Longitude < -MaxLongitude || place.Longitude > MaxLongitude ||
             place.Zone >= FZones.size() || place.Region >= FRegions.size()) {
             throw EAtlasError("a place is damaged");
         }
-        FNearest.Add(place.Latitude * 1e-5, place.Longitude * 1e-5);
     }
     FNamesAt =
         static_cast<size_t>(reader.Records(count, 1, FNameStart, "names").data() - FBytes.data());
@@ -164,11 +157,11 @@ void TAtlas::ReadPlaces(TReader& reader, uint32_t count) {
 void TAtlas::ReadKeys(TReader& reader, uint32_t size) {
     const std::string_view keys = reader.Bytes(size, "keys");
     TReader records(keys);
-    records.Records(static_cast<uint32_t>(FPlaces.size()), 2, FKeyStart, "keys");
+    records.Records(static_cast<uint32_t>(FCount), 2, FKeyStart, "keys");
     if (!records.AtEnd()) {
         throw EAtlasError("the keys are damaged");
     }
-    for (uint32_t place = 0; place < FPlaces.size(); ++place) {
+    for (uint32_t place = 0; place < FCount; ++place) {
         // An entry's text ends at its key's NUL, never in the next place's.
         if (FKeyStart[place + 1] - FKeyStart[place] <= 2 ||
             keys[FKeyStart[place + 1] - 1] != '\0') {
@@ -181,17 +174,35 @@ void TAtlas::ReadKeys(TReader& reader, uint32_t size) {
 void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
     const std::string_view index = reader.Bytes(size_t{count} * 4, "index");
     FEntries.resize(count);
-    FEntryPopulations.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         const auto entry = static_cast<uint32_t>(LittleEndian(index.data() + size_t{i} * 4, 4));
         const uint32_t place = entry >> AtlasOffsetBits;
-        if (place >= FPlaces.size() ||
+        if (place >= FCount ||
             (entry & AtlasOffsetMask) + 2 >= FKeyStart[place + 1] - FKeyStart[place]) {
             throw EAtlasError("its index names a place that is not there");
         }
         FEntries[i] = entry;
-        FEntryPopulations[i] = FPlaces[place].Population;
     }
+}
+
+TAtlasPlace TAtlas::Place(uint32_t place) const {
+    const char* at = FBytes.data() + FPlacesAt + size_t{place} * PlaceBytes;
+    return {static_cast<int32_t>(LittleEndian(at, 4)),
+            static_cast<int32_t>(LittleEndian(at + 4, 4)),
+            static_cast<uint32_t>(LittleEndian(at + 8, 4)),
+            static_cast<uint16_t>(LittleEndian(at + 12, 2)),
+            static_cast<uint16_t>(LittleEndian(at + 14, 2))};
+}
+
+const TNearestPlaces& TAtlas::Nearest() const {
+    if (!FNearestFilled) {
+        FNearest.Reserve(FCount);
+        for (uint32_t place = 0; place < FCount; ++place) {
+            FNearest.Add(Latitude(place), Longitude(place));
+        }
+        FNearestFilled = true;
+    }
+    return FNearest;
 }
 
 std::string_view TAtlas::Name(uint32_t place) const {
