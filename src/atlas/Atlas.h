@@ -12,7 +12,8 @@
 // early", "it is damaged (its checksum does not match)", ...) when it is not an
 // atlas of this format; a TAtlas that exists is whole. Every count and offset is
 // checked against the bytes that are there before anything is allocated or read, so
-// that no file, however damaged or made, needs more than some three times its size.
+// that no file, however damaged or made, needs more memory than some three times its
+// size and a few megabytes for its tables of zones and regions.
 // The search keys are stored folded by the file's writer; the checksum stands for
 // the index's order, which is not checked again.
 
