@@ -41,7 +41,10 @@ QString ShortenedQuote(const QString& message) {
         return message;
     }
     const QString value = message.mid(1, close - 1);
-    return "'" + value.left(Longest - 10) + QChar(0x2026) + value.right(9) + message.mid(close);
+    // Never half of a character that takes two UTF-16 units.
+    const qsizetype head = Longest - 10 - (value.at(Longest - 11).isHighSurrogate() ? 1 : 0);
+    const qsizetype tail = 9 - (value.at(value.size() - 9).isLowSurrogate() ? 1 : 0);
+    return "'" + value.left(head) + QChar(0x2026) + value.right(tail) + message.mid(close);
 }
 
 } // namespace

@@ -44,6 +44,9 @@ private slots:
         QTest::newRow("latitude, 3,000 characters in words")
             << "EditChartLatitude"
             << "51 30 N" << words << "is not a valid latitude";
+        QTest::newRow("latitude, 1,000 suns")
+            << "EditChartLatitude"
+            << "51 30 N" << QString("\U0001F31E").repeated(1000) << "is not a valid latitude";
         QTest::newRow("longitude, 3,000 letters")
             << "EditChartLongitude"
             << "0 07 W" << QString(3000, 'E') << "is not a valid longitude";
@@ -64,6 +67,7 @@ private slots:
         QVERIFY2(shown->text().endsWith(message), qPrintable(shown->text().left(200)));
         // The value is shown, shortened where it is long, and the message fits.
         QVERIFY2(shown->text().startsWith("'" + pasted.left(10)), qPrintable(shown->text()));
+        QVERIFY(QStringView(shown->text()).isValidUtf16());
         QCOMPARE(window->width(), before.width());
         QVERIFY(window->height() <= before.height());
         QVERIFY(shown->geometry().right() < window->width());
