@@ -1,19 +1,22 @@
 // The atlas's budgets, each beside a plain scan over all places run in the same
-// executable: reading the file on first use (budget 100 ms), one keystroke's
-// search (2 ms, a one-letter search included), the nearest place (0.1 ms), and the
-// memory the read atlas keeps (25 MB, as the counter rss_mb).
+// executable: reading the file on first use (budget 100 ms) and the first search
+// (at most 1.5 times a plain reader that reads the file and scans its keys for the
+// word: PlainReadAndScan), one keystroke's search (2 ms, a one-letter search
+// included), the nearest place (0.1 ms), and the memory the read atlas keeps
+// (25 MB, as the counter kept_mb).
 
 #include "atlas/Atlas.h"
 #include "atlas/PlaceSearch.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
@@ -30,12 +33,11 @@ const TAtlas& Atlas() {
     return atlas;
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+// What the program holds from the allocator: the resident size would count what an
+// earlier round gave back and the allocator kept.
+double HeldMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0;
 }
 
 // The file read from disk and checked whole, its index built (the nearest places'
@@ -43,35 +45,116 @@ double ResidentMegabytes() {
 void ReadAtlasOnFirstUse(benchmark::State& state) {
     double grown = 0.0;
     for (auto _ : state) {
-        const double before = ResidentMegabytes();
+        const double before = HeldMegabytes();
         auto atlas = std::make_unique<TAtlas>(TAtlas::Read(FileBytes()));
         // The memory counts the nearest places' tree too; neither it nor giving the
         // atlas back counts in the time.
         state.PauseTiming();
         atlas->Nearest().Build();
-        grown = ResidentMegabytes() - before;
+        grown = HeldMegabytes() - before;
         atlas.reset();
         state.ResumeTiming();
     }
-    state.counters["rss_mb"] = grown;
+    state.counters["kept_mb"] = grown;
 }
 BENCHMARK(ReadAtlasOnFirstUse)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The same file read and each place's name looked at once: what any reading of it costs.
-void PlainScanReadingEveryName(benchmark::State& state) {
+const char* const Typed[] = {"l", "li", "liverp", "s", "sao paulo", "new york", "koln"};
+
+// The first search of a run: the file read, the atlas made of it, one word sought.
+void FirstSearch(benchmark::State& state) {
+    const char* text = Typed[state.range(0)];
+    state.SetLabel(text);
     for (auto _ : state) {
-        const std::string bytes = FileBytes();
-        size_t letters = 0;
-        for (uint32_t place = 0; place < Atlas().Count(); ++place) {
-            letters += Atlas().Folding().Fold(Atlas().Name(place))->size();
-        }
-        benchmark::DoNotOptimize(letters);
-        benchmark::DoNotOptimize(bytes.data());
+        const TAtlas atlas = TAtlas::Read(FileBytes());
+        benchmark::DoNotOptimize(SearchPlaces(atlas, text));
     }
 }
-BENCHMARK(PlainScanReadingEveryName)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(FirstSearch)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
-const char* const Typed[] = {"l", "li", "liverp", "s", "sao paulo", "new york", "koln"};
+// The floor of a first search: the file read and its parts walked over as plainly
+// as can be, to the keys, and every place's keys scanned for the folded word at a
+// word's start, the places kept by population. No index, nothing checked or kept.
+class TPlainReader {
+public:
+    explicit TPlainReader(std::string_view bytes) : FBytes(bytes) {}
+    uint32_t Unsigned(int size) {
+        uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            value = value << 8 | static_cast<unsigned char>(FBytes[FAt + static_cast<size_t>(i)]);
+        }
+        FAt += static_cast<size_t>(size);
+        return value;
+    }
+    void Skip(size_t count) { FAt += count; }
+    void SkipShort() { FAt += 1 + static_cast<unsigned char>(FBytes[FAt]); }
+    size_t At() const { return FAt; }
+
+private:
+    std::string_view FBytes;
+    size_t FAt = 0;
+};
+
+std::vector<uint32_t> PlainReadAndScan(std::string_view bytes, std::string_view word) {
+    TPlainReader reader(bytes);
+    reader.Skip(12);
+    uint32_t counts[7];
+    for (uint32_t& count : counts) {
+        count = reader.Unsigned(4);
+    }
+    const auto [folds, zones, regions, places, keys, entries, reserved] = counts;
+    reader.SkipShort();
+    for (uint32_t i = 0; i < folds; ++i) {
+        reader.Skip(4);
+        reader.SkipShort();
+    }
+    for (uint32_t i = 0; i < zones; ++i) {
+        reader.SkipShort();
+    }
+    for (uint32_t i = 0; i < regions; ++i) {
+        reader.Skip(2);
+        reader.SkipShort();
+        reader.SkipShort();
+    }
+    const char* populations = bytes.data() + reader.At() + 8;
+    reader.Skip(size_t{places} * 16);
+    for (uint32_t i = 0; i < places; ++i) {
+        reader.SkipShort();
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    for (uint32_t place = 0; place < places; ++place) {
+        const std::string_view key = bytes.substr(reader.At() + 2, reader.Unsigned(2));
+        for (size_t at = 0; at + word.size() <= key.size(); ++at) {
+            if ((at == 0 || key[at - 1] == ' ' || key[at - 1] == '\0') &&
+                key.compare(at, word.size(), word) == 0) {
+                uint32_t population = 0;
+                std::memcpy(&population, populations + size_t{place} * 16, 4);
+                found.emplace_back(population, place);
+                break;
+            }
+        }
+        reader.Skip(key.size());
+    }
+    const size_t kept = std::min(found.size(), MaxPlaceMatches);
+    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
+                      std::greater<>());
+    std::vector<uint32_t> best;
+    for (size_t i = 0; i < kept; ++i) {
+        best.push_back(found[i].second);
+    }
+    return best;
+}
+
+void PlainReadAndScan(benchmark::State& state) {
+    const char* text = Typed[state.range(0)];
+    state.SetLabel(text);
+    const std::string word = *Atlas().Folding().Fold(text);
+    for (auto _ : state) {
+        const std::string bytes = FileBytes();
+        benchmark::DoNotOptimize(PlainReadAndScan(bytes, word));
+    }
+}
+BENCHMARK(PlainReadAndScan)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void SearchOneKeystroke(benchmark::State& state) {
     const char* text = Typed[state.range(0)];
@@ -177,4 +260,13 @@ BENCHMARK(PlainScanNearestPlace)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every large block comes fresh from the system, as on the atlas's first use in
+    // a running program, and not from what an earlier round gave back (which the
+    // allocator would keep or not by its own measure, round by round).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

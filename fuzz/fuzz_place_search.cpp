@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the atlas: as a typed place name searched in the real
 // atlas (at most 50 places, each once), or as an atlas file of its own, which
-// either reads as a whole atlas or is refused with its reason.
+// either reads as a whole atlas or is refused with its reason. A file may first
+// get the checksum that fits it, so that its parts are read as a made file's
+// would be and not only refused for its checksum.
 
 #include "atlas/Atlas.h"
+#include "atlas/AtlasChecksum.h"
 #include "atlas/PlaceSearch.h"
 
 #include <algorithm>
@@ -21,7 +24,7 @@ const TAtlas& RealAtlas() {
         std::string bytes(static_cast<size_t>(file.tellg()), '\0');
         file.seekg(0);
         file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return TAtlas::Read(bytes);
+        return TAtlas::Read(std::move(bytes));
     }();
     return atlas;
 }
@@ -36,9 +39,9 @@ void Search(const std::string& text) {
     }
 }
 
-void Read(const std::string& bytes) {
+void Read(std::string bytes) {
     try {
-        const TAtlas atlas = TAtlas::Read(bytes);
+        const TAtlas atlas = TAtlas::Read(std::move(bytes));
         for (uint32_t entry : atlas.Entries()) {
             if ((entry >> AtlasOffsetBits) >= atlas.Count()) {
                 std::abort();
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if ((data[0] & 1) == 0) {
         Search(text);
     } else {
-        Read(text);
+        Read((data[0] & 2) == 0 ? text : SealedAtlas(text));
     }
     return 0;
 }

@@ -24,6 +24,8 @@ struct TRawRecord {
     std::string Comment;
     std::string Source;
     bool InSubHoroscope = false;
+    // The line of a second #B93 of the record's own, which makes it bad; 0 if none.
+    int32_t SecondB93 = 0;
 };
 
 std::string Known(const std::string& field) {
@@ -76,6 +78,10 @@ public:
         : FRaw(raw), FNotices(notices) {}
 
     TChartRecord Read() {
+        if (FRaw.SecondB93 != 0) {
+            throw EAafField("the record has a second #B93 chunk, on line " +
+                            std::to_string(FRaw.SecondB93));
+        }
         const std::vector<std::string> a = Fields(FRaw.A93, "#A93", 7);
         FChart.Name = Known(a[1]).empty() ? Known(a[0]) : Known(a[0]) + ", " + Known(a[1]);
         FChart.Place = Joined(Known(a[5]), Known(a[6]));
@@ -173,6 +179,8 @@ void Take(TRawRecord& record, const TAafChunk& chunk) {
     }
     if (chunk.Id == "B93" && !record.B93) {
         record.B93 = chunk.Text;
+    } else if (chunk.Id == "B93" && record.SecondB93 == 0) {
+        record.SecondB93 = chunk.Line;
     } else if (chunk.Id == "COM") {
         record.Comment = record.Comment.empty() ? chunk.Text : record.Comment + "\n" + chunk.Text;
     } else if (chunk.Id == "SRC") {
@@ -194,14 +202,20 @@ void Finish(const TRawRecord& record, TAafReading& reading) {
 TAafReading ReadAaf(std::string_view file) {
     TAafReading reading;
     std::optional<TRawRecord> open;
+    // Whether a chunk before the first #A93 was reported: the rest go with it.
+    bool orphaned = false;
     for (const TAafChunk& chunk : SplitAafChunks(file)) {
         if (chunk.Id == "A93") {
             if (open) {
                 Finish(*open, reading);
             }
-            open = TRawRecord{chunk.Line, chunk.Text, std::nullopt, {}, {}, false};
+            open = TRawRecord{chunk.Line, chunk.Text, std::nullopt, {}, {}, false, 0};
         } else if (open) {
             Take(*open, chunk);
+        } else if ((chunk.Id == "B93" || chunk.Id == "COM") && !orphaned) {
+            reading.BadRecords.push_back(
+                {chunk.Line, "the #" + chunk.Id + " chunk has no #A93 chunk before it"});
+            orphaned = true;
         }
     }
     if (open) {

@@ -17,7 +17,9 @@
 //
 // A record that breaks the format, or leaves the moment or the place unknown, is
 // bad: skipped whole, with its line and the reason. So is an #A93 with other than
-// seven fields (the type may not be left out, nor ":" replaced by "." in the time).
+// seven fields (the type may not be left out, nor ":" replaced by "." in the time),
+// a record with a second #B93 of its own, and a #B93 or #COM before any #A93 (one
+// bad record for it and the chunks after it up to the first #A93).
 
 #include "chart/ChartRecord.h"
 

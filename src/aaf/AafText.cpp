@@ -1,5 +1,7 @@
 #include "aaf/AafText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view WhiteSpace = " \f\n\r\t\v";
@@ -16,11 +18,51 @@ void AppendUtf8(std::string& out, char32_t code) {
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// UTF-16 text (its byte order mark left out) as UTF-8; a surrogate without its
+// other half, and an odd last byte, become U+FFFD.
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+    const auto unit = [&](size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        char32_t code = unit(at);
+        if (code >= 0xD800 && code < 0xDC00 && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 &&
+            unit(at + 2) < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        } else if (code >= 0xD800 && code < 0xE000) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(out, code);
+    }
+    if (bytes.size() % 2 != 0) {
+        AppendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
+// The line from start to its end (LF, CR LF or CR alone), and where the next begins.
+std::string_view NextLine(std::string_view file, size_t& start) {
+    const size_t end = std::min(file.find_first_of("\r\n", start), file.size());
+    const std::string_view line = file.substr(start, end - start);
+    start = end + (file.substr(end, 2) == "\r\n" ? 2 : 1);
+    return line;
 }
 
 // The length of the UTF-8 sequence at text[at], or 0 when it is not a valid one
@@ -83,19 +125,18 @@ std::string DecodeAafLine(std::string_view bytes) {
 }
 
 std::vector<TAafChunk> SplitAafChunks(std::string_view file) {
-    if (file.substr(0, 3) == "\xEF\xBB\xBF") {
+    std::string decoded;
+    if (file.substr(0, 2) == "\xFF\xFE" || file.substr(0, 2) == "\xFE\xFF") {
+        decoded = FromUtf16(file.substr(2), file[0] == '\xFE');
+        file = decoded;
+    } else if (file.substr(0, 3) == "\xEF\xBB\xBF") {
         file.remove_prefix(3);
     }
     std::vector<TAafChunk> chunks;
     int32_t line = 0;
     for (size_t start = 0; start <= file.size();) {
-        size_t end = file.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = file.size();
-        }
         ++line;
-        const std::string_view raw = file.substr(start, end - start);
-        start = end + 1;
+        const std::string_view raw = NextLine(file, start);
         if (!raw.empty() && raw[0] == '#') {
             const std::string text = DecodeAafLine(raw);
             const size_t colon = text.find(':');

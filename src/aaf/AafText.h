@@ -2,8 +2,10 @@
 // The text layer of AAF files: lines decoded to UTF-8, chunks with their line
 // numbers, fields split at commas.
 //
-// A file may be UTF-8 (a byte order mark is skipped) or the 8-bit Windows-1252
-// of older programs; each line that is not valid UTF-8 is read as Windows-1252.
+// A file may be UTF-8 (a byte order mark is skipped), UTF-16 with its byte order
+// mark (either byte order), or the 8-bit Windows-1252 of older programs; each line
+// that is not valid UTF-8 is read as Windows-1252. Lines end with LF, CR LF or an
+// old Mac's CR alone.
 // A chunk begins with '#' in the first column of a line, its identifier runs to
 // the first ':' ("#A93:..." is chunk "A93"); lines that do not begin with '#'
 // continue the chunk before them. Continuation lines join a chunk's text without

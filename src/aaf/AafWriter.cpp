@@ -4,6 +4,7 @@
 #include "aaf/ChartMoment.h"
 #include "chart/ZoneOffset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,34 +23,58 @@ public:
         WriteA93(chart);
         WriteB93(chart);
         WriteNotes(chart.Notes);
-        const std::string source = TrimAaf(chart.Source);
-        if (!source.empty()) {
-            FOut.Text += "#SRC:" + Clean(source, false) + LineEnd;
+        if (!TrimAaf(chart.Source).empty()) {
+            FOut.Text += "#SRC:" + Field(chart.Source, false) + LineEnd;
         }
     }
 
 private:
-    // The text as a field: white space around it removed, and what the format
-    // cannot hold replaced.
-    std::string Field(const std::string& text) {
-        const std::string trimmed = TrimAaf(text);
-        return trimmed.empty() ? std::string("*") : Clean(trimmed, true);
+    // The kinds of change one field had.
+    struct TChanges {
+        bool LineBreaks = false;
+        bool Spaces = false;
+        bool Commas = false;
+        bool LeadingHash = false;
+    };
+
+    void Count(const TChanges& changes) {
+        FOut.LineBreaks += changes.LineBreaks ? 1 : 0;
+        FOut.Spaces += changes.Spaces ? 1 : 0;
+        FOut.Commas += changes.Commas ? 1 : 0;
+        FOut.LeadingHashes += changes.LeadingHash ? 1 : 0;
+        const bool any =
+            changes.LineBreaks || changes.Spaces || changes.Commas || changes.LeadingHash;
+        FOut.ChangedFields += any ? 1 : 0;
     }
 
-    std::string Clean(std::string text, bool noCommas) {
-        bool changed = false;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const bool lineBreak = text[i] == '\n' || text[i] == '\r';
-            if ((noCommas && text[i] == ',') || (i == 0 && text[i] == '#')) {
-                text[i] = ';';
-                changed = true;
-            } else if (lineBreak) {
-                text[i] = ' ';
-                changed = true;
+    // The text as a field: white space around it removed, and what the format
+    // cannot hold replaced.
+    std::string Field(const std::string& text, bool noCommas = true) {
+        TChanges changes;
+        std::string field = TrimAaf(text);
+        // What the trimming left out: line breaks, or other white space.
+        const size_t kept = field.empty() ? 0 : text.find(field);
+        for (const std::string_view cut : {std::string_view(text).substr(0, kept),
+                                           std::string_view(text).substr(kept + field.size())}) {
+            const bool breaks = cut.find_first_of("\r\n") != std::string_view::npos;
+            changes.LineBreaks = changes.LineBreaks || breaks;
+            changes.Spaces =
+                changes.Spaces || cut.find_first_not_of("\r\n") != std::string_view::npos;
+        }
+        for (size_t i = 0; i < field.size(); ++i) {
+            if (i == 0 && field[i] == '#') {
+                field[i] = ';';
+                changes.LeadingHash = true;
+            } else if (noCommas && field[i] == ',') {
+                field[i] = ';';
+                changes.Commas = true;
+            } else if (field[i] == '\n' || field[i] == '\r') {
+                field[i] = ' ';
+                changes.LineBreaks = true;
             }
         }
-        FOut.ChangedFields += changed ? 1 : 0;
-        return text;
+        Count(changes);
+        return field;
     }
 
     void WriteA93(const TChartRecord& chart) {
@@ -66,8 +91,8 @@ private:
         std::snprintf(date, sizeof date, "%d.%d.%d%c,%lld:%02lld:%02lld", chart.Day, chart.Month,
                       chart.Year, julian ? 'j' : 'g', seconds / 3600, seconds / 60 % 60,
                       seconds % 60);
-        FOut.Text += "#A93:" + Field(name) + "," + Field(first) + ",*," + date + "," +
-                     Field(place) + "," + Field(country) + LineEnd;
+        FOut.Text += "#A93:" + Unknown(Field(name)) + "," + Unknown(Field(first)) + ",*," + date +
+                     "," + Unknown(Field(place)) + "," + Unknown(Field(country)) + LineEnd;
     }
 
     // Whole units, the unit's mark, minutes, and ":seconds" only where there are
@@ -110,25 +135,35 @@ private:
                      (localMean ? "m" : "0") + LineEnd;
     }
 
+    // The notes, line by line. The reader ends a line at LF, CR LF or CR alone and
+    // keeps no empty line, so a CR and an empty line are line breaks changed.
     void WriteNotes(const std::string& notes) {
+        const bool lines = notes.find_first_of("\r\n") != std::string::npos;
+        TChanges changes;
+        changes.LineBreaks = notes.find('\r') != std::string::npos;
         bool first = true;
-        size_t start = 0;
-        while (start <= notes.size()) {
-            size_t end = notes.find('\n', start);
-            end = end == std::string::npos ? notes.size() : end;
-            std::string line = TrimAaf(std::string_view(notes).substr(start, end - start));
-            start = end + 1;
+        for (size_t start = 0; start <= notes.size();) {
+            const size_t end = std::min(notes.find_first_of("\r\n", start), notes.size());
+            const std::string_view raw = std::string_view(notes).substr(start, end - start);
+            start = end + (notes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            std::string line = TrimAaf(raw);
+            changes.Spaces = changes.Spaces || line.size() != raw.size();
             if (line.empty()) {
+                changes.LineBreaks = changes.LineBreaks || lines;
                 continue;
             }
             if (line[0] == '#') {
                 line[0] = ';';
-                ++FOut.ChangedFields;
+                changes.LeadingHash = true;
             }
             FOut.Text += (first ? "#COM:" : "") + line + LineEnd;
             first = false;
         }
+        Count(changes);
     }
+
+    // "*" stands for an empty field.
+    static std::string Unknown(std::string field) { return field.empty() ? "*" : field; }
 
     TAafWriting& FOut;
 };
@@ -143,4 +178,39 @@ TAafWriting WriteAaf(const std::vector<TChartRecord>& charts) {
         writer.Write(chart);
     }
     return out;
+}
+
+namespace {
+
+// "1,234" for 1234, as the program's reports write counts.
+std::string Grouped(int32_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<size_t>(at), ",");
+    }
+    return digits;
+}
+
+} // namespace
+
+std::string AafChangesText(const TAafWriting& writing) {
+    if (writing.ChangedFields == 0) {
+        return {};
+    }
+    const std::pair<int32_t, const char*> kinds[] = {
+        {writing.LineBreaks, "line breaks in "},
+        {writing.Spaces, "leading or trailing spaces in "},
+        {writing.Commas, "commas in "},
+        {writing.LeadingHashes, "a leading # in "}};
+    std::string text = Grouped(writing.ChangedFields) +
+                       (writing.ChangedFields == 1 ? " field" : " fields") +
+                       " changed, as AAF cannot hold them:";
+    const char* separator = " ";
+    for (const auto& [count, kind] : kinds) {
+        if (count > 0) {
+            text += separator + std::string(kind) + Grouped(count);
+            separator = ", ";
+        }
+    }
+    return text;
 }

@@ -1,13 +1,26 @@
 #include "atlas/Atlas.h"
 
+#include "atlas/AtlasChecksum.h"
+
 #include <cstring>
 
 namespace {
 
 const char Magic[8] = {'O', 'R', 'V', 'A', 'T', 'L', 'A', 'S'};
-constexpr uint32_t FormatVersion = 1;
+constexpr uint32_t FormatVersion = 2;
+constexpr size_t PlaceBytes = 16;
+// More characters than any script's letters and marks need folding.
+constexpr uint32_t MostFolds = 0x10000;
 constexpr int32_t MaxLatitude = 9000000;
 constexpr int32_t MaxLongitude = 18000000;
+
+uint64_t LittleEndian(const char* bytes, int size) {
+    uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
 
 } // namespace
 
@@ -17,26 +30,41 @@ public:
     explicit TReader(std::string_view bytes) : FBytes(bytes) {}
 
     std::string_view Bytes(size_t count, const char* what) {
-        if (count > FBytes.size() - FAt) {
-            throw EAtlasError(std::string("the file ends early, in its ") + what);
-        }
+        Need(count, what);
         const std::string_view bytes = FBytes.substr(FAt, count);
         FAt += count;
         return bytes;
     }
-    uint32_t Unsigned(int size, const char* what) {
-        const std::string_view bytes = Bytes(static_cast<size_t>(size), what);
-        uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i) {
-            value = value << 8 | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+    // Throws unless count more bytes are there.
+    void Need(size_t count, const char* what) const {
+        if (count > FBytes.size() - FAt) {
+            throw EAtlasError(std::string("the file ends early, in its ") + what);
         }
-        return value;
     }
-    uint32_t U32(const char* what) { return Unsigned(4, what); }
+    uint64_t Unsigned(int size, const char* what) {
+        return LittleEndian(Bytes(static_cast<size_t>(size), what).data(), size);
+    }
+    uint64_t U64(const char* what) { return Unsigned(8, what); }
+    uint32_t U32(const char* what) { return static_cast<uint32_t>(Unsigned(4, what)); }
     uint16_t U16(const char* what) { return static_cast<uint16_t>(Unsigned(2, what)); }
     int32_t I32(const char* what) { return static_cast<int32_t>(U32(what)); }
     // A text of at most 255 bytes, its length before it.
     std::string_view Short(const char* what) { return Bytes(Unsigned(1, what), what); }
+    // count records, each its length in lengthSize bytes and then as many bytes:
+    // the bytes they fill, and where each starts in them (and their end, last).
+    std::string_view Records(uint32_t count, int lengthSize, std::vector<uint32_t>& starts,
+                             const char* what) {
+        Need(size_t{count} * static_cast<size_t>(lengthSize), what);
+        starts.resize(size_t{count} + 1);
+        const size_t from = FAt;
+        for (uint32_t i = 0; i < count; ++i) {
+            starts[i] = static_cast<uint32_t>(FAt - from);
+            Bytes(Unsigned(lengthSize, what), what);
+        }
+        starts[count] = static_cast<uint32_t>(FAt - from);
+        return FBytes.substr(from, FAt - from);
+    }
+    size_t Left() const { return FBytes.size() - FAt; }
     bool AtEnd() const { return FAt == FBytes.size(); }
 
 private:
@@ -44,7 +72,10 @@ private:
     size_t FAt = 0;
 };
 
-TAtlas TAtlas::Read(std::string_view bytes) {
+TAtlas TAtlas::Read(std::string file) {
+    TAtlas atlas;
+    atlas.FBytes = std::move(file);
+    const std::string_view bytes = atlas.FBytes;
     TReader reader(bytes);
     if (bytes.size() < sizeof Magic || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
         throw EAtlasError("it is not an atlas file");
@@ -58,23 +89,22 @@ TAtlas TAtlas::Read(std::string_view bytes) {
     for (uint32_t& count : counts) {
         count = reader.U32("header");
     }
-    const auto [folds, zones, regions, places, extraPlaces, entries, reserved] = counts;
-    if (places >= (1u << (32 - AtlasOffsetBits)) || zones > 0xFFFF || regions > 0xFFFF ||
-        reserved != 0) {
+    const auto [folds, zones, regions, places, keyBytes, entries, reserved] = counts;
+    if (places >= (1u << (32 - AtlasOffsetBits)) || folds > MostFolds || zones > 0xFFFF ||
+        regions > 0xFFFF || reserved != 0) {
         throw EAtlasError("its header is damaged");
     }
-    TAtlas atlas;
     atlas.FSource = reader.Short("header");
     atlas.ReadTables(reader, folds, zones, regions);
     atlas.ReadPlaces(reader, places);
-    atlas.ReadKeys(reader, extraPlaces);
+    atlas.ReadKeys(reader, keyBytes);
     atlas.ReadEntries(reader, entries);
-    if (!reader.AtEnd()) {
+    const size_t checked = bytes.size() - reader.Left();
+    if (reader.Left() > sizeof(uint64_t)) {
         throw EAtlasError("it goes on past its index");
     }
-    atlas.FNearest.Reserve(atlas.FPlaces.size());
-    for (const TAtlasPlace& place : atlas.FPlaces) {
-        atlas.FNearest.Add(place.Latitude * 1e-5, place.Longitude * 1e-5);
+    if (reader.U64("checksum") != AtlasChecksum(bytes.substr(0, checked))) {
+        throw EAtlasError("it is damaged (its checksum does not match)");
     }
     return atlas;
 }
@@ -106,93 +136,88 @@ void TAtlas::ReadTables(TReader& reader, uint32_t folds, uint32_t zones, uint32_
 }
 
 void TAtlas::ReadPlaces(TReader& reader, uint32_t count) {
-    FPlaces.resize(count);
-    for (TAtlasPlace& place : FPlaces) {
-        place.Latitude = reader.I32("places");
-        place.Longitude = reader.I32("places");
-        place.Population = reader.U32("places");
-        place.Zone = reader.U16("places");
-        place.Region = reader.U16("places");
+    // A name's length at least after each place: all there before any is kept.
+    reader.Need(size_t{count} * (PlaceBytes + 1), "places");
+    const std::string_view records = reader.Bytes(size_t{count} * PlaceBytes, "places");
+    FCount = count;
+    FPlacesAt = static_cast<size_t>(records.data() - FBytes.data());
+    for (uint32_t i = 0; i < count; ++i) {
+        const TAtlasPlace place = Place(i);
         if (place.Latitude < -MaxLatitude || place.Latitude > MaxLatitude ||
             place.Longitude < -MaxLongitude || place.Longitude > MaxLongitude ||
             place.Zone >= FZones.size() || place.Region >= FRegions.size()) {
             throw EAtlasError("a place is damaged");
         }
     }
-    FNameStart.reserve(count + 1);
-    // Names average some 11 bytes; the string is cut to its size once read.
-    FNames.reserve(size_t{count} * 12);
-    for (uint32_t i = 0; i < count; ++i) {
-        FNameStart.push_back(static_cast<uint32_t>(FNames.size()));
-        FNames += reader.Short("names");
-    }
-    FNameStart.push_back(static_cast<uint32_t>(FNames.size()));
-    FNames.shrink_to_fit();
+    FNamesAt =
+        static_cast<size_t>(reader.Records(count, 1, FNameStart, "names").data() - FBytes.data());
 }
 
-// Each place's keys: its name folded as the index folded it, then the other names
-// the file lists for it.
-void TAtlas::ReadKeys(TReader& reader, uint32_t extraPlaces) {
-    FKeys.reserve(FNames.size() * 3 / 2);
-    FKeyStart.reserve(FPlaces.size() + 1);
-    uint32_t nextExtra = extraPlaces > 0 ? reader.U32("keys") : UINT32_MAX;
-    for (uint32_t place = 0; place < FPlaces.size(); ++place) {
-        FKeyStart.push_back(static_cast<uint32_t>(FKeys.size()));
-        if (!FFolding.FoldOnto(FKeys, Name(place))) {
-            throw EAtlasError("a name is not UTF-8");
-        }
-        FKeys += '\0';
-        if (nextExtra == place) {
-            const std::string_view keys = reader.Bytes(reader.U16("keys"), "keys");
-            if (!keys.empty() && keys.back() != '\0') {
-                throw EAtlasError("a place's keys are damaged");
-            }
-            FKeys += keys;
-            nextExtra = --extraPlaces > 0 ? reader.U32("keys") : UINT32_MAX;
-        } else if (nextExtra < place) {
-            throw EAtlasError("the keys are out of order");
+// Each place's keys, its folded name first, every key ended by a NUL.
+void TAtlas::ReadKeys(TReader& reader, uint32_t size) {
+    const std::string_view keys = reader.Bytes(size, "keys");
+    TReader records(keys);
+    records.Records(static_cast<uint32_t>(FCount), 2, FKeyStart, "keys");
+    if (!records.AtEnd()) {
+        throw EAtlasError("the keys are damaged");
+    }
+    for (uint32_t place = 0; place < FCount; ++place) {
+        // An entry's text ends at its key's NUL, never in the next place's.
+        if (FKeyStart[place + 1] - FKeyStart[place] <= 2 ||
+            keys[FKeyStart[place + 1] - 1] != '\0') {
+            throw EAtlasError("a place's keys are damaged");
         }
     }
-    if (extraPlaces > 0) {
-        throw EAtlasError("the keys name a place that is not there");
-    }
-    FKeyStart.push_back(static_cast<uint32_t>(FKeys.size()));
-    FKeys.shrink_to_fit();
+    FKeysAt = static_cast<size_t>(keys.data() - FBytes.data());
 }
 
 void TAtlas::ReadEntries(TReader& reader, uint32_t count) {
+    const std::string_view index = reader.Bytes(size_t{count} * 4, "index");
     FEntries.resize(count);
-    FEntryPopulations.reserve(count);
-    const char* previous = "";
-    for (uint32_t& entry : FEntries) {
-        entry = reader.U32("index");
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto entry = static_cast<uint32_t>(LittleEndian(index.data() + size_t{i} * 4, 4));
         const uint32_t place = entry >> AtlasOffsetBits;
-        if (place >= FPlaces.size() ||
-            (entry & AtlasOffsetMask) >= FKeyStart[place + 1] - FKeyStart[place]) {
+        if (place >= FCount ||
+            (entry & AtlasOffsetMask) + 2 >= FKeyStart[place + 1] - FKeyStart[place]) {
             throw EAtlasError("its index names a place that is not there");
         }
-        // Each text ends at its key's NUL, so C's comparison of strings is the order.
-        const char* text = EntryStart(entry);
-        if (std::strcmp(previous, text) > 0) {
-            throw EAtlasError("its index is out of order");
-        }
-        previous = text;
-        FEntryPopulations.push_back(FPlaces[place].Population);
+        FEntries[i] = entry;
     }
 }
 
+TAtlasPlace TAtlas::Place(uint32_t place) const {
+    const char* at = FBytes.data() + FPlacesAt + size_t{place} * PlaceBytes;
+    return {static_cast<int32_t>(LittleEndian(at, 4)),
+            static_cast<int32_t>(LittleEndian(at + 4, 4)),
+            static_cast<uint32_t>(LittleEndian(at + 8, 4)),
+            static_cast<uint16_t>(LittleEndian(at + 12, 2)),
+            static_cast<uint16_t>(LittleEndian(at + 14, 2))};
+}
+
+const TNearestPlaces& TAtlas::Nearest() const {
+    if (!FNearestFilled) {
+        FNearest.Reserve(FCount);
+        for (uint32_t place = 0; place < FCount; ++place) {
+            FNearest.Add(Latitude(place), Longitude(place));
+        }
+        FNearestFilled = true;
+    }
+    return FNearest;
+}
+
 std::string_view TAtlas::Name(uint32_t place) const {
-    return std::string_view(FNames).substr(FNameStart[place],
-                                           FNameStart[place + 1] - FNameStart[place]);
+    return {FBytes.data() + FNamesAt + FNameStart[place] + 1,
+            FNameStart[place + 1] - FNameStart[place] - 1};
 }
 
 std::string_view TAtlas::Keys(uint32_t place) const {
-    return std::string_view(FKeys).substr(FKeyStart[place],
-                                          FKeyStart[place + 1] - FKeyStart[place]);
+    return {FBytes.data() + FKeysAt + FKeyStart[place] + 2,
+            FKeyStart[place + 1] - FKeyStart[place] - 2};
 }
 
 const char* TAtlas::EntryStart(uint32_t entry) const {
-    return FKeys.data() + FKeyStart[entry >> AtlasOffsetBits] + (entry & AtlasOffsetMask);
+    return FBytes.data() + FKeysAt + FKeyStart[entry >> AtlasOffsetBits] + 2 +
+           (entry & AtlasOffsetMask);
 }
 
 std::string_view TAtlas::EntryText(uint32_t entry) const {

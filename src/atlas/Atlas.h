@@ -9,8 +9,13 @@
 // hands them over (SetCountryName), as its locale library names them.
 //
 // Read checks the whole file and throws EAtlasError with the reason ("the file ends
-// early", "its index is out of order", ...) when it is not an atlas of this format;
-// a TAtlas that exists is whole.
+// early", "it is damaged (its checksum does not match)", ...) when it is not an
+// atlas of this format; a TAtlas that exists is whole. Every count and offset is
+// checked against the bytes that are there before anything is allocated or read, so
+// that no file, however damaged or made, needs more memory than some three times its
+// size and a few megabytes for its tables of zones and regions.
+// The search keys are stored folded by the file's writer; the checksum stands for
+// the index's order, which is not checked again.
 
 #include "atlas/Folding.h"
 #include "atlas/NearestPlaces.h"
@@ -54,15 +59,18 @@ constexpr uint32_t AtlasOffsetMask = (1u << AtlasOffsetBits) - 1;
 
 class TAtlas {
 public:
-    static TAtlas Read(std::string_view bytes);
+    // The atlas of the file's bytes, which it keeps: its places, names and keys are
+    // read where they lie, so that reading it allocates little beside them.
+    static TAtlas Read(std::string file);
 
-    size_t Count() const { return FPlaces.size(); }
-    const TAtlasPlace& Place(uint32_t place) const { return FPlaces[place]; }
+    size_t Count() const { return FCount; }
+    // Read from the file's bytes each time: a search reads few places.
+    TAtlasPlace Place(uint32_t place) const;
     std::string_view Name(uint32_t place) const;
-    double Latitude(uint32_t place) const { return FPlaces[place].Latitude * 1e-5; }
-    double Longitude(uint32_t place) const { return FPlaces[place].Longitude * 1e-5; }
-    const std::string& Zone(uint32_t place) const { return FZones[FPlaces[place].Zone]; }
-    const TAtlasRegion& Region(uint32_t place) const { return FRegions[FPlaces[place].Region]; }
+    double Latitude(uint32_t place) const { return Place(place).Latitude * 1e-5; }
+    double Longitude(uint32_t place) const { return Place(place).Longitude * 1e-5; }
+    const std::string& Zone(uint32_t place) const { return FZones[Place(place).Zone]; }
+    const TAtlasRegion& Region(uint32_t place) const { return FRegions[Place(place).Region]; }
     const TAtlasCountry& Country(uint32_t place) const { return FCountries[Region(place).Country]; }
     // "Liverpool, England, United Kingdom": the region left out where GeoNames names
     // none or it is the place's own name.
@@ -74,9 +82,6 @@ public:
     // The index: every word start of every key, sorted by the text from there to
     // its key's end.
     const std::vector<uint32_t>& Entries() const { return FEntries; }
-    // The population of each entry's place, beside the entries, so that a search
-    // through many entries reads them in order.
-    const std::vector<uint32_t>& EntryPopulations() const { return FEntryPopulations; }
     // That text of an entry, and where it starts (it ends with a NUL).
     std::string_view EntryText(uint32_t entry) const;
     const char* EntryStart(uint32_t entry) const;
@@ -87,7 +92,8 @@ public:
     void SetCountryName(const std::string& code, const std::string& name);
 
     const TFolding& Folding() const { return FFolding; }
-    const TNearestPlaces& Nearest() const { return FNearest; }
+    // The places' look-up by coordinates, given its places on first use.
+    const TNearestPlaces& Nearest() const;
     // "GeoNames cities500 of 2025-10-25": the source and the date of its newest change.
     const std::string& Source() const { return FSource; }
 
@@ -95,20 +101,27 @@ private:
     class TReader;
     void ReadTables(TReader& reader, uint32_t folds, uint32_t zones, uint32_t regions);
     void ReadPlaces(TReader& reader, uint32_t count);
-    void ReadKeys(TReader& reader, uint32_t extraPlaces);
+    void ReadKeys(TReader& reader, uint32_t size);
     void ReadEntries(TReader& reader, uint32_t count);
 
-    std::vector<TAtlasPlace> FPlaces;
-    std::string FNames;
+    std::string FBytes;
+    size_t FCount = 0;
+    // The places' records lie in the file at this offset.
+    size_t FPlacesAt = 0;
+    // The names and the keys lie in the file at these offsets, each place's after
+    // its length (one byte for a name, two for the keys): a place's start counts
+    // from there to where its length is, and the next place's start ends it (the
+    // last start is the end).
+    size_t FNamesAt = 0;
     std::vector<uint32_t> FNameStart;
-    std::string FKeys;
+    size_t FKeysAt = 0;
     std::vector<uint32_t> FKeyStart;
     std::vector<uint32_t> FEntries;
-    std::vector<uint32_t> FEntryPopulations;
     std::vector<std::string> FZones;
     std::vector<TAtlasRegion> FRegions;
     std::vector<TAtlasCountry> FCountries;
     TFolding FFolding;
-    TNearestPlaces FNearest;
+    mutable TNearestPlaces FNearest;
+    mutable bool FNearestFilled = false;
     std::string FSource;
 };

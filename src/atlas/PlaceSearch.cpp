@@ -131,18 +131,16 @@ std::vector<uint32_t> Matches(const TAtlas& atlas, const std::string& name,
     const bool narrowed = !narrowing.empty();
     for (auto at = first; at != last; ++at) {
         const uint32_t place = *at >> AtlasOffsetBits;
-        const uint32_t population =
-            atlas.EntryPopulations()[static_cast<size_t>(at - entries.begin())];
-        // Most entries of a short name lose even as exact ones: their places and keys
-        // stay unread.
-        if (!best.Admits(TBest::Rank(true, population, place)) ||
-            (narrowed && !regions[atlas.Place(place).Region])) {
+        const TAtlasPlace record = atlas.Place(place);
+        // Most entries of a short name lose even as exact ones: their keys stay unread.
+        if (!best.Admits(TBest::Rank(true, record.Population, place)) ||
+            (narrowed && !regions[record.Region])) {
             continue;
         }
         const uint32_t offset = *at & AtlasOffsetMask;
         const bool exact = atlas.EntryStart(*at)[name.size()] == '\0' &&
                            (offset == 0 || atlas.Keys(place)[offset - 1] == '\0');
-        best.Offer(TBest::Rank(exact, population, place));
+        best.Offer(TBest::Rank(exact, record.Population, place));
     }
     return best.Places();
 }

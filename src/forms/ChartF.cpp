@@ -32,6 +32,22 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The value a message quotes at its start ("'...' is not a valid time"), cut in
+// its middle where it is long: a paste of thousands of characters cannot be read
+// in a message, and would make it taller than the screen.
+QString ShortenedQuote(const QString& message) {
+    constexpr qsizetype Longest = 40;
+    const qsizetype close = message.lastIndexOf('\'');
+    if (!message.startsWith('\'') || close - 1 <= Longest) {
+        return message;
+    }
+    const QString value = message.mid(1, close - 1);
+    // Never half of a character that takes two UTF-16 units.
+    const qsizetype head = Longest - 10 - (value.at(Longest - 11).isHighSurrogate() ? 1 : 0);
+    const qsizetype tail = 9 - (value.at(value.size() - 9).isLowSurrogate() ? 1 : 0);
+    return "'" + value.left(head) + QChar(0x2026) + value.right(tail) + message.mid(close);
+}
+
 } // namespace
 
 void TFormChart::RefreshChart() {
@@ -85,7 +101,7 @@ void TFormChart::ShowMessage(const QString& message) {
     ListBoxChart->setAccessibleDescription(QString());
     ListBoxChart->Model()->Clear();
     ShowWheel();
-    ShowState(LabelChartMessage, message);
+    ShowState(LabelChartMessage, ShortenedQuote(message));
     BtnChartUse->setEnabled(false);
 }
 

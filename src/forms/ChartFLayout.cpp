@@ -121,6 +121,8 @@ void TFormChart::CreateResults() {
     ListBoxChart->setFont(PixelFont("MS Sans Serif", 13));
     LabelChartMessage = Named(new QLabel(this), "LabelChartMessage");
     LabelChartMessage->setWordWrap(true);
+    // The message wraps within the width the window has and never widens it.
+    LabelChartMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette red = LabelChartMessage->palette();
     red.setColor(QPalette::WindowText, Qt::darkRed);
     LabelChartMessage->setPalette(red);

@@ -192,6 +192,10 @@ void TFormCollection::ImportCharts(const QString& file) {
         Report("The import was cancelled; the collection is as it was.");
         return;
     }
+    if (read->Charts.empty() && read->BadRecords.empty()) {
+        Report("No AAF records were found in " + QDir::toNativeSeparators(file) + ".");
+        return;
+    }
     std::unique_ptr<TProgress> progress;
     if (read->Charts.size() + read->BadRecords.size() > ProgressRecords) {
         progress = Desktop().StartProgress(this, "Import Charts", "Importing charts ...",
@@ -232,9 +236,7 @@ void TFormCollection::BtnChartsExportClick() {
                          Counted(static_cast<qsizetype>(charts.size()), "chart", "charts") +
                          " to " + QDir::toNativeSeparators(file);
         if (written.ChangedFields > 0) {
-            report += "; " + Counted(written.ChangedFields, "field", "fields") +
-                      " changed: AAF cannot hold a comma, nor a # at a field's start, so each "
-                      "became a semicolon";
+            report += "; " + QString::fromStdString(AafChangesText(written));
         }
         Report(report);
     } catch (const Exception& error) {

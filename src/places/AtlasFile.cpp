@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -51,14 +52,16 @@ void ReadAtlas(TAtlasState& state) {
         state.Error = file.fileName() + ": " + file.errorString();
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // Read straight into the string the atlas keeps.
+    std::string bytes(static_cast<size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 read = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (read < 0 || file.error() != QFileDevice::NoError) {
         state.Error = file.fileName() + ": " + file.errorString();
         return;
     }
+    bytes.resize(static_cast<size_t>(read));
     try {
-        state.Atlas =
-            TAtlas::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        state.Atlas = TAtlas::Read(std::move(bytes));
         NameCountries(*state.Atlas);
     } catch (const EAtlasError& error) {
         state.Error = file.fileName() + ": " + QString::fromStdString(error.Message());

@@ -97,7 +97,41 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"JulianDayNotANumber", A, "#B93:2451545.x,51n30,0w07,0he,0",
                  "Julian Day 2451545.x is not a number"},
         TBadCase{"JulianDayOutOfRange", A, "#B93:9999999,51n30,0w07,0he,0",
-                 "Julian Day 9999999 is outside the years -4712..10000"}));
+                 "Julian Day 9999999 is outside the years -4712..10000"},
+        TBadCase{"SecondB93", A, "#B93:*,51n30,0w07,0he,0\n#B93:*,10n00,10e00,5he,0",
+                 "the record has a second #B93 chunk, on line 7"}));
+
+// Chunks of a record before any #A93: one bad record, at the first of them, and
+// the records after them read.
+struct TOrphanCase {
+    const char* Name;
+    const char* Before;
+    const char* Reason;
+};
+
+void PrintTo(const TOrphanCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class AafChunksWithoutA93 : public testing::TestWithParam<TOrphanCase> {};
+
+TEST_P(AafChunksWithoutA93, AreOneBadRecordWithTheirLineAndReason) {
+    const TOrphanCase& c = GetParam();
+    const TAafReading read = ReadAaf(std::string("#: a file\n") + c.Before + Good + Good);
+    ASSERT_EQ(read.BadRecords.size(), 1u);
+    EXPECT_EQ(read.BadRecords[0].Text(), c.Reason);
+    EXPECT_EQ(read.Charts.size(), 2u);
+    EXPECT_EQ(read.Charts[0].Notes, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeTheFirstRecord, AafChunksWithoutA93,
+    testing::Values(TOrphanCase{"B93", "#B93:*,51n30,0w07,0he,0\n",
+                                "line 2: the #B93 chunk has no #A93 chunk before it"},
+                    TOrphanCase{"COM", "\n#COM:a note of no chart\n  its second line\n",
+                                "line 3: the #COM chunk has no #A93 chunk before it"},
+                    TOrphanCase{"B93ThenCOM", "#ZNAM:CET\n#B93:*,51n30,0w07,0he,0\n#COM:notes\n",
+                                "line 3: the #B93 chunk has no #A93 chunk before it"}));
 
 TEST(AafJulianDay, HoldsAgainstDateTimeAndOffsetAndTheNoticeSaysSo) {
     // 2000-01-01 12:00 UT is 13:00 at UTC+1; the record says 12:30.

@@ -180,6 +180,79 @@ INSTANTIATE_TEST_SUITE_P(
                               "Main", 2000, 1, 1, Ms(12, 0, 0), "Universal Time", "51\u00B030'N",
                               "0\u00B007'W", "London, GB"}));
 
+// One record written as files of every kind are: its line ends and encodings.
+struct TFileForm {
+    const char* Name;
+    std::string Bytes;
+};
+
+void PrintTo(const TFileForm& form, std::ostream* out) {
+    *out << form.Name;
+}
+
+const char16_t* const Record =
+    u"#: Charts\n"
+    u"#A93:M\u00FCller,J\u00FCrgen \U0001F31E,m,1.2.1990,10:30,K\u00F6ln,D\n"
+    u"#B93:*,50N56,6E57,1HE00,0\n"
+    u"#COM:first line\n"
+    u"second line\n";
+
+// The record with its line ends replaced by lineEnd, as UTF-8 (after prefix), or
+// UTF-16 with its byte order mark.
+std::string Written(const std::u16string& lineEnd, int utf16 = 0, const std::string& prefix = "") {
+    std::u16string text;
+    for (const char16_t* at = Record; *at != 0; ++at) {
+        text += *at == u'\n' ? lineEnd : std::u16string(1, *at);
+    }
+    std::string bytes = prefix;
+    if (utf16 != 0) {
+        const bool big = utf16 > 0;
+        bytes += big ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += big ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if (code >= 0xD800 && code < 0xDC00) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        const int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        static const unsigned char Lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        bytes +=
+            static_cast<char>(length == 1 ? code : Lead[length] | (code >> (6 * (length - 1))));
+        for (int n = length - 2; n >= 0; --n) {
+            bytes += static_cast<char>(0x80 | ((code >> (6 * n)) & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+class AafFileForms : public testing::TestWithParam<TFileForm> {};
+
+TEST_P(AafFileForms, AllReadAsTheSameRecordOnItsLine) {
+    const TAafReading read = ReadAaf(GetParam().Bytes);
+    ASSERT_EQ(read.Charts.size(), 1u) << (read.BadRecords.empty() ? "" : read.BadRecords[0].Text());
+    EXPECT_TRUE(read.BadRecords.empty());
+    EXPECT_EQ(read.Charts[0].Name, "M\u00FCller, J\u00FCrgen \U0001F31E");
+    EXPECT_EQ(read.Charts[0].Place, "K\u00F6ln, D");
+    EXPECT_EQ(read.Charts[0].Notes, "first line\nsecond line");
+    EXPECT_EQ(read.Charts[0].TimeOfDay, Ms(10, 30, 0));
+    EXPECT_EQ(read.ChartLines, std::vector<int32_t>{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AafFileForms,
+    testing::Values(TFileForm{"Lf", Written(u"\n")}, TFileForm{"CrLf", Written(u"\r\n")},
+                    TFileForm{"OldMacCr", Written(u"\r")},
+                    TFileForm{"Utf8WithItsMark", Written(u"\r\n", 0, "\xEF\xBB\xBF")},
+                    TFileForm{"Utf16LittleEndian", Written(u"\r\n", -1)},
+                    TFileForm{"Utf16BigEndian", Written(u"\n", 1)},
+                    TFileForm{"Utf16WithOldMacCr", Written(u"\r", -1)}));
+
 // A record with an unknown time and no Julian Day, and one whose only #B93 belongs
 // to its sub horoscope, are bad and say so.
 TEST(AafBadRecordsAmongGood, UnknownTimeAndSubHoroscopePlaceAreReported) {

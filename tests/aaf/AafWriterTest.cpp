@@ -73,6 +73,66 @@ TEST(AafWriter, NamesAndPlacesWithoutTheirSecondPartAndLocalMeanTime) {
     EXPECT_EQ(written.ChangedFields, 1);
 }
 
+// Each kind of change AAF needs, counted once a field and said in the report.
+struct TChangeCase {
+    const char* Name;
+    const char* ChartName;
+    const char* Place;
+    const char* Notes;
+    const char* Source;
+    int32_t ChangedFields;
+    const char* Text;
+};
+
+void PrintTo(const TChangeCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class AafWriterChanges : public testing::TestWithParam<TChangeCase> {};
+
+TEST_P(AafWriterChanges, AreCountedByFieldAndKind) {
+    const TChangeCase& c = GetParam();
+    TChartRecord chart = London();
+    chart.Name = c.ChartName;
+    chart.Place = c.Place;
+    chart.Notes = c.Notes;
+    chart.Source = c.Source;
+    const TAafWriting written = WriteAaf({chart});
+    EXPECT_EQ(written.ChangedFields, c.ChangedFields);
+    EXPECT_EQ(AafChangesText(written), c.Text);
+    // What was written reads back as one good record.
+    EXPECT_EQ(ReadAaf(written.Text).Charts.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AafWriterChanges,
+    testing::Values(
+        TChangeCase{"Nothing", "Doe, Jane", "Paris, F", "one\ntwo", "Registry", 0, ""},
+        TChangeCase{"LineBreakInAName", "Doe, Jane\nMary", "Paris, F", "", "", 1,
+                    "1 field changed, as AAF cannot hold them: line breaks in 1"},
+        TChangeCase{"SpacesAroundPlaceAndName", " Doe , Jane", "Paris , F", "", "", 2,
+                    "2 fields changed, as AAF cannot hold them: leading or trailing spaces in 2"},
+        TChangeCase{"Commas", "Doe, Jane, Jr.", "Rue A, 7, Paris, F", "a, b", "", 2,
+                    "2 fields changed, as AAF cannot hold them: commas in 2"},
+        TChangeCase{"LeadingHashes", "#1, Jane", "Paris, F", "", "#7", 2,
+                    "2 fields changed, as AAF cannot hold them: a leading # in 2"},
+        TChangeCase{"NotesOfEveryKindAreOneField", "Doe, Jane", "Paris, F", "a\r\n  #b\n\nc", "", 1,
+                    "1 field changed, as AAF cannot hold them: line breaks in 1, leading or "
+                    "trailing spaces in 1, a leading # in 1"},
+        TChangeCase{"EveryKind", "#Doe\n, Jane", "Rue A, 7 , F", "x\n", "", 3,
+                    "3 fields changed, as AAF cannot hold them: line breaks in 2, leading or "
+                    "trailing spaces in 1, commas in 1, a leading # in 1"},
+        TChangeCase{"SpacesOnly", "   , Jane", "Paris, F", "", "", 1,
+                    "1 field changed, as AAF cannot hold them: leading or trailing spaces in 1"}));
+
+TEST(AafWriterChanges, ManyAreCountedWithThousandsGrouped) {
+    TChartRecord chart = London();
+    chart.Notes.clear();
+    const std::vector<TChartRecord> charts(1234, chart);
+    EXPECT_EQ(AafChangesText(WriteAaf(charts)),
+              "1,234 fields changed, as AAF cannot hold them: commas in 1,234");
+}
+
 // A text of random words without commas, from letters that need more than ASCII too.
 std::string RandomText(std::mt19937& random, int words) {
     static const std::vector<std::string> Parts = {

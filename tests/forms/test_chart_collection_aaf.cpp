@@ -174,8 +174,8 @@ private slots:
     void exportCountsTheFieldsAafCannotHold() {
         const QString file = StoreAndExport("Doe, Jane, Jr.", "#1 Main Street, Springfield");
         QCOMPARE(ReportText(), "Exported 1 chart to " + file +
-                                   "; 2 fields changed: AAF cannot hold a comma, nor a # at a "
-                                   "field's start, so each became a semicolon");
+                                   "; 2 fields changed, as AAF cannot hold them: commas in 1, "
+                                   "a leading # in 1");
         QVERIFY(Contents(file).contains("#A93:Doe,Jane; Jr.,*,"));
         QVERIFY(Contents(file).contains(",;1 Main Street,Springfield\r\n"));
     }
@@ -187,6 +187,22 @@ private slots:
             ReportText().startsWith("Cannot read " + DataFolder().filePath("no such file.aaf")),
             qPrintable(ReportText()));
         QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
+    void aFileWithoutRecordsIsSaidToBeSo_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+        QTest::newRow("comments only") << QByteArray("#: charts to come\r\n#: none yet\r\n");
+    }
+    void aFileWithoutRecordsIsSaidToBeSo() {
+        QFETCH(QByteArray, bytes);
+        ShowCollection();
+        const int before = Collection().Count();
+        const QString file = WriteFile("nothing.aaf", bytes);
+        Import(file);
+        QCOMPARE(ReportText(), "No AAF records were found in " + file + ".");
+        QCOMPARE(Collection().Count(), before);
     }
 };
 

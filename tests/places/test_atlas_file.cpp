@@ -1,7 +1,7 @@
 // The atlas on the Qt side: the installed file read on first use with the
 // countries' English names from Qt, the list's lines, every zone of the atlas
 // among the chart window's zone choices, and a missing or damaged file giving its
-// reason instead of an atlas.
+// reason instead of an atlas: among them copies of the real file, damaged.
 
 #include "atlas/Atlas.h"
 #include "atlas/PlaceSearch.h"
@@ -11,6 +11,7 @@
 #include "support/GuiTest.h"
 #include "zones/BirthZone.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +23,11 @@ const TAtlas& Atlas() {
         qFatal("%s", qPrintable(AtlasError()));
     }
     return *atlas;
+}
+
+QByteArray RealAtlasBytes() {
+    QFile file(QStringLiteral(ORVANEL_SOURCE_ATLAS_FOR_TESTS));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList FirstLines(const QString& text, int count) {
@@ -109,7 +115,18 @@ private slots:
         QTest::newRow("not an atlas")
             << QByteArray("PK\x03\x04 a zip file") << "it is not an atlas file";
         QTest::newRow("cut short")
-            << QByteArray("ORVATLAS\x01\0\0\0", 12) << "the file ends early, in its header";
+            << QByteArray("ORVATLAS\x02\0\0\0", 12) << "the file ends early, in its header";
+        // The real file damaged: its index count edited to a billion entries, its
+        // last entry cut in two, a letter of its source changed.
+        const QByteArray real = RealAtlasBytes();
+        QTest::newRow("a count edited")
+            << QByteArray(real).replace(32, 4, QByteArray("\0\0\0\x40", 4))
+            << "the file ends early, in its index";
+        QTest::newRow("cut in the index")
+            << real.left(real.size() - 10) << "the file ends early, in its index";
+        QByteArray flipped = real;
+        flipped[41] = static_cast<char>(flipped[41] ^ 0x20);
+        QTest::newRow("a bit flipped") << flipped << "it is damaged (its checksum does not match)";
     }
     void aMissingOrDamagedFileGivesItsReason() {
         QFETCH(QByteArray, bytes);
