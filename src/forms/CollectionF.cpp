@@ -344,6 +344,11 @@ bool TFormCollection::eventFilter(QObject* watched, QEvent* event) {
             RunHandler([this] { BtnChartsOpenClick(); });
             return true;
         }
+        // Delete asks as the button does; with a modifier it is left to the list.
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            RunHandler([this] { BtnChartsDeleteClick(); });
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
