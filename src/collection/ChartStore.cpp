@@ -2,7 +2,7 @@
 
 #include "collection/ChartSchema.h"
 #include "collection/CollectionModule.h"
-#include "collection/NameKey.h"
+#include "collection/NameOrder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -112,16 +112,6 @@ template <class TWork> void InTransaction(QSqlDatabase& database, TWork work) {
         query.exec("ROLLBACK");
         throw;
     }
-}
-
-// True when one of the rows the query gives bears a name of the same words.
-bool StoredUnderName(QSqlQuery& rows, const QString& nameKey) {
-    while (rows.next()) {
-        if (NameKey(rows.value(0).toString()) == nameKey) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -462,9 +452,9 @@ TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
             // before its last comma, and is the same place all the same.
             // The same person whatever the order of the names: "Albert Einstein"
             // is exported as "Einstein,Albert" and comes back as "Einstein, Albert".
-            stored.prepare("SELECT name FROM charts WHERE "
+            stored.prepare("SELECT 1 FROM charts WHERE name IN (?, ?) AND "
                            "replace(place, ',', ';') = ? AND "
-                           "julian_day_ut BETWEEN ? AND ?");
+                           "julian_day_ut BETWEEN ? AND ? LIMIT 1");
             QSqlQuery insert(database);
             insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -475,11 +465,13 @@ TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
                     throw TCancelled();
                 }
                 TChartRecord chart = charts[i];
+                stored.addBindValue(Text(chart.Name));
+                stored.addBindValue(NameInOtherOrder(Text(chart.Name)));
                 stored.addBindValue(Text(chart.Place).replace(',', ';'));
                 stored.addBindValue(chart.JulianDayUT - 1.0 / 86400.0);
                 stored.addBindValue(chart.JulianDayUT + 1.0 / 86400.0);
                 Exec(stored);
-                const bool already = StoredUnderName(stored, NameKey(Text(chart.Name)));
+                const bool already = stored.next();
                 stored.finish();
                 if (already) {
                     ++counts.AlreadyStored;
