@@ -1,6 +1,7 @@
 #include "aaf/AafReader.h"
 
 #include "aaf/AafFields.h"
+#include "aaf/AafNames.h"
 #include "aaf/AafText.h"
 #include "aaf/ChartMoment.h"
 #include "chart/Coordinates.h"
@@ -83,7 +84,7 @@ public:
                             std::to_string(FRaw.SecondB93));
         }
         const std::vector<std::string> a = Fields(FRaw.A93, "#A93", 7);
-        FChart.Name = Known(a[1]).empty() ? Known(a[0]) : Known(a[0]) + ", " + Known(a[1]);
+        FChart.Name = JoinChartName(Known(a[0]), Known(a[1]));
         FChart.Place = Joined(Known(a[5]), Known(a[6]));
         const std::optional<TAafDate> date = ReadAafDate(a[3]);
         const std::optional<int32_t> time = ReadAafTime(a[4]);

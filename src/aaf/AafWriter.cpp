@@ -1,5 +1,6 @@
 #include "aaf/AafWriter.h"
 
+#include "aaf/AafNames.h"
 #include "aaf/AafText.h"
 #include "aaf/ChartMoment.h"
 #include "chart/ZoneOffset.h"
@@ -78,9 +79,7 @@ private:
     }
 
     void WriteA93(const TChartRecord& chart) {
-        const size_t comma = chart.Name.find(", ");
-        const std::string name = chart.Name.substr(0, comma);
-        const std::string first = comma == std::string::npos ? "" : chart.Name.substr(comma + 2);
+        const TAafName name = SplitChartName(chart.Name);
         const size_t last = chart.Place.rfind(", ");
         const std::string place = chart.Place.substr(0, last);
         const std::string country = last == std::string::npos ? "" : chart.Place.substr(last + 2);
@@ -91,8 +90,9 @@ private:
         std::snprintf(date, sizeof date, "%d.%d.%d%c,%lld:%02lld:%02lld", chart.Day, chart.Month,
                       chart.Year, julian ? 'j' : 'g', seconds / 3600, seconds / 60 % 60,
                       seconds % 60);
-        FOut.Text += "#A93:" + Unknown(Field(name)) + "," + Unknown(Field(first)) + ",*," + date +
-                     "," + Unknown(Field(place)) + "," + Unknown(Field(country)) + LineEnd;
+        FOut.Text += "#A93:" + Unknown(Field(name.Surname)) + "," + Unknown(Field(name.First)) +
+                     ",*," + date + "," + Unknown(Field(place)) + "," + Unknown(Field(country)) +
+                     LineEnd;
     }
 
     // Whole units, the unit's mark, minutes, and ":seconds" only where there are

@@ -4,6 +4,7 @@
 #include "collection/ChartRowReader.h"
 #include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
+#include "collection/NameOrder.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -24,7 +25,9 @@ void Exec(sqlite3* database, const char* sql) {
 // AAF holds no comma inside a field: a place of the atlas ("Zurich, Zurich,
 // Switzerland") comes back from an export with semicolons before its last comma,
 // and is the same place all the same.
-const char* const StoredSql = "SELECT 1 FROM charts WHERE name = ?1 AND "
+// The same person whatever the order of the names: "Albert Einstein" is exported as
+// "Einstein,Albert" and comes back as "Einstein, Albert".
+const char* const StoredSql = "SELECT 1 FROM charts WHERE name IN (?1, ?5) AND "
                               "replace(place, ',', ';') = ?2 AND "
                               "julian_day_ut BETWEEN ?3 AND ?4 LIMIT 1";
 
@@ -35,6 +38,7 @@ bool AlreadyStored(TStatement& stored, const TChartRecord& chart) {
     stored.Bind(2, place);
     sqlite3_bind_double(*stored, 3, chart.JulianDayUT - 1.0 / 86400.0);
     sqlite3_bind_double(*stored, 4, chart.JulianDayUT + 1.0 / 86400.0);
+    stored.Bind(5, NameInOtherOrder(QString::fromStdString(chart.Name)).toStdString());
     const bool already = stored.Step();
     stored.Reset();
     return already;

@@ -7,6 +7,8 @@
 #include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
+#include "desktop/Application.h"
+#include "desktop/Desktop.h"
 #include "desktop/ScreenCentre.h"
 #include "forms/DateFields.h"
 #include "forms/ToolContext.h"
@@ -58,7 +60,7 @@ void TFormChart::RefreshChart() {
         ShowChart(*FChart);
     } catch (const Exception& error) {
         FChart.reset();
-        ShowMessage(Text(error.Message()));
+        ShowMessage(FUntouched ? QString() : Text(error.Message()));
         ShowPlanetsAtAPole();
     }
 }
@@ -77,8 +79,11 @@ TBirthMoment TFormChart::ReadMoment() {
     ShowState(LabelChartLatitude, Text(LatitudeText(latitude)));
     const double longitude = ReadLongitude(EditChartLongitude->text().toStdString());
     ShowState(LabelChartLongitude, Text(LongitudeText(longitude)));
-    const TZoneReading zone =
-        ReadBirthZoneAtPlace(LocalJulianDay(), ComboBoxChartZone->currentText(), longitude);
+    const double localJulianDay = LocalJulianDay();
+    if (ZoneName().isEmpty()) {
+        throw EConvertError(ChartNoZoneMessage);
+    }
+    const TZoneReading zone = ReadBirthZoneAtPlace(localJulianDay, ZoneName(), longitude);
     ShowState(LabelChartOffset, zone.OffsetText);
     ShowState(LabelChartZoneNote, zone.Note);
     return TBirthMoment{zone.JulianDayUT, latitude, longitude,
@@ -111,7 +116,7 @@ void TFormChart::RGChartLotClick() {
 
 void TFormChart::BtnChartUseClick() {
     RefreshChart();
-    if (!FChart) {
+    if (!FChart || !ZoneConfirmed()) {
         return;
     }
     TListingStart start;
@@ -143,6 +148,21 @@ TUsedChart TFormChart::UsedChart(const TListingStart& start) const {
         MomentJulianDay(date.GetJulianDay(), StrToTime(start.Time.toStdString())));
     used.Lot = std::clamp(RGChartLot->ItemIndex(), 0, KLotCount - 1);
     return used;
+}
+
+bool TFormChart::ZoneConfirmed() {
+    const std::optional<TNearbyPlace> nearby = NearbyPlace();
+    const QString mismatch = nearby ? ZoneMismatch(*nearby) : QString();
+    if (mismatch.isEmpty() || mismatch == FAcceptedMismatch) {
+        return true;
+    }
+    if (Desktop().Ask(this, Application->Title(),
+                      mismatch + ". Start from this chart in " + ZoneName() + " all the same?",
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        return false;
+    }
+    FAcceptedMismatch = mismatch;
+    return true;
 }
 
 void TFormChart::BtnChartCloseClick() {

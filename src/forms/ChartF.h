@@ -40,6 +40,17 @@ class TToolContext;
 struct TListingStart;
 struct TUsedChart;
 
+// What "&Use" and "&Save" say of a chart that has no zone yet.
+inline constexpr const char* ChartNoZoneMessage =
+    "The chart has no time zone yet: choose the birth place or a time zone";
+
+// The atlas's place nearest to the coordinates typed, and its zone.
+struct TNearbyPlace {
+    QString Name;
+    QString Zone;
+    int DistanceKm = 0;
+};
+
 class TFormChart : public QWidget {
     Q_OBJECT
 public:
@@ -55,15 +66,23 @@ public:
     // Another Lot chosen: its row stands out.
     void RGChartLotClick();
     // The atlas (ChartFPlace.cpp): a match chosen fills the coordinates and the
-    // zone; the nearest place's zone taken.
+    // zone; the nearest place's zone taken. Coordinates typed while no zone is
+    // chosen take the nearest place's zone, and go on taking it as they are typed
+    // until the user chooses one.
     void ChoosePlace(int row);
     void BtnChartNearestZoneClick();
+    // The warning that the zone chosen is not the one the nearest place keeps;
+    // empty when it is, or when the zone is no place's (Universal Time, local mean
+    // time, a fixed offset).
+    QString ZoneMismatch(const TNearbyPlace& nearby) const;
 
     // The chart collection (ChartFCollection.cpp). The window shows one chart at a
     // time: a stored one, or a new one that was never saved.
     // "&Save": stores the chart shown, a new one the first time, the same one after.
     void BtnChartSaveClick();
-    // "Ne&w": empty fields for a new chart, after the question on unsaved changes.
+    // "Ne&w": empty birth data (name, date, time, place, coordinates, zone, notes)
+    // for a new chart, after the question on unsaved changes; the zodiac and the Lot
+    // stay as chosen.
     void BtnChartNewClick();
     // "C&harts ...": the collection window.
     void BtnChartChartsClick();
@@ -136,6 +155,16 @@ private:
     void SearchPlace();
     void PlacePlaceList();
     void ShowNearest();
+    // The nearest place's line, or the warning on a zone it does not keep.
+    void ShowNearestZone();
+    std::optional<TNearbyPlace> NearbyPlace() const;
+    // Chooses the zone's entry in the list; false when the list lacks it.
+    bool TakeZone(const QString& zone);
+    // The zone chosen; empty while none is.
+    QString ZoneName() const;
+    // Before "&Use": true when the zone agrees with the nearest place, or the user
+    // starts from the chart after the question (asked once for each disagreement).
+    bool ZoneConfirmed();
     // No matches listed and no nearest place offered, as for a place just chosen.
     void ForgetPlaceMatches();
     bool PlaceListKey(const QKeyEvent& key);
@@ -167,7 +196,15 @@ private:
     TBirthMoment FMoment;
     bool FPlaced = false;
     TPlaceListModel* FPlaceModel = nullptr;
-    QString FNearestZone;
+    // The nearest place to the coordinates typed; no zone when none is offered.
+    TNearbyPlace FNearby;
+    // The zone taken from the nearest place because none was chosen; empty once
+    // the user or the atlas chooses one.
+    QString FGuessedZone;
+    // The disagreement of zone and place the user accepted at "&Use".
+    QString FAcceptedMismatch;
+    // Nothing typed since the window opened or "Ne&w": no message yet.
+    bool FUntouched = true;
     TChartRecord FStored;
     bool FModified = false;
     bool FFilling = false;

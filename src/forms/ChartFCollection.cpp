@@ -12,6 +12,7 @@
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
 #include "desktop/Handlers.h"
+#include "forms/DateFields.h"
 #include "forms/SharedCollection.h"
 #include "forms/ToolContext.h"
 #include "rtl/TimeFormat.h"
@@ -105,7 +106,10 @@ void TFormChart::ConnectCollectionControls() {
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     save->setObjectName("ChartSaveShortcut");
     ConnectHandler(save, &QShortcut::activated, this, [this] { BtnChartSaveClick(); });
-    const auto changed = [this] { FModified = FModified || !FFilling; };
+    const auto changed = [this] {
+        FModified = FModified || !FFilling;
+        FUntouched = FUntouched && FFilling;
+    };
     for (QLineEdit* edit : {EditChartName, SpinEditChartYear->Edit(), SpinEditChartDay->Edit(),
                             EditChartTime, EditChartPlace, EditChartLatitude, EditChartLongitude}) {
         ConnectHandler(edit, &QLineEdit::textChanged, this, changed);
@@ -154,6 +158,12 @@ void TFormChart::ShowZone(const QString& zone) {
         ComboBoxChartZone->removeItem(ComboBoxChartZone->findText(FAddedZone));
         FAddedZone.clear();
     }
+    FGuessedZone.clear();
+    FAcceptedMismatch.clear();
+    if (zone.isEmpty()) {
+        ComboBoxChartZone->setCurrentIndex(-1);
+        return;
+    }
     if (ComboBoxChartZone->findText(zone) < 0) {
         // After the two fixed choices, where it is seen at once.
         ComboBoxChartZone->insertItem(2, zone);
@@ -195,6 +205,13 @@ void TFormChart::ShowTitle() {
 
 void TFormChart::BtnChartSaveClick() {
     TChartRecord chart = ReadRecord();
+    // A chart is kept with the whole of its birth moment, or not at all.
+    FUntouched = false;
+    RefreshChart();
+    RequireWholeDate(*SpinEditChartYear, *ComboBoxChartMonth, *SpinEditChartDay);
+    if (ZoneName().isEmpty()) {
+        throw EConvertError(ChartNoZoneMessage);
+    }
     TChartCollection& store = Collection();
     const bool wasOpen = store.IsOpen();
     if (store.Open() && !wasOpen && !store.Message().isEmpty()) {
@@ -238,15 +255,20 @@ void TFormChart::BtnChartNewClick() {
         return;
     }
     TChartRecord empty = FStored = TChartRecord();
-    empty.Year = SpinEditChartYear->Value();
-    empty.Month = ComboBoxChartMonth->currentIndex() + 1;
-    empty.Day = SpinEditChartDay->Value();
-    empty.Zone = ComboBoxChartZone->currentText().toStdString();
+    empty.Zone.clear();
     empty.Zodiac = Caption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
     empty.Lot = Caption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
+    FUntouched = true;
     FillFields(empty);
+    // No date is a default date: each field is empty until typed.
+    FFilling = true;
+    SpinEditChartYear->SetText(QString());
+    ComboBoxChartMonth->setCurrentIndex(-1);
+    SpinEditChartDay->SetText(QString());
     EditChartTime->clear();
+    FFilling = false;
     FModified = false;
+    RefreshChart();
     EditChartName->setFocus();
 }
 
@@ -265,6 +287,7 @@ bool TFormChart::OpenChart(int64_t id) {
                              Text(error.Message()));
         return false;
     }
+    FUntouched = false;
     FillFields(FStored);
     ShowForm();
     return true;

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeZone>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,12 +39,6 @@ QLabel* AddRow(QGridLayout* grid, const QString& caption, QWidget* control,
         grid->addWidget(extra, row, 2);
     }
     return label;
-}
-
-// The zone of this computer, when the list has it; else Universal Time.
-int SystemZoneIndex(const QComboBox* zones) {
-    const int index = zones->findText(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
-    return index >= 0 ? index : 0;
 }
 
 } // namespace
@@ -87,7 +80,9 @@ void TFormChart::CreateBirthFields() {
     EditChartTime = Named(new QLineEdit(this), "EditChartTime");
     ComboBoxChartZone = Named(new QComboBox(this), "ComboBoxChartZone");
     ComboBoxChartZone->addItems(BirthZoneNames());
-    ComboBoxChartZone->setCurrentIndex(SystemZoneIndex(ComboBoxChartZone));
+    // No zone until the user or the atlas gives one: this computer's zone is no
+    // birth's.
+    ComboBoxChartZone->setCurrentIndex(-1);
     LabelChartOffset = Named(new QLabel(this), "LabelChartOffset");
     LabelChartZoneNote = Named(new QLabel(this), "LabelChartZoneNote");
     LabelChartZoneNote->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "forms/ChartF.h"
 
 #include "appearance/Accessibility.h"
+#include "appearance/Contrast.h"
 #include "atlas/Atlas.h"
 #include "chart/Coordinates.h"
 #include "desktop/Handlers.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,32 @@ constexpr int PlaceListRows = 7;
 
 QString AtlasMessage() {
     return "The atlas could not be read: " + AtlasError() + ".";
+}
+
+struct TCoordinates {
+    double Latitude;
+    double Longitude;
+};
+
+std::optional<TCoordinates> ReadCoordinates(const QLineEdit& latitude, const QLineEdit& longitude) {
+    try {
+        return TCoordinates{ReadLatitude(latitude.text().toStdString()),
+                            ReadLongitude(longitude.text().toStdString())};
+    } catch (const EConvertError&) {
+        // The chart's own message says what cannot be read.
+        return std::nullopt;
+    }
+}
+
+// The warning style: the chart message's dark red, kept readable on the window's
+// ground; otherwise the label follows the window's palette.
+void ShowAsWarning(QLabel* label, bool warning) {
+    QPalette palette;
+    if (warning) {
+        palette.setColor(QPalette::WindowText,
+                         ReadableOn(Qt::darkRed, label->palette().color(QPalette::Window)));
+    }
+    label->setPalette(palette);
 }
 
 } // namespace
@@ -85,6 +113,12 @@ void TFormChart::ConnectAtlas() {
     }
     ConnectHandler(BtnChartNearestZone, &QPushButton::clicked, this,
                    [this] { BtnChartNearestZoneClick(); });
+    // Another zone chosen is compared with the nearest place's again.
+    ConnectHandler(ComboBoxChartZone, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FNearby.Zone.isEmpty()) {
+            ShowNearestZone();
+        }
+    });
 }
 
 void TFormChart::SearchPlace() {
@@ -130,57 +164,99 @@ void TFormChart::ChoosePlace(int row) {
         QString::fromStdString(LatitudeSecondsText(atlas->Latitude(*place))));
     EditChartLongitude->setText(
         QString::fromStdString(LongitudeSecondsText(atlas->Longitude(*place))));
-    const int zone = ComboBoxChartZone->findText(
-        BirthZoneListedName(QString::fromStdString(atlas->Zone(*place))));
-    if (zone >= 0) {
-        ComboBoxChartZone->setCurrentIndex(zone);
-    }
+    TakeZone(QString::fromStdString(atlas->Zone(*place)));
+    FGuessedZone.clear();
     // The coordinates are the place's own now: no nearest place to offer.
     ForgetPlaceMatches();
 }
 
 void TFormChart::ForgetPlaceMatches() {
     ShowState(LabelChartNearest, QString());
+    ShowAsWarning(LabelChartNearest, false);
     BtnChartNearestZone->setEnabled(false);
+    FNearby = TNearbyPlace();
     FPlaceModel->Clear();
     ListBoxChartPlaces->hide();
 }
 
-void TFormChart::ShowNearest() {
-    ShowState(LabelChartNearest, QString());
-    BtnChartNearestZone->setEnabled(false);
-    double latitude = 0.0;
-    double longitude = 0.0;
-    try {
-        latitude = ReadLatitude(EditChartLatitude->text().toStdString());
-        longitude = ReadLongitude(EditChartLongitude->text().toStdString());
-    } catch (const EConvertError&) {
-        // The chart's own message says what cannot be read.
-        return;
-    }
-    const TAtlas* atlas = ProgramAtlas();
-    if (atlas == nullptr) {
-        ShowState(LabelChartNearest, AtlasMessage());
-        return;
-    }
-    const std::optional<TNearest> nearest = atlas->Nearest().Nearest(latitude, longitude);
+std::optional<TNearbyPlace> TFormChart::NearbyPlace() const {
+    const std::optional<TCoordinates> typed =
+        ReadCoordinates(*EditChartLatitude, *EditChartLongitude);
+    const TAtlas* atlas = typed ? ProgramAtlas() : nullptr;
+    const std::optional<TNearest> nearest =
+        atlas == nullptr ? std::nullopt
+                         : atlas->Nearest().Nearest(typed->Latitude, typed->Longitude);
     if (!nearest) {
-        return;
+        return std::nullopt;
     }
-    FNearestZone = QString::fromStdString(atlas->Zone(nearest->Place));
-    ShowState(LabelChartNearest, QString("Nearest place: %1, %2 km, %3")
-                                     .arg(QString::fromStdString(atlas->FullName(nearest->Place)))
-                                     .arg(qRound(nearest->DistanceKm))
-                                     .arg(FNearestZone));
+    return TNearbyPlace{QString::fromStdString(atlas->FullName(nearest->Place)),
+                        QString::fromStdString(atlas->Zone(nearest->Place)),
+                        qRound(nearest->DistanceKm)};
+}
+
+void TFormChart::ShowNearest() {
+    FNearby = TNearbyPlace();
+    const std::optional<TNearbyPlace> nearby = NearbyPlace();
+    if (nearby) {
+        FNearby = *nearby;
+        const bool unchosen = ComboBoxChartZone->currentIndex() < 0 ||
+                              (!FGuessedZone.isEmpty() && ZoneName() == FGuessedZone);
+        if (unchosen && TakeZone(FNearby.Zone)) {
+            FGuessedZone = ZoneName();
+        }
+    }
+    ShowNearestZone();
+    if (!nearby && ReadCoordinates(*EditChartLatitude, *EditChartLongitude) &&
+        ProgramAtlas() == nullptr) {
+        ShowState(LabelChartNearest, AtlasMessage());
+    }
+}
+
+void TFormChart::ShowNearestZone() {
+    const QString mismatch = ZoneMismatch(FNearby);
+    QString text;
+    if (!mismatch.isEmpty()) {
+        text = mismatch;
+    } else if (!FNearby.Zone.isEmpty()) {
+        text = QString("Nearest place: %1, %2 km, %3")
+                   .arg(FNearby.Name)
+                   .arg(FNearby.DistanceKm)
+                   .arg(FNearby.Zone);
+        if (!FGuessedZone.isEmpty() && ZoneName() == FGuessedZone) {
+            text += " (its zone taken, as no zone was chosen)";
+        }
+    }
+    ShowState(LabelChartNearest, text);
+    ShowAsWarning(LabelChartNearest, !mismatch.isEmpty());
     BtnChartNearestZone->setEnabled(
-        ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone)) >= 0);
+        !FNearby.Zone.isEmpty() &&
+        ComboBoxChartZone->findText(BirthZoneListedName(FNearby.Zone)) >= 0);
+}
+
+QString TFormChart::ZoneMismatch(const TNearbyPlace& nearby) const {
+    const QString chosen = ZoneName();
+    const bool placesZone = chosen.contains('/') && !chosen.startsWith("Etc/");
+    if (nearby.Zone.isEmpty() || !placesZone ||
+        BirthZoneListedName(nearby.Zone) == BirthZoneListedName(chosen)) {
+        return QString();
+    }
+    return QString("The nearest place, %1, keeps %2, not %3").arg(nearby.Name, nearby.Zone, chosen);
+}
+
+bool TFormChart::TakeZone(const QString& zone) {
+    const int index = ComboBoxChartZone->findText(BirthZoneListedName(zone));
+    if (index >= 0) {
+        ComboBoxChartZone->setCurrentIndex(index);
+    }
+    return index >= 0;
+}
+
+QString TFormChart::ZoneName() const {
+    return ComboBoxChartZone->currentIndex() < 0 ? QString() : ComboBoxChartZone->currentText();
 }
 
 void TFormChart::BtnChartNearestZoneClick() {
-    const int zone = ComboBoxChartZone->findText(BirthZoneListedName(FNearestZone));
-    if (zone >= 0) {
-        ComboBoxChartZone->setCurrentIndex(zone);
-    }
+    TakeZone(FNearby.Zone);
 }
 
 bool TFormChart::PlaceListKey(const QKeyEvent& key) {

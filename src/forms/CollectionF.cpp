@@ -261,6 +261,11 @@ bool TFormCollection::eventFilter(QObject* watched, QEvent* event) {
             RunHandler([this] { BtnChartsOpenClick(); });
             return true;
         }
+        // Delete asks as the button does; with a modifier it is left to the list.
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            RunHandler([this] { BtnChartsDeleteClick(); });
+            return true;
+        }
         // The last chart by name is at the end while the rest are still read.
         if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier) != 0 &&
             FLoading && FModel->SortColumn() == TChartsModel::NameColumn &&

@@ -10,8 +10,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+void RequireWholeDate(const TSpinEdit& yearField, const QComboBox& monthField,
+                      const TSpinEdit& dayField) {
+    if (yearField.Text().trimmed().isEmpty() || monthField.currentIndex() < 0 ||
+        dayField.Text().trimmed().isEmpty()) {
+        throw EConvertError("The date is not complete: its year, month and day are needed");
+    }
+}
+
 double ReadLocalJulianDay(const TSpinEdit& yearField, const QComboBox& monthField,
                           const TSpinEdit& dayField, const QLineEdit& timeField) {
+    RequireWholeDate(yearField, monthField, dayField);
     const int32_t year = yearField.Value();
     const int32_t month = monthField.currentIndex() + 1;
     const int32_t day = dayField.Value();

@@ -9,8 +9,11 @@ class QLineEdit;
 class TSpinEdit;
 
 // The local Julian Day of the fields, the time of day included. Throws
-// EConvertError with the message the window shows: a year out of range, "<Month>
-// <day>, <year> is not a date of the calendar" (a day beyond the month, or one the
+// EConvertError with the message the window shows: an empty year, month or day, a year out of
+// range, "<Month> <day>, <year> is not a date of the calendar" (a day beyond the month, or one the
 // reform left out), or the time reader's.
 double ReadLocalJulianDay(const TSpinEdit& year, const QComboBox& month, const TSpinEdit& day,
                           const QLineEdit& time);
+
+// Throws EConvertError when the year, the month or the day is empty.
+void RequireWholeDate(const TSpinEdit& year, const QComboBox& month, const TSpinEdit& day);

@@ -149,10 +149,11 @@ std::string RandomText(std::mt19937& random, int words) {
 TChartRecord RandomChart(std::mt19937& random) {
     TChartRecord chart;
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-    chart.Name = RandomText(random, 1 + below(2));
-    if (below(2) == 0) {
-        chart.Name += ", " + RandomText(random, 1 + below(2));
-    }
+    // "Surname, First" and a surname alone come back as they are; a name in spoken
+    // order comes back as "Surname, First" (AafNamesTest).
+    chart.Name = below(2) == 0
+                     ? RandomText(random, 1 + below(2)) + ", " + RandomText(random, 1 + below(2))
+                     : RandomText(random, 1);
     chart.Year = -3000 + below(6000);
     chart.Month = 1 + below(12);
     chart.Day = 1 + below(28);

@@ -34,6 +34,14 @@ inline void Retype(QWidget* field, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// A new chart has no date and no zone until they are given.
+inline void TypeDateAndZone() {
+    Retype(ChartPart<TSpinEdit>("SpinEditChartYear"), "1975");
+    ChartPart<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(2);
+    Retype(ChartPart<TSpinEdit>("SpinEditChartDay"), "8");
+    ChartPart<QComboBox>("ComboBoxChartZone")->setCurrentIndex(0);
+}
+
 // The birth data of a chart, typed as the user types it.
 struct TBirthData {
     QString Name = "Native";

@@ -18,6 +18,7 @@ namespace {
 void TypeChart(const QString& name, const QString& place, const QString& notes) {
     Retype(ChartPart<QLineEdit>("EditChartName"), name);
     Retype(ChartPart<QLineEdit>("EditChartPlace"), place);
+    TypeDateAndZone();
     Retype(ChartPart<QLineEdit>("EditChartTime"), "10:30:15");
     Retype(ChartPart<QLineEdit>("EditChartLatitude"), "47 22 N");
     Retype(ChartPart<QLineEdit>("EditChartLongitude"), "8 33 E");
@@ -270,27 +271,40 @@ private slots:
         QCOMPARE(zones->findText("UTC-00:11:55"), -1);
     }
 
+    // The "&Delete" button, or the Delete key in the list, which asks the same.
     void deleteAsksNamingHowManyAndRemovesTheSelected_data() {
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("two, yes") << QStringList{"A", "C"} << int(QMessageBox::Yes)
-                                  << "Delete the 2 selected charts?" << QStringList{"B"};
-        QTest::newRow("one, yes") << QStringList{"B"} << int(QMessageBox::Yes)
-                                  << "Delete the chart B?" << QStringList{"A", "C"};
-        QTest::newRow("two, no") << QStringList{"A", "B"} << int(QMessageBox::No)
-                                 << "Delete the 2 selected charts?" << QStringList{"A", "B", "C"};
+        QTest::addColumn<bool>("byKey");
+        for (const bool byKey : {false, true}) {
+            const QString by = byKey ? " (Delete key)" : "";
+            QTest::newRow(qPrintable("two, yes" + by))
+                << QStringList{"A", "C"} << int(QMessageBox::Yes) << "Delete the 2 selected charts?"
+                << QStringList{"B"} << byKey;
+            QTest::newRow(qPrintable("one, yes" + by))
+                << QStringList{"B"} << int(QMessageBox::Yes) << "Delete the chart B?"
+                << QStringList{"A", "C"} << byKey;
+            QTest::newRow(qPrintable("two, no" + by))
+                << QStringList{"A", "B"} << int(QMessageBox::No) << "Delete the 2 selected charts?"
+                << QStringList{"A", "B", "C"} << byKey;
+        }
     }
     void deleteAsksNamingHowManyAndRemovesTheSelected() {
         QFETCH(QStringList, selected);
         QFETCH(int, answer);
         QFETCH(QString, question);
         QFETCH(QStringList, left);
+        QFETCH(bool, byKey);
         StoreAndShow({"A", "B", "C"});
         SelectNames(selected);
         FakeDesktop().AnswerQuestions({static_cast<QMessageBox::StandardButton>(answer)});
-        QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsDelete"), Qt::LeftButton);
+        if (byKey) {
+            QTest::keyClick(ChartsPart<QTableView>("ListViewCharts"), Qt::Key_Delete);
+        } else {
+            QTest::mouseClick(ChartsPart<QPushButton>("BtnChartsDelete"), Qt::LeftButton);
+        }
         QCOMPARE(FakeDesktop().Questions(), QStringList{question});
         QCOMPARE(ListedNames(), left);
         QCOMPARE(Collection().Count(), left.size());
@@ -343,6 +357,7 @@ private slots:
         ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Changed");
         Retype(ChartPart<QLineEdit>("EditChartTime"), "12:00");
+        TypeDateAndZone();
         FakeDesktop().AnswerQuestions({static_cast<QMessageBox::StandardButton>(answer)});
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartNew"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().Questions(), QStringList{"Save the changes to the chart Changed?"});
@@ -379,6 +394,7 @@ private slots:
         QVERIFY(ChartWindow()->Modified());
         // A latitude that does not read is kept as typed.
         Retype(ChartPart<QLineEdit>("EditChartTime"), "7:00");
+        TypeDateAndZone();
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(Collection().Count(), 1);
         QCOMPARE(ChartWindow()->StoredChart().LatitudeText, std::string("95 N"));
@@ -388,6 +404,7 @@ private slots:
         ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Unsaved");
         Retype(ChartPart<QLineEdit>("EditChartTime"), "6:15");
+        TypeDateAndZone();
         FakeDesktop().AnswerQuestions({QMessageBox::Cancel});
         FormZodiac->Exit1Click();
         QVERIFY(!Application->Terminated());

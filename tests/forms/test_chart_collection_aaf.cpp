@@ -171,6 +171,39 @@ private slots:
         QCOMPARE(Collection().Count(), 1);
     }
 
+    // AAF keeps the surname first: the chart read back is the same person's.
+    void aChartExportedAndImportedBackIsAlreadyStoredWhateverTheOrderOfItsNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("spoken order") << "Albert Einstein"
+                                      << "#A93:Einstein,Albert,*,";
+        QTest::newRow("surname first") << "Einstein, Albert"
+                                       << "#A93:Einstein,Albert,*,";
+        QTest::newRow("surname alone") << "Einstein"
+                                       << "#A93:Einstein,*,*,";
+    }
+    void aChartExportedAndImportedBackIsAlreadyStoredWhateverTheOrderOfItsNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, names);
+        const QString file = StoreAndExport(name, "Ulm, Germany");
+        QVERIFY(Contents(file).contains(names.toUtf8()));
+        Import(file);
+        QCOMPARE(ReportText(),
+                 QString("Imported 0 charts; skipped 0 bad records and 1 already stored"));
+        QCOMPARE(Collection().Count(), 1);
+        // Another person born at the same moment and place is not the one stored.
+        TChartRecord other = SampleChart("Mileva Einstein");
+        other.Place = "Ulm, Germany";
+        QVERIFY(QFile::remove(file));
+        SaveElsewhere(other);
+        ShowCollection();
+        const QString both = Export("both.aaf");
+        Collection().Delete({other.Id});
+        Import(both);
+        QCOMPARE(ReportText(),
+                 QString("Imported 1 chart; skipped 0 bad records and 1 already stored"));
+    }
+
     void exportCountsTheFieldsAafCannotHold() {
         const QString file = StoreAndExport("Doe, Jane, Jr.", "#1 Main Street, Springfield");
         QCOMPARE(ReportText(), "Exported 1 chart to " + file +

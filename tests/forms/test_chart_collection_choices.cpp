@@ -14,7 +14,12 @@ void ShowNewChart(const QString& name) {
     QTest::keyClick(FormZodiac, Qt::Key_K, Qt::ControlModifier);
     QTRY_VERIFY(ChartWindow()->isVisible());
     Retype(ChartPart<QLineEdit>("EditChartName"), name);
+    // A new chart has no date and no zone until they are given.
+    Retype(ChartPart<TSpinEdit>("SpinEditChartYear"), "1990");
+    ChartPart<QComboBox>("ComboBoxChartMonth")->setCurrentIndex(4);
+    Retype(ChartPart<TSpinEdit>("SpinEditChartDay"), "17");
     Retype(ChartPart<QLineEdit>("EditChartTime"), "08:15");
+    ChartPart<QComboBox>("ComboBoxChartZone")->setCurrentIndex(0);
 }
 
 void SaveByKey() {

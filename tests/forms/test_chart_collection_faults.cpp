@@ -79,6 +79,8 @@ private slots:
         // The new collection takes a chart from the chart window.
         ShowChartWindow();
         Retype(ChartPart<QLineEdit>("EditChartName"), "After");
+        // A chart has no zone until one is given.
+        ChartPart<QComboBox>("ComboBoxChartZone")->setCurrentIndex(0);
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QVERIFY(FakeDesktop().Messages().isEmpty());
         QCOMPARE(ListedNames(), QStringList{"After"});
@@ -111,6 +113,8 @@ private slots:
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("0 charts"));
         ShowChartWindow();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Not lost");
+        // A chart has no zone until one is given.
+        ChartPart<QComboBox>("ComboBoxChartZone")->setCurrentIndex(0);
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().LastMessageText(), reason);
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Not lost"));

@@ -82,6 +82,7 @@ private slots:
                           &QAbstractItemModel::modelReset);
         ShowChartWindow();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Chart 00100b");
+        TypeDateAndZone();
         Retype(ChartPart<QLineEdit>("EditChartTime"), "10:00");
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
         QCOMPARE(ListedNames().at(101), QString("Chart 00100b"));

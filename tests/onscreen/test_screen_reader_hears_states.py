@@ -165,12 +165,17 @@ def check_latitude_message(desk, reader, main):
 
 
 def check_collection(desk, reader, chart):
-    # New (Alt+W), then the name (Alt+N), the time (Alt+T), latitude (Alt+L) and
-    # longitude (Alt+O), saved by Ctrl+S; then Charts (Alt+H).
+    # New (Alt+W), then the name (Alt+N), the date (New leaves it empty: the month
+    # by Alt+M and type-ahead, Alt+D, Alt+Y), the time (Alt+T), latitude (Alt+L) and
+    # longitude (Alt+O), which give the nearest place's zone, saved by Ctrl+S; then
+    # Charts (Alt+H).
     for name in ("Ada", "Bea"):
         desk.key("alt+w")
-        for accelerator, text in (("alt+n", name), ("alt+t", "12:00"), ("alt+l", "51 30 N"),
-                                  ("alt+o", "0 07 W")):
+        fill(desk, "alt+n", name)
+        desk.key("alt+m")
+        desk.type("Jan")
+        for accelerator, text in (("alt+d", "1"), ("alt+y", "2000"), ("alt+t", "12:00"),
+                                  ("alt+l", "51 30 N"), ("alt+o", "0 07 W")):
             fill(desk, accelerator, text)
         desk.key("ctrl+s")
         desk.check(desktop.wait_until(lambda: desk.windows("Start from Chart - " + name), 10),

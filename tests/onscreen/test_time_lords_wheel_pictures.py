@@ -22,6 +22,9 @@ def photograph_wheel(desk, arguments, name, artifacts):
     desk.activate(chart)
     desk.key("alt+n", "ctrl+a")
     desk.type("Sky")
+    # A chart has no zone until one is given: Universal Time by its zone field (Alt+Z).
+    desk.key("alt+z")
+    desk.type("Universal")
     desk.key("alt+u")
     desk.activate(desk.wait_window(desktop.MAIN_TITLE))
     desk.key("ctrl+j")
