@@ -43,16 +43,39 @@ QByteArray PdfOf(const std::function<void(QPrinter&)>& print) {
 
 } // namespace
 
-void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
-                int screenDpi) {
+namespace {
+
+void WriteLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
+                int screenDpi, bool numbered) {
     // The device closes the job on every way out, an error's included.
     TTextDevice device(printer);
     device.Open();
     device.SetFont(font, color, screenDpi);
+    if (numbered) {
+        device.NumberPages();
+    }
     for (const QString& line : lines) {
         device.WriteLine(line);
     }
     device.Close();
+}
+
+} // namespace
+
+void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
+                int screenDpi) {
+    WriteLines(printer, lines, font, color, screenDpi, false);
+}
+
+void PrintNumberedLines(QPrinter& printer, const QStringList& lines, const QFont& font,
+                        const QColor& color, int screenDpi) {
+    WriteLines(printer, lines, font, color, screenDpi, true);
+}
+
+QByteArray PdfOfNumberedLines(const QStringList& lines, const QFont& font, const QColor& color,
+                              int screenDpi) {
+    return PdfOf(
+        [&](QPrinter& printer) { PrintNumberedLines(printer, lines, font, color, screenDpi); });
 }
 
 QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
@@ -75,7 +98,8 @@ QByteArray PdfOfPage(const TPagePainter& paint) {
 }
 
 extern "C" __attribute__((visibility("default"))) const TPrintModule* OrvanelModule_print() {
-    static const TPrintModule module{Printer,    HasDefaultPrinter, RunPrintDialog, PrintLines,
-                                     PdfOfLines, PrintPage,         PdfOfPage};
+    static const TPrintModule module{
+        Printer,   HasDefaultPrinter, RunPrintDialog,     PrintLines,         PdfOfLines,
+        PrintPage, PdfOfPage,         RunFilePrintDialog, PrintNumberedLines, PdfOfNumberedLines};
     return &module;
 }

@@ -22,6 +22,13 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
 QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
                       int screenDpi);
 
+// As PrintLines, each page numbered at its foot (TTextDevice::NumberPages).
+void PrintNumberedLines(QPrinter& printer, const QStringList& lines, const QFont& font,
+                        const QColor& color, int screenDpi);
+// The pages PrintNumberedLines produces on an A4 printer, as a PDF document.
+QByteArray PdfOfNumberedLines(const QStringList& lines, const QFont& font, const QColor& color,
+                              int screenDpi);
+
 // Paints one page on printer as one job. Throws EPrinter when the job cannot start.
 void PrintPage(QPrinter& printer, const TPagePainter& paint);
 

@@ -31,6 +31,14 @@ struct TPrintModule {
     // pixels), and the same page on A4 as a PDF document (desktop/LinePrinter.h).
     void (*PrintPage)(QPrinter& printer, const TPagePainter& paint);
     QByteArray (*PdfOfPage)(const TPagePainter& paint);
+    // The print dialog with a file as a target too, which a system without
+    // printers still offers (printing/Printer.h).
+    bool (*RunFilePrintDialog)(QWidget* owner, QPrinter& printer);
+    // Lines printed with each page numbered, and the same on A4 as a PDF document.
+    void (*PrintNumberedLines)(QPrinter& printer, const QStringList& lines, const QFont& font,
+                               const QColor& color, int screenDpi);
+    QByteArray (*PdfOfNumberedLines)(const QStringList& lines, const QFont& font,
+                                     const QColor& color, int screenDpi);
 };
 
 // The print module's functions, the module loaded at the first call. Throws
