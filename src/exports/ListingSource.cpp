@@ -80,3 +80,11 @@ std::vector<std::string> SourceLines(const TListingSource& source) {
                     (source.LooseBondAlways ? "Always" : "Never"));
     return lines;
 }
+
+std::string SourceTitle(const TListingSource& source) {
+    std::string title;
+    for (const std::string& line : SourceLines(source)) {
+        title += (title.empty() ? "" : "; ") + line;
+    }
+    return title;
+}

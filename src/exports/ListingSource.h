@@ -44,5 +44,8 @@ std::string PersonName(const TListingSource& source);
 // The lines a saved file begins with ("Chart: ...", "Born: ...", ...).
 std::vector<std::string> SourceLines(const TListingSource& source);
 
+// The same in one line, for a picture's title: the lines joined by "; ".
+std::string SourceTitle(const TListingSource& source);
+
 // "UT+01:00"-like text of an offset in days, to the minute.
 std::string UtOffsetText(double offsetDays);
