@@ -69,6 +69,12 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
 
 void PrintNumberedLines(QPrinter& printer, const QStringList& lines, const QFont& font,
                         const QColor& color, int screenDpi) {
+    // A file chosen as the target is this job's alone: the next print command starts
+    // at the printer again, whatever way this one ends.
+    struct TForgetFile {
+        QPrinter& Printer;
+        ~TForgetFile() { Printer.setOutputFileName(QString()); }
+    } forget{printer};
     WriteLines(printer, lines, font, color, screenDpi, true);
 }
 

@@ -5,6 +5,7 @@
 #include "ZodiacTesting.h"
 
 #include "forms/ListSaver.h"
+#include "printing/PrintModule.h"
 #include "support/PdfText.h"
 
 #include <QFile>
@@ -239,6 +240,8 @@ private slots:
         QTest::keyClick(FormZodiac, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(FakeDesktop().FilePrintDialogCalls(), 1);
         QCOMPARE(FakeDesktop().PrintDialogCalls(), 0);
+        // The file was this printout's: the printer is a printer again.
+        QVERIFY(PrintModule().Printer().outputFileName().isEmpty());
         const int pages = PdfPageCount(saved);
         QVERIFY(pages > 1);
         QCOMPARE(PdfPageCount(printed), pages);
