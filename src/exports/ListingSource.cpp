@@ -29,13 +29,13 @@ std::string SignName(int32_t sign) {
 }
 
 std::string BirthText(const TSourceChart& chart) {
-    const auto minutes = static_cast<int64_t>(std::llround(chart.TimeOfDay * 24 * 60 * 60));
+    const auto seconds = static_cast<int64_t>(std::llround(chart.TimeOfDay * 24 * 60 * 60));
     char text[96];
     const char* sign = chart.Year < 0 ? "-" : "";
     std::snprintf(text, sizeof text, "%s%04d-%02d-%02d %02lld:%02lld:%02lld", sign,
                   std::abs(chart.Year), chart.Month, chart.Day,
-                  static_cast<long long>(minutes / 3600), static_cast<long long>(minutes / 60 % 60),
-                  static_cast<long long>(minutes % 60));
+                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
+                  static_cast<long long>(seconds % 60));
     return std::string(text) + ", " + chart.Zone + " (" + UtOffsetText(chart.UtOffsetDays) + ")";
 }
 
