@@ -38,11 +38,6 @@ void PrintListLines(QPrinter& printer, const QAbstractItemView& list) {
                              list.palette().color(QPalette::Text), list.logicalDpiY());
 }
 
-QByteArray ListPdf(const QAbstractItemView& list) {
-    return PrintModule().PdfOfLines(PrintedLines(list), list.font(),
-                                    list.palette().color(QPalette::Text), list.logicalDpiY());
-}
-
 QStringList HeadedLines(const TListingView& list, const TListingSource& source) {
     QStringList lines;
     for (const std::string& line : SourceLines(source)) {

@@ -21,9 +21,6 @@ void PrintListBox(TPrintDialog& dialog, QWidget* owner, const QAbstractItemView&
 // Writes every line of list to printer as the print command does, as one job.
 void PrintListLines(QPrinter& printer, const QAbstractItemView& list);
 
-// The pages the print command would produce on an A4 printer, as a PDF document.
-QByteArray ListPdf(const QAbstractItemView& list);
-
 // The lines of a headed printout and of the saved PDF and text: what the listing was
 // computed from, an empty line, then each line with its marks as the list shows them
 // ("   (peak; now)").

@@ -84,11 +84,6 @@ QByteArray PdfOfNumberedLines(const QStringList& lines, const QFont& font, const
         [&](QPrinter& printer) { PrintNumberedLines(printer, lines, font, color, screenDpi); });
 }
 
-QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
-                      int screenDpi) {
-    return PdfOf([&](QPrinter& printer) { PrintLines(printer, lines, font, color, screenDpi); });
-}
-
 void PrintPage(QPrinter& printer, const TPagePainter& paint) {
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -105,7 +100,7 @@ QByteArray PdfOfPage(const TPagePainter& paint) {
 
 extern "C" __attribute__((visibility("default"))) const TPrintModule* OrvanelModule_print() {
     static const TPrintModule module{
-        Printer,   HasDefaultPrinter, RunPrintDialog,     PrintLines,         PdfOfLines,
-        PrintPage, PdfOfPage,         RunFilePrintDialog, PrintNumberedLines, PdfOfNumberedLines};
+        Printer,   HasDefaultPrinter,  RunPrintDialog,     PrintLines,        PrintPage,
+        PdfOfPage, RunFilePrintDialog, PrintNumberedLines, PdfOfNumberedLines};
     return &module;
 }

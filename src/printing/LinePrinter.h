@@ -17,16 +17,12 @@ class QPrinter;
 void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
                 int screenDpi);
 
-// The pages PrintLines produces on an A4 printer, as a PDF document. Throws
-// EFileError when the document cannot be made.
-QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
-                      int screenDpi);
-
 // As PrintLines, each page numbered at its foot (TTextDevice::NumberPages). A file
 // the printer was given as its target is forgotten after the job.
 void PrintNumberedLines(QPrinter& printer, const QStringList& lines, const QFont& font,
                         const QColor& color, int screenDpi);
-// The pages PrintNumberedLines produces on an A4 printer, as a PDF document.
+// The pages PrintNumberedLines produces on an A4 printer, as a PDF document. Throws
+// EFileError when the document cannot be made.
 QByteArray PdfOfNumberedLines(const QStringList& lines, const QFont& font, const QColor& color,
                               int screenDpi);
 

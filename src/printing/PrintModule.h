@@ -25,8 +25,6 @@ struct TPrintModule {
     bool (*RunPrintDialog)(QWidget* owner, QPrinter& printer);
     void (*PrintLines)(QPrinter& printer, const QStringList& lines, const QFont& font,
                        const QColor& color, int screenDpi);
-    QByteArray (*PdfOfLines)(const QStringList& lines, const QFont& font, const QColor& color,
-                             int screenDpi);
     // One page painted by paint into the page's printable area (in the printer's
     // pixels), and the same page on A4 as a PDF document (desktop/LinePrinter.h).
     void (*PrintPage)(QPrinter& printer, const TPagePainter& paint);
