@@ -220,7 +220,8 @@ void SaveMainListing(benchmark::State& state) {
     FormZodiac->BtnCalculateOrvanelClick();
     const auto format = static_cast<TSaveFormat>(state.range(0));
     for ([[maybe_unused]] auto pass : state) {
-        benchmark::DoNotOptimize(ListingBytes(*FormZodiac->ListBoxOrvanel, format));
+        benchmark::DoNotOptimize(
+            ListingBytes(*FormZodiac->ListBoxOrvanel, format, FormZodiac->ListingSource()));
     }
     state.SetLabel(SaveFilters()[static_cast<int>(state.range(0))].toStdString());
 }

@@ -96,6 +96,11 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     return PrintModule().RunPrintDialog(ModalOwnerFor(owner), printer);
 }
 
+bool TDesktop::ExecFilePrintDialog(QWidget* owner, QPrinter& printer) {
+    const TActiveAgain activeAgain;
+    return PrintModule().RunFilePrintDialog(ModalOwnerFor(owner), printer);
+}
+
 QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
                                   const QStringList& filters, int& filterIndex,
                                   const QString& file) {

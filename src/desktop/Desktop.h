@@ -31,6 +31,9 @@ public:
     // Runs the print dialog on printer; true when confirmed. Throws EPrinter when
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
+    // The print dialog with a PDF file offered as a target, which a system without
+    // printers offers too; true when confirmed.
+    virtual bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer);
     // Runs the save file dialog with filters ("Text files (*.txt)"), starting at
     // filterIndex with file (a name, or a path) filled in; returns the chosen file,
     // empty on cancel, and sets filterIndex to the chosen filter. The dialog adds the

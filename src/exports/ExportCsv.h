@@ -10,6 +10,11 @@
 // year), calendar ("Julian" or "Gregorian", that of the start date), start time
 // (HH:MM:SS, levels 3 and 4 only), start Julian Day and end Julian Day (6 decimals),
 // marks.
+//
+// With a source, the file begins with a block of rows of one field each ("# Chart:
+// ..."), what the listing was computed from, ended by an empty row; the Julian Days
+// are then in UT for a listing from a chart (the birth clock's offset taken off), the
+// local clock's otherwise, and their columns' names say which.
 
 #include "exports/ExportListing.h"
 

@@ -81,7 +81,24 @@ void AddTimes(std::string& ics, const TEvent& event) {
     }
 }
 
-void AddEvent(std::string& ics, const TEvent& event, std::string_view stamp) {
+// What follows the level in a summary: the person's name, or the program's where the
+// listing names nothing.
+std::string SummarySuffix(const TListingSource* source) {
+    const std::string person = source != nullptr ? PersonName(*source) : "Time Lords";
+    return person.empty() ? std::string() : " \u2014 " + person;
+}
+
+void AddSourceDescription(std::string& ics, const TListingSource& source) {
+    std::string lines;
+    for (const std::string& line : SourceLines(source)) {
+        lines += (lines.empty() ? "" : "\n") + line;
+    }
+    AddLine(ics, "DESCRIPTION:", ICalendarText(lines));
+    AddLine(ics, "X-WR-CALDESC:", ICalendarText(lines));
+}
+
+void AddEvent(std::string& ics, const TEvent& event, std::string_view stamp,
+              std::string_view suffix) {
     if (!Writable(GregorianDate(event.Entry)) ||
         !Writable(GregorianOfDayNumber(EntryDayNumber(event.End) + 1))) {
         return;
@@ -92,8 +109,8 @@ void AddEvent(std::string& ics, const TEvent& event, std::string_view stamp) {
     AddTimes(ics, event);
     const std::string summary =
         std::string(FormatSignNames(event.Entry.Sign, TSignNameStyle::Long)) + " " +
-        std::string(KLevelNames[event.Level - 1]) + " (L" + std::to_string(event.Level) +
-        ") \u2014 Time Lords";
+        std::string(KLevelNames[event.Level - 1]) + " (L" + std::to_string(event.Level) + ")" +
+        std::string(suffix);
     AddLine(ics, "SUMMARY:", ICalendarText(summary));
     if (event.Marks.Any()) {
         AddLine(ics, "DESCRIPTION:", ICalendarText(MarksText(event.Marks)));
@@ -143,18 +160,22 @@ std::string ListingICalendar(const TExportListing& listing, std::string_view sta
     std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
     ics += "PRODID:-//Zodiacal Orvanel//Time Lords listing//EN\r\nCALSCALE:GREGORIAN\r\n";
     AddLine(ics, "X-WR-CALNAME:", ICalendarText(listing.Name));
+    if (listing.Source != nullptr) {
+        AddSourceDescription(ics, *listing.Source);
+    }
+    const std::string suffix = SummarySuffix(listing.Source);
     const std::vector<TListingEntry>& entries = listing.Entries;
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const TEvent event{entries[n], entries[n].Level, EndEntry(listing, n, listing.Ends[n]),
                            listing.Marks[n]};
-        AddEvent(ics, event, stamp);
+        AddEvent(ics, event, stamp, suffix);
         if (entries[n].Level == 1) {
             // The first sub period runs to the next line's start, and holds now only
             // within that.
             const TListingEntry subEnd = n + 1 < entries.size() ? entries[n + 1] : event.End;
             const TEvent sub{entries[n], 2, subEnd,
                              MarksOf(entries[n], subEnd.JulianDay, listing.Basis)};
-            AddEvent(ics, sub, stamp);
+            AddEvent(ics, sub, stamp, suffix);
         }
     }
     return ics + "END:VCALENDAR\r\n";

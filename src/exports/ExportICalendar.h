@@ -10,7 +10,10 @@
 // first sub period's start; that sub period gets an event of its own. Periods whose
 // Gregorian year lies outside 1..9999 cannot be written and are left out.
 // SUMMARY reads "Leo sub period (L2) — Time Lords"; DESCRIPTION holds the marks;
-// the calendar's name (X-WR-CALNAME) is the listing's name. UIDs are made of the
+// the calendar's name (X-WR-CALNAME) is the listing's name. With a source, the
+// summary names the person instead ("Leo sub period (L2) — Albert Einstein", nothing
+// after the level for the default or an empty name), and the calendar's DESCRIPTION
+// (and X-WR-CALDESC) holds what the listing was computed from. UIDs are made of the
 // level, sign, start and end, so that saving a listing again gives the same events.
 
 #include "exports/ExportListing.h"

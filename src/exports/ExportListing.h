@@ -1,6 +1,7 @@
 #pragma once
 // What the saved formats take from a listing, and the dates and times they write.
 
+#include "exports/ListingSource.h"
 #include "listing/ListingEntry.h"
 #include "listing/Marks.h"
 
@@ -20,6 +21,8 @@ struct TExportListing {
     TCalendarDate EndDate;
     // What Marks were taken against; a major line's first sub period is marked by it.
     TMarkBasis Basis;
+    // What the listing was computed from; without it a file names nothing of it.
+    const TListingSource* Source = nullptr;
 };
 
 // A civil date: astronomical year (0 is 1 BC), month 1..12, day 1..31.

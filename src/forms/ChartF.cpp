@@ -141,6 +141,7 @@ TUsedChart TFormChart::UsedChart(const TListingStart& start) const {
     used.Birth = {start.Year, start.MonthIndex + 1, start.Day,
                   StrToTime(EditChartTime->text().toStdString())};
     used.Zone = ComboBoxChartZone->currentText();
+    used.Place = EditChartPlace->text();
     // As the main window reads the start it is given.
     TDate date;
     date.DateToJulian(start.Year, start.MonthIndex + 1, start.Day);

@@ -62,6 +62,12 @@ void TFormLevel3::CreateToolsMenu() {
         "iCalendar file.",
         [this] { SaveSubPeriods1Click(); });
     OfferWhileListed(SaveSubPeriods1, *ListBoxLevel3);
+    PrintWithHeading2 = AddCommand(
+        Tools2, "PrintWithHeading2", "Print with &Heading ...", QKeySequence(Qt::CTRL | Qt::Key_P),
+        "Prints the level 3 and 4 listing headed by what it was computed from, its pages "
+        "numbered, on a printer or into a PDF file.",
+        [this] { PrintWithHeading2Click(); });
+    OfferWhileListed(PrintWithHeading2, *ListBoxLevel3);
 }
 
 void TFormLevel3::CreateList() {
@@ -97,7 +103,16 @@ void TFormLevel3::Print1Click() {
 }
 
 void TFormLevel3::SaveSubPeriods1Click() {
-    SaveListBox(this, *ListBoxLevel3);
+    SaveListBox(this, *ListBoxLevel3, FSource, FFileName);
+}
+
+void TFormLevel3::PrintWithHeading2Click() {
+    PrintHeadedListBox(this, *ListBoxLevel3, FSource);
+}
+
+void TFormLevel3::SetSource(const TListingSource& source, const QString& fileName) {
+    FSource = source;
+    FFileName = fileName;
 }
 
 void TFormLevel3::closeEvent(QCloseEvent* event) {

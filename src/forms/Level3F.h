@@ -4,7 +4,10 @@
 // until the program ends. The main window fills ListBoxLevel3, sets its font and
 // calls ShowForm.
 
+#include "exports/ListingSource.h"
+
 #include <QMainWindow>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -27,6 +30,10 @@ public:
     void Exit1Click();
     void Print1Click();
     void SaveSubPeriods1Click();
+    void PrintWithHeading2Click();
+    // What the listing shown was computed from, and the name its file is offered
+    // under; the main window sets them with each level 3 and 4 listing.
+    void SetSource(const TListingSource& source, const QString& fileName);
 
     TPrintDialog* PrintDialog1;
     QMenuBar* MainMenu1;
@@ -37,6 +44,7 @@ public:
     QAction* Exit1;
     QMenu* Tools2;
     QAction* SaveSubPeriods1;
+    QAction* PrintWithHeading2;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +56,8 @@ private:
     void CreateList();
 
     bool FCentred = false;
+    TListingSource FSource;
+    QString FFileName;
 };
 
 extern TFormLevel3* FormLevel3;

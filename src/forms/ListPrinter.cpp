@@ -1,6 +1,10 @@
 #include "forms/ListPrinter.h"
 
+#include "desktop/Desktop.h"
 #include "desktop/PrintDialog.h"
+#include "exports/ListingSource.h"
+#include "listviews/ListingModel.h"
+#include "listviews/ListingView.h"
 #include "printing/PrintModule.h"
 
 #include <QAbstractItemView>
@@ -34,7 +38,45 @@ void PrintListLines(QPrinter& printer, const QAbstractItemView& list) {
                              list.palette().color(QPalette::Text), list.logicalDpiY());
 }
 
-QByteArray ListPdf(const QAbstractItemView& list) {
-    return PrintModule().PdfOfLines(PrintedLines(list), list.font(),
-                                    list.palette().color(QPalette::Text), list.logicalDpiY());
+QStringList HeadedLines(const TListingView& list, const TListingSource& source) {
+    QStringList lines;
+    for (const std::string& line : SourceLines(source)) {
+        lines.append(QString::fromStdString(line));
+    }
+    lines.append(QString());
+    const TListingModel& model = list.Lines();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const TPeriodMarks marks = model.Marks(row);
+        lines.append(
+            model.Line(row) +
+            (marks.Any() ? "   (" + QString::fromStdString(MarksText(marks)) + ")" : QString()));
+    }
+    return lines;
+}
+
+namespace {
+
+QStringList Indented(const QStringList& lines) {
+    QStringList indented;
+    for (const QString& line : lines) {
+        indented.append(LineIndent + line);
+    }
+    return indented;
+}
+
+} // namespace
+
+void PrintHeadedListBox(QWidget* owner, const TListingView& list, const TListingSource& source) {
+    QPrinter& printer = PrintModule().Printer();
+    if (!Desktop().ExecFilePrintDialog(owner, printer)) {
+        return;
+    }
+    PrintModule().PrintNumberedLines(printer, Indented(HeadedLines(list, source)), list.font(),
+                                     list.palette().color(QPalette::Text), list.logicalDpiY());
+}
+
+QByteArray HeadedListPdf(const TListingView& list, const TListingSource& source) {
+    return PrintModule().PdfOfNumberedLines(Indented(HeadedLines(list, source)), list.font(),
+                                            list.palette().color(QPalette::Text),
+                                            list.logicalDpiY());
 }

@@ -7,6 +7,7 @@
 #include "exports/ExportICalendar.h"
 #include "forms/ListPrinter.h"
 #include "listing/EntryDate.h"
+#include "listing/LineText.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 
@@ -16,16 +17,17 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cmath>
 
 namespace {
 
 // The header's second line holds the name.
 constexpr int KNameLine = 1;
 
-QByteArray PlainText(const TListingModel& lines) {
+QByteArray PlainText(const TListingView& list, const TListingSource& source) {
     QByteArray text;
-    for (int row = 0; row < lines.rowCount(); ++row) {
-        text += lines.Line(row).toUtf8();
+    for (const QString& line : HeadedLines(list, source)) {
+        text += line.toUtf8();
         text += '\n';
     }
     return text;
@@ -33,7 +35,8 @@ QByteArray PlainText(const TListingModel& lines) {
 
 // Hands the listing with its marks to write; the marks are saved whether or not
 // the list shows them.
-template <class TWrite> QByteArray Exported(const TListingModel& lines, TWrite&& write) {
+template <class TWrite>
+QByteArray Exported(const TListingModel& lines, const TListingSource& source, TWrite&& write) {
     const std::vector<TListingEntry>& entries = lines.Entries();
     const std::vector<double> ends = PeriodEnds(entries, lines.ListingEnd());
     const std::vector<TPeriodMarks> marks = ListingMarks(entries, ends, lines.MarkBasis());
@@ -42,7 +45,7 @@ template <class TWrite> QByteArray Exported(const TListingModel& lines, TWrite&&
     const TCalendarDate endDate =
         ends.empty() ? TCalendarDate{0, 0, 0.0} : CalendarDateOf(ends.back(), converter);
     const std::string bytes =
-        write(TExportListing{name, entries, ends, marks, endDate, lines.MarkBasis()});
+        write(TExportListing{name, entries, ends, marks, endDate, lines.MarkBasis(), &source});
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -57,17 +60,19 @@ QStringList SaveFilters() {
             "iCalendar files (*.ics)"};
 }
 
-QByteArray ListingBytes(const TListingView& list, TSaveFormat format) {
+QByteArray ListingBytes(const TListingView& list, TSaveFormat format,
+                        const TListingSource& source) {
     const TListingModel& lines = list.Lines();
     switch (format) {
     case TSaveFormat::Pdf:
-        return ListPdf(list);
+        return HeadedListPdf(list, source);
     case TSaveFormat::Text:
-        return PlainText(lines);
+        return PlainText(list, source);
     case TSaveFormat::Csv:
-        return Exported(lines, [](const TExportListing& listing) { return ListingCsv(listing); });
+        return Exported(lines, source,
+                        [](const TExportListing& listing) { return ListingCsv(listing); });
     case TSaveFormat::ICalendar:
-        return Exported(lines, [stamp = SaveStamp()](const TExportListing& listing) {
+        return Exported(lines, source, [stamp = SaveStamp()](const TExportListing& listing) {
             return ListingICalendar(listing, stamp);
         });
     }
@@ -85,28 +90,57 @@ TSaveFormat SaveFormatOf(const QString& file, int filterIndex) {
     return static_cast<TSaveFormat>(qBound(0, filterIndex, static_cast<int>(filters.size()) - 1));
 }
 
-QString OfferedFile(const QString& name) {
+QString SafeFileName(const QString& name, const QString& fallback) {
     QString base = name.trimmed();
-    base.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "_");
+    base.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "-");
     if (base.isEmpty() || base.startsWith('.')) {
-        base.prepend("Listing");
+        base.prepend(fallback);
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    return QDir(folder).filePath(base + ".pdf");
+    return base;
 }
 
-void SaveListBox(QWidget* owner, const TListingView& list) {
+QString FreeFileName(const QString& folder, const QString& base, const QString& extension) {
+    const QDir dir(folder);
+    QString file = dir.filePath(base + extension);
+    for (int n = 2; QFileInfo::exists(file); ++n) {
+        file = dir.filePath(base + QString(" (%1)").arg(n) + extension);
+    }
+    return file;
+}
+
+QString DocumentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+QString OfferedFile(const QString& name) {
+    return FreeFileName(DocumentsFolder(), SafeFileName(name, "Listing"), ".pdf");
+}
+
+QString ListingFileName(const TListingView& list) {
+    return list.Lines().Texts().value(KNameLine);
+}
+
+QString SubListingFileName(const TListingSource& source, int32_t sign, double start) {
+    TDate converter;
+    const TCalendarDate date = CalendarDateOf(start, converter);
+    const std::string day =
+        IsoDateText({date.Year, date.Month, static_cast<int32_t>(std::trunc(date.Day))});
+    return QString::fromStdString(source.Name).trimmed() + " L3-4 " +
+           QString::fromUtf8(FormatSignNames(sign, TSignNameStyle::Long)) + " " +
+           QString::fromStdString(day);
+}
+
+void SaveListBox(QWidget* owner, const TListingView& list, const TListingSource& source,
+                 const QString& fileName) {
     int filter = static_cast<int>(TSaveFormat::Pdf);
-    const QString offer = OfferedFile(list.Lines().Texts().value(KNameLine));
+    const QString offer = OfferedFile(fileName);
     const QString file =
         Desktop().GetSaveFileName(owner, "Save Listing As", SaveFilters(), filter, offer);
     if (file.isEmpty()) {
         return;
     }
-    SaveFileAtomically(file, ListingBytes(list, SaveFormatOf(file, filter)));
+    SaveFileAtomically(file, ListingBytes(list, SaveFormatOf(file, filter), source));
 }
 
 void OfferWhileListed(QAction* command, const TListingView& list) {

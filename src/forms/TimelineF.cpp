@@ -8,6 +8,8 @@
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
+#include "exports/ListingSource.h"
+#include "forms/ListSaver.h"
 #include "forms/ToolContext.h"
 #include "listing/Marks.h"
 #include "listviews/ListingModel.h"
@@ -35,6 +37,8 @@ const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
 // The widest image a chosen width may ask for.
 constexpr int KMaxImageWidth = 20000;
 const QString KSvgFilter = "SVG drawing (*.svg)";
+// Between a picture's title and its edges.
+constexpr int KTitleMargin = 4;
 
 } // namespace
 
@@ -128,7 +132,7 @@ void TFormTimeline::SaveTimelineAs1Click() {
     const QStringList filters = {KPngFilter, KWidePngFilter, KSvgFilter};
     int filterIndex = 0;
     const QString path =
-        Desktop().GetSaveFileName(this, "Save Timeline As", filters, filterIndex, "timeline.png");
+        Desktop().GetSaveFileName(this, "Save Timeline As", filters, filterIndex, OfferedPicture());
     if (path.isEmpty()) {
         return;
     }
@@ -148,14 +152,39 @@ void TFormTimeline::SaveTimelineAs1Click() {
     }
 }
 
+QString TFormTimeline::OfferedPicture() const {
+    const QString name = QString::fromStdString(FContext.ListingSource().Name).trimmed();
+    return FreeFileName(DocumentsFolder(), SafeFileName(name + " timeline", "timeline"), ".png");
+}
+
+int TFormTimeline::TitleHeight() const {
+    return TimelineView->fontMetrics().height() + 2 * KTitleMargin;
+}
+
+void TFormTimeline::PaintPicture(QPainter& painter, const QSize& size) const {
+    const QRect title(0, 0, size.width(), TitleHeight());
+    const QPalette colours = TimelineView->palette();
+    painter.fillRect(title, colours.color(QPalette::Window));
+    painter.setFont(TimelineView->font());
+    painter.setPen(colours.color(QPalette::WindowText));
+    const QString text = TimelineView->fontMetrics().elidedText(
+        QString::fromStdString(SourceTitle(FContext.ListingSource())), Qt::ElideRight,
+        size.width() - 2 * KTitleMargin);
+    painter.drawText(title.adjusted(KTitleMargin, 0, -KTitleMargin, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.translate(0, title.height());
+    TimelinePane->RenderPicture(painter, QSize(size.width(), size.height() - title.height()));
+}
+
 void TFormTimeline::SavePng(const QString& path, int width) const {
-    const QSize logical(width > 0 ? width : TimelineView->width(), TimelineView->height());
+    const QSize logical(width > 0 ? width : TimelineView->width(),
+                        TimelineView->height() + TitleHeight());
     const qreal ratio = windowHandle() != nullptr ? windowHandle()->devicePixelRatio() : 1.0;
     QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
-        TimelinePane->RenderPicture(painter, logical);
+        PaintPicture(painter, logical);
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -166,8 +195,8 @@ void TFormTimeline::SavePng(const QString& path, int width) const {
 void TFormTimeline::SaveSvg(const QString& path) const {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    SvgModule().Write(bytes, TimelineView->size(), windowTitle(), [this](QPainter& painter) {
-        TimelinePane->RenderPicture(painter, TimelineView->size());
-    });
+    const QSize size = TimelineView->size() + QSize(0, TitleHeight());
+    SvgModule().Write(bytes, size, windowTitle(),
+                      [this, size](QPainter& painter) { PaintPicture(painter, size); });
     SaveFileAtomically(path, bytes.data());
 }

@@ -35,10 +35,17 @@ public:
     // Selects the clicked period's line in the main list and scrolls to it.
     void TimelineViewLineClicked(std::size_t entry);
 
-    // Writes the timeline with its band labels, legend and axis to path: PNG at width
-    // pixels (the view's width when 0; the height is the view's; the days shown are
-    // the view's) or SVG, whole or not at all. Throws EFileError ("Cannot save <file>:
-    // <reason>.", as saving a listing does) for the error box.
+    // The picture's file the save dialog offers: after the listing's name, in the
+    // documents folder, numbered where it exists.
+    QString OfferedPicture() const;
+    // The height of a saved picture's title line: what the listing was computed from,
+    // above the timeline.
+    int TitleHeight() const;
+    // Writes the timeline under its title line, with its band labels, legend and axis,
+    // to path: PNG at width pixels (the view's width when 0; the height is the view's
+    // and the title's; the days shown are the view's) or SVG, whole or not at all.
+    // Throws EFileError ("Cannot save <file>: <reason>.", as saving a listing does)
+    // for the error box.
     void SavePng(const QString& path, int width = 0) const;
     void SaveSvg(const QString& path) const;
 
@@ -52,6 +59,8 @@ public:
 private:
     void CreateMenu();
     void ShowSelection();
+    // Paints the title line and the timeline below it over size (the picture's).
+    void PaintPicture(QPainter& painter, const QSize& size) const;
 
     TToolContext& FContext;
     bool FPlaced = false;

@@ -7,6 +7,7 @@
 
 #include "chart/Chart.h"
 #include "chart/Profection.h"
+#include "exports/ListingSource.h"
 #include "listing/LineText.h"
 #include "listing/Marks.h"
 #include "periods/Chronocrators.h"
@@ -50,6 +51,7 @@ struct TUsedChart {
     // The local date and time of birth in the chart's zone.
     TLocalMoment Birth;
     QString Zone;
+    QString Place;
     // The listing's start, in the birth's own clock, as the main window reads it.
     double ListingStart = 0.0;
     // The Lot (a TLot index) the listing starts from.
@@ -66,6 +68,8 @@ public:
     // The main listing: its model signals every new listing, relisting and clearing.
     virtual const TListingModel& Listing() const = 0;
     virtual TListingSettings ListingSettings() const = 0;
+    // What the main listing was computed from, as it was listed.
+    virtual TListingSource ListingSource() const = 0;
     // The name, date, time and start sign the main window's fields hold now.
     virtual TListingStart EnteredStart() const = 0;
     // The month names of the main window's date, January first.

@@ -39,6 +39,8 @@ public:
     void ChartUsed(const TUsedChart& chart, QWidget* from);
     void ListingMomentChosen(double julianDay);
     void NowChosen();
+    // The chart last used for the listing, if any.
+    const std::optional<TUsedChart>& UsedChart() const { return FUsedChart; }
 
 private:
     // The chart window the commands and the collection use, made the first time.

@@ -104,6 +104,9 @@ public:
     void SubPeriodsOfLine1Click();
     // Saves the main list in the format the file dialog's filter chooses.
     void SaveListing1Click();
+    // Prints the main list with what it was computed from and page numbers.
+    void PrintWithHeading1Click();
+    TListingSource ListingSource() const override;
     // Takes the marks of both lists against the clock's present moment.
     void RefreshNow();
     // What the marks of the lists are taken against: the reference sign of the main
@@ -190,6 +193,7 @@ public:
     QAction* GoToNow1 = nullptr;
     QAction* SubPeriodsOfLine1 = nullptr;
     QAction* SaveListing1 = nullptr;
+    QAction* PrintWithHeading1 = nullptr;
     QAction* Timeline1 = nullptr;
     QAction* TimeLords1 = nullptr;
 
@@ -249,6 +253,9 @@ private:
     // cleared).
     int32_t FMarkReference = 0;
     int32_t FChartFortuneSign = -1;
+    // What the shown listing was computed from, taken when it is listed.
+    TListingSource SourceOfFields() const;
+    TListingSource FListingSource;
     // The Tools menu's windows, each made on its first use.
     std::unique_ptr<TToolWindows> FToolWindows;
 };

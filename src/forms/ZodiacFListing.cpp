@@ -9,6 +9,7 @@
 #include "desktop/Handlers.h"
 #include "forms/Level3F.h"
 #include "forms/LineTables.h"
+#include "forms/ListSaver.h"
 #include "listing/LineText.h"
 #include "listing/Listing.h"
 #include "listviews/ListingModel.h"
@@ -107,6 +108,7 @@ void TFormZodiac::BtnCalculateOrvanelClick() {
     // when they are full.
     walk.Capacity = LineTableCapacity;
     FMarkReference = FChartFortuneSign >= 0 ? FChartFortuneSign : walk.StartSign;
+    FListingSource = SourceOfFields();
     AppendListing(
         *ListBoxOrvanel, LineStyle(),
         [&](std::vector<TListingEntry>& entries) {
@@ -193,6 +195,7 @@ void TFormZodiac::ListSubPeriodsOfLine(int32_t line) {
             return SubListingEnd(scratch, YearType(), start, sign, listed);
         },
         MarkBasis());
+    FormLevel3->SetSource(FListingSource, SubListingFileName(FListingSource, sign, start));
     FormLevel3->ShowForm();
 }
 

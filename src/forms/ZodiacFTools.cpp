@@ -9,6 +9,7 @@
 #include "desktop/Handlers.h"
 #include "desktop/Hints.h"
 #include "forms/Level3F.h"
+#include "forms/ListPrinter.h"
 #include "forms/ListSaver.h"
 #include "forms/ToolWindows.h"
 #include "listing/ListingEntry.h"
@@ -70,6 +71,12 @@ void TFormZodiac::CreateToolsMenu() {
         "Saves the listing as a PDF document, a text file, a CSV table or an iCalendar file.",
         [this] { SaveListing1Click(); });
     OfferWhileListed(SaveListing1, *ListBoxOrvanel);
+    PrintWithHeading1 = AddCommand(
+        Tools1, "PrintWithHeading1", "Print with &Heading ...", QKeySequence(Qt::CTRL | Qt::Key_P),
+        "Prints the listing headed by what it was computed from (the chart, the Lot, the zodiac, "
+        "the year type and the bond option), its pages numbered, on a printer or into a PDF file.",
+        [this] { PrintWithHeading1Click(); });
+    OfferWhileListed(PrintWithHeading1, *ListBoxOrvanel);
     // Now moves on while the program runs: its marks follow once a minute.
     auto* clock = new QTimer(this);
     clock->setObjectName("NowTimer");
@@ -151,5 +158,9 @@ void TFormZodiac::SubPeriodsOfLine1Click() {
 }
 
 void TFormZodiac::SaveListing1Click() {
-    SaveListBox(this, *ListBoxOrvanel);
+    SaveListBox(this, *ListBoxOrvanel, FListingSource, ListingFileName(*ListBoxOrvanel));
+}
+
+void TFormZodiac::PrintWithHeading1Click() {
+    PrintHeadedListBox(this, *ListBoxOrvanel, FListingSource);
 }

@@ -95,3 +95,15 @@ std::string TimeTickText(const TTimeTick& tick, const TTickStep& step, TDateStyl
     }
     return FormatDateStyle(tick.Date, style);
 }
+
+std::string FirstTimeTickText(const TTimeTick& tick, const TTickStep& step, TDateStyle style,
+                              const TFormatSettings& settings) {
+    const std::string text = TimeTickText(tick, step, style, settings);
+    if (step.Unit == TTickUnit::Months && text != std::to_string(tick.Date.Year)) {
+        return text + " " + std::to_string(tick.Date.Year);
+    }
+    if (step.Unit == TTickUnit::Hours && tick.Hour != 0) {
+        return FormatDateStyle(tick.Date, style) + ", " + text;
+    }
+    return text;
+}

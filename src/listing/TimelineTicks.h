@@ -55,3 +55,9 @@ std::vector<TTimeTick> TimeTicks(double firstDay, double lastDay, const TTickSte
 // hour tick's time, or its date at 00:00.
 std::string TimeTickText(const TTimeTick& tick, const TTickStep& step, TDateStyle style,
                          const TFormatSettings& settings = FormatSettings());
+
+// Returns: the text of the axis's first tick, which carries its year: a month name
+// with its year ("Mar 2024"), a time with its date ("3/14/2024, 06:00 am"); other
+// ticks' texts hold their year already and stay as TimeTickText writes them.
+std::string FirstTimeTickText(const TTimeTick& tick, const TTickStep& step, TDateStyle style,
+                              const TFormatSettings& settings = FormatSettings());

@@ -43,21 +43,45 @@ QByteArray PdfOf(const std::function<void(QPrinter&)>& print) {
 
 } // namespace
 
-void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
-                int screenDpi) {
+namespace {
+
+void WriteLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
+                int screenDpi, bool numbered) {
     // The device closes the job on every way out, an error's included.
     TTextDevice device(printer);
     device.Open();
     device.SetFont(font, color, screenDpi);
+    if (numbered) {
+        device.NumberPages();
+    }
     for (const QString& line : lines) {
         device.WriteLine(line);
     }
     device.Close();
 }
 
-QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
-                      int screenDpi) {
-    return PdfOf([&](QPrinter& printer) { PrintLines(printer, lines, font, color, screenDpi); });
+} // namespace
+
+void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
+                int screenDpi) {
+    WriteLines(printer, lines, font, color, screenDpi, false);
+}
+
+void PrintNumberedLines(QPrinter& printer, const QStringList& lines, const QFont& font,
+                        const QColor& color, int screenDpi) {
+    // A file chosen as the target is this job's alone: the next print command starts
+    // at the printer again, whatever way this one ends.
+    struct TForgetFile {
+        QPrinter& Printer;
+        ~TForgetFile() { Printer.setOutputFileName(QString()); }
+    } forget{printer};
+    WriteLines(printer, lines, font, color, screenDpi, true);
+}
+
+QByteArray PdfOfNumberedLines(const QStringList& lines, const QFont& font, const QColor& color,
+                              int screenDpi) {
+    return PdfOf(
+        [&](QPrinter& printer) { PrintNumberedLines(printer, lines, font, color, screenDpi); });
 }
 
 void PrintPage(QPrinter& printer, const TPagePainter& paint) {
@@ -75,7 +99,8 @@ QByteArray PdfOfPage(const TPagePainter& paint) {
 }
 
 extern "C" __attribute__((visibility("default"))) const TPrintModule* OrvanelModule_print() {
-    static const TPrintModule module{Printer,    HasDefaultPrinter, RunPrintDialog, PrintLines,
-                                     PdfOfLines, PrintPage,         PdfOfPage};
+    static const TPrintModule module{
+        Printer,   HasDefaultPrinter,  RunPrintDialog,     PrintLines,        PrintPage,
+        PdfOfPage, RunFilePrintDialog, PrintNumberedLines, PdfOfNumberedLines};
     return &module;
 }

@@ -17,10 +17,14 @@ class QPrinter;
 void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& color,
                 int screenDpi);
 
-// The pages PrintLines produces on an A4 printer, as a PDF document. Throws
+// As PrintLines, each page numbered at its foot (TTextDevice::NumberPages). A file
+// the printer was given as its target is forgotten after the job.
+void PrintNumberedLines(QPrinter& printer, const QStringList& lines, const QFont& font,
+                        const QColor& color, int screenDpi);
+// The pages PrintNumberedLines produces on an A4 printer, as a PDF document. Throws
 // EFileError when the document cannot be made.
-QByteArray PdfOfLines(const QStringList& lines, const QFont& font, const QColor& color,
-                      int screenDpi);
+QByteArray PdfOfNumberedLines(const QStringList& lines, const QFont& font, const QColor& color,
+                              int screenDpi);
 
 // Paints one page on printer as one job. Throws EPrinter when the job cannot start.
 void PrintPage(QPrinter& printer, const TPagePainter& paint);

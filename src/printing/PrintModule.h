@@ -25,12 +25,18 @@ struct TPrintModule {
     bool (*RunPrintDialog)(QWidget* owner, QPrinter& printer);
     void (*PrintLines)(QPrinter& printer, const QStringList& lines, const QFont& font,
                        const QColor& color, int screenDpi);
-    QByteArray (*PdfOfLines)(const QStringList& lines, const QFont& font, const QColor& color,
-                             int screenDpi);
     // One page painted by paint into the page's printable area (in the printer's
     // pixels), and the same page on A4 as a PDF document (desktop/LinePrinter.h).
     void (*PrintPage)(QPrinter& printer, const TPagePainter& paint);
     QByteArray (*PdfOfPage)(const TPagePainter& paint);
+    // The print dialog with a file as a target too, which a system without
+    // printers still offers (printing/Printer.h).
+    bool (*RunFilePrintDialog)(QWidget* owner, QPrinter& printer);
+    // Lines printed with each page numbered, and the same on A4 as a PDF document.
+    void (*PrintNumberedLines)(QPrinter& printer, const QStringList& lines, const QFont& font,
+                               const QColor& color, int screenDpi);
+    QByteArray (*PdfOfNumberedLines)(const QStringList& lines, const QFont& font,
+                                     const QColor& color, int screenDpi);
 };
 
 // The print module's functions, the module loaded at the first call. Throws

@@ -70,12 +70,24 @@ bool HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-bool RunPrintDialog(QWidget* owner, QPrinter& printer) {
+namespace {
+
+bool RunDialog(QWidget* owner, QPrinter& printer, bool toFile) {
     QPrintDialog dialog(&printer, owner);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile);
     HidePageChoices(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool RunPrintDialog(QWidget* owner, QPrinter& printer) {
+    return RunDialog(owner, printer, false);
+}
+
+bool RunFilePrintDialog(QWidget* owner, QPrinter& printer) {
+    return RunDialog(owner, printer, true);
 }

@@ -25,6 +25,10 @@ bool HasDefaultPrinter();
 // selection, current page or print to file; true when confirmed.
 bool RunPrintDialog(QWidget* owner, QPrinter& printer);
 
+// As RunPrintDialog, with printing to a (PDF) file offered, so that the dialog
+// has a target where no printer is set up.
+bool RunFilePrintDialog(QWidget* owner, QPrinter& printer);
+
 // Hides the print dialog's page ranges and odd/even pages for good: every page is
 // printed, and Qt offers them with a CUPS printer although they are switched off.
 void HidePageChoices(QPrintDialog& dialog);

@@ -48,6 +48,7 @@ void TTextDevice::Open() {
     FY = 0;
     FLineHeight = 0;
     FNewPagePending = false;
+    FNumbered = false;
     FLines.clear();
 }
 
@@ -74,8 +75,24 @@ void TTextDevice::WriteLine(const QString& text) {
     EndLine();
 }
 
+void TTextDevice::NumberPages() {
+    FNumbered = true;
+    FPageHeight = FPrinter.height() - 2 * (FPainter.fontMetrics().height() + LineGap);
+}
+
+void TTextDevice::DrawPageNumber() {
+    if (!FNumbered) {
+        return;
+    }
+    const QFontMetrics metrics = FPainter.fontMetrics();
+    const QString text = QString("Page %1").arg(FPage);
+    FPainter.drawText(FPageWidth - metrics.horizontalAdvance(text),
+                      FPrinter.height() - metrics.descent(), text);
+}
+
 void TTextDevice::Close() {
     if (FPainter.isActive()) {
+        DrawPageNumber();
         FPainter.end();
     }
 }
@@ -99,6 +116,7 @@ int TTextDevice::FittingLength(const QString& text) const {
 
 void TTextDevice::DrawPiece(const QString& text) {
     if (FNewPagePending) {
+        DrawPageNumber();
         FPrinter.newPage();
         ++FPage;
         FY = 0;

@@ -53,6 +53,9 @@ public:
     // its size carried over in whole points: the character height in screen
     // pixels at screenDpi gives the points, which give the printer pixels.
     void SetFont(const QFont& font, const QColor& color, int screenDpi);
+    // After SetFont: each page gets its number ("Page 2") at its bottom right, in the
+    // last two lines' room, which the lines above then keep free.
+    void NumberPages();
     // Writes text at the current position and ends the line (rules 1 to 4).
     void WriteLine(const QString& text);
     // Ends the last page and the job; does nothing when no job is open.
@@ -71,6 +74,7 @@ private:
     int FittingLength(const QString& text) const;
     void DrawPiece(const QString& text);
     void EndLine();
+    void DrawPageNumber();
 
     QPrinter& FPrinter;
     QPainter FPainter;
@@ -80,6 +84,7 @@ private:
     int FY = 0;
     int FLineHeight = 0;
     bool FNewPagePending = false;
+    bool FNumbered = false;
     QFont FFont;
     int FPointSize = 0;
     int FPixelHeight = 0;

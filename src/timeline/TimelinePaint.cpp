@@ -28,12 +28,12 @@ class TTimelinePainter {
 public:
     // The days of the view's window spread over size.
     TTimelinePainter(const TTimelineView& view, QPainter& painter, const QSize& size,
-                     TTimelineRecord* record)
+                     TTimelineRecord* record, bool selection = true)
         : FView(view), FPainter(painter), FSize(size),
           FPalette(view.palette()), FScale{view.FScale.FirstDay, view.FScale.DaysPerPixel *
                                                                      view.width() /
                                                                      std::max(size.width(), 1)},
-          FRecord(record), FLabelLeft(view.BandLabelWidth()) {}
+          FRecord(record), FLabelLeft(view.BandLabelWidth()), FSelection(selection) {}
 
     void Paint() {
         FPainter.fillRect(QRect(QPoint(0, 0), FSize), FPalette.color(QPalette::Base));
@@ -46,7 +46,9 @@ public:
         for (int32_t level = 3; level <= FView.FDeepest; ++level) {
             PaintDeepBand(level);
         }
-        PaintSelection();
+        if (FSelection) {
+            PaintSelection();
+        }
         PaintNow();
     }
 
@@ -81,8 +83,10 @@ private:
             const double x = FScale.XOf(tick.JulianDay);
             FPainter.drawLine(QPointF(x, axis.bottom() - axis.height() / 3),
                               QPointF(x, axis.bottom()));
-            const QString text =
-                QString::fromStdString(TimeTickText(tick, step, FView.FStyle.Dates));
+            // The first text drawn names its year, which a month or a time does not.
+            const QString text = QString::fromStdString(
+                textEnd < 0 ? FirstTimeTickText(tick, step, FView.FStyle.Dates)
+                            : TimeTickText(tick, step, FView.FStyle.Dates));
             const QRectF place(x + 2, 0, metrics.horizontalAdvance(text), axis.height() * 2 / 3);
             // A text that would run off the right edge, or into the one before, is left
             // out rather than cut.
@@ -185,9 +189,15 @@ private:
     TTimelineScale FScale;
     TTimelineRecord* FRecord;
     double FLabelLeft; // sign labels keep right of the bands' own labels
+    bool FSelection;   // the selection outlined, as on screen but not in a picture
 };
 
 void TTimelineView::Render(QPainter& painter, const QSize& size, TTimelineRecord* record) const {
     painter.setFont(font());
     TTimelinePainter(*this, painter, size, record).Paint();
+}
+
+void TTimelineView::RenderPicture(QPainter& painter, const QSize& size) const {
+    painter.setFont(font());
+    TTimelinePainter(*this, painter, size, nullptr, false).Paint();
 }

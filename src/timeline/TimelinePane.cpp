@@ -63,7 +63,7 @@ void TTimelinePane::PlaceOverlays() {
 }
 
 void TTimelinePane::RenderPicture(QPainter& painter, const QSize& size) const {
-    FView->Render(painter, size);
+    FView->RenderPicture(painter, size);
     const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
     for (QLabel* label : FBandLabels) {
         if (!label->isHidden()) {

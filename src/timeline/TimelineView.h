@@ -155,6 +155,9 @@ public:
     // Draws the timeline into painter over size (the widget's, an image's); record,
     // where given, takes what was written.
     void Render(QPainter& painter, const QSize& size, TTimelineRecord* record = nullptr) const;
+    // As Render, for a saved picture: without the selection's outline, which belongs
+    // to the window's keyboard and pointer only.
+    void RenderPicture(QPainter& painter, const QSize& size) const;
 
 signals:
     // A new listing or a clear; SelectionChanged follows.

@@ -1,7 +1,8 @@
 """Reads an iCalendar file with the icalendar package and prints, one line per
 event, its SUMMARY, DTSTART, DTEND, DESCRIPTION and the Julian Day number of
-DTSTART's (Gregorian) date, joined by tabs; then the calendar's name on a last
-line starting with 'NAME'."""
+DTSTART's (Gregorian) date, joined by tabs; then the calendar's name on a
+line starting with 'NAME', and the calendar's description on a line starting with
+'DESCRIPTION' where it has one."""
 import sys
 
 import icalendar
@@ -14,3 +15,6 @@ for event in calendar.walk("VEVENT"):
               str(event["DTSTART"].dt.toordinal() + 1721425)]
     print("\t".join(fields))
 print("NAME\t" + str(calendar["X-WR-CALNAME"]))
+if "DESCRIPTION" in calendar:
+    # The calendar's own description, its lines joined by " | ".
+    print("DESCRIPTION\t" + " | ".join(str(calendar["DESCRIPTION"]).splitlines()))

@@ -75,7 +75,8 @@ private slots:
         QCOMPARE(FForm->MainMenu1->actions()[1]->menu(), FForm->Tools2);
         QCOMPARE(FForm->Tools2->objectName(), QString("Tools2"));
         QCOMPARE(FForm->Tools2->title(), QString("&Tools"));
-        QCOMPARE(FForm->Tools2->actions(), QList<QAction*>{FForm->SaveSubPeriods1});
+        QCOMPARE(FForm->Tools2->actions(),
+                 (QList<QAction*>{FForm->SaveSubPeriods1, FForm->PrintWithHeading2}));
         QCOMPARE(FForm->SaveSubPeriods1->objectName(), QString("SaveSubPeriods1"));
         QCOMPARE(FForm->SaveSubPeriods1->text(), QString("Save Listing &As ..."));
         QCOMPARE(FForm->SaveSubPeriods1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -4,8 +4,8 @@
 
 #include "ZodiacTesting.h"
 
-#include "forms/ListPrinter.h"
 #include "forms/ListSaver.h"
+#include "printing/PrintModule.h"
 #include "support/PdfText.h"
 
 #include <QFile>
@@ -40,6 +40,41 @@ QList<int> RowsMarked(const QAbstractItemView* list, const QString& part) {
 QByteArray FileBytes(const QString& file) {
     QFile saved(file);
     return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+}
+
+// The list's lines as the saved files and headed printouts show them: each with its
+// marks after it, as its description names them.
+QStringList MarkedLines(const QAbstractItemView* list) {
+    QStringList lines = ListLines(*list);
+    const QStringList marks = Descriptions(list);
+    for (int row = 0; row < lines.size(); ++row) {
+        if (!marks[row].isEmpty()) {
+            lines[row] += "   (" + marks[row] + ")";
+        }
+    }
+    return lines;
+}
+
+// Lines with their spaces simplified, page breaks and empty lines left out.
+QStringList SimplifiedLines(const QStringList& lines) {
+    QStringList trimmed;
+    for (const QString& line : lines) {
+        const QString text = QString(line).remove(QChar('\f')).simplified();
+        if (!text.isEmpty()) {
+            trimmed.append(text);
+        }
+    }
+    return trimmed;
+}
+
+// A saved text: its heading (the lines up to the first empty one), and the rest.
+std::pair<QStringList, QStringList> HeadingAndLines(const QString& text) {
+    QStringList lines = text.split('\n');
+    if (lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    const qsizetype gap = lines.indexOf(QString());
+    return {lines.mid(0, gap), lines.mid(gap + 1)};
 }
 
 } // namespace
@@ -149,9 +184,15 @@ private slots:
         }
         QCOMPARE(FakeDesktop().SaveDialogCalls(), 4);
         QCOMPARE(FakeDesktop().SaveDialogFilters(), SaveFilters());
-        QCOMPARE(QString::fromUtf8(FileBytes(folder.filePath("l.txt"))), lines.join('\n') + '\n');
+        const auto [heading, saved] = HeadingAndLines(FileBytes(folder.filePath("l.txt")));
+        QCOMPARE(heading, QStringList({"Chart: =Smith, \"Jo\"; a\\b Åsa",
+                                       "Start: Cancer, start sign chosen by hand",
+                                       "Year type: Valens", "Loose bond in major: Always"}));
+        QCOMPARE(saved, MarkedLines(FormZodiac->ListBoxOrvanel));
+        QCOMPARE(saved[3], lines[3] + "   (peak; now)");
         QVERIFY(FileBytes(folder.filePath("l.pdf")).startsWith("%PDF"));
-        QVERIFY(FileBytes(folder.filePath("l.csv")).startsWith("name,level,sign"));
+        QVERIFY(FileBytes(folder.filePath("l.csv")).startsWith("\"# Chart: =Smith"));
+        QVERIFY(FileBytes(folder.filePath("l.csv")).contains("\r\n\r\nname,level,sign"));
         QVERIFY(FileBytes(folder.filePath("l.ics")).startsWith("BEGIN:VCALENDAR\r\n"));
         QVERIFY(FakeDesktop().Messages().isEmpty());
         RunHandler([] { FormZodiac->BtnClearListClick(); });
@@ -172,12 +213,12 @@ private slots:
         QTemporaryDir folder;
         FakeDesktop().AnswerSaveDialog(folder.filePath("typed.csv"), 0);
         FormZodiac->SaveListing1->trigger();
-        QVERIFY(FileBytes(folder.filePath("typed.csv")).startsWith("name,level,sign"));
+        QVERIFY(FileBytes(folder.filePath("typed.csv")).startsWith("# Chart: Time Lords\r\n"));
     }
 
     void theDialogOffersTheListingsNameAsAFileName() {
         QCOMPARE(QFileInfo(OfferedFile("Time Lords")).fileName(), QString("Time Lords.pdf"));
-        QCOMPARE(QFileInfo(OfferedFile("a/b:c*?\"<>|d")).fileName(), QString("a_b_c______d.pdf"));
+        QCOMPARE(QFileInfo(OfferedFile("a/b:c*?\"<>|d")).fileName(), QString("a-b-c------d.pdf"));
         QCOMPARE(QFileInfo(OfferedFile("  ")).fileName(), QString("Listing.pdf"));
         QCOMPARE(QFileInfo(OfferedFile("..")).fileName(), QString("Listing...pdf"));
         ListWith(Input(3, TYearType::Valens, 1));
@@ -185,36 +226,41 @@ private slots:
         QCOMPARE(QFileInfo(FakeDesktop().SaveDialogOffer()).fileName(), QString("Time Lords.pdf"));
     }
 
-    // The saved PDF against the print command's output on an A4 PDF printer at the
-    // same resolution: the same text, laid out alike, on as many pages.
+    // The saved PDF against "Print with Heading" into a PDF file: the same text on as
+    // many pages, each numbered at its foot; the text is the heading and the list's
+    // lines with their marks.
     void thePdfReadsAsThePrintedPages() {
-        const QStringList lines = ListWith(Input(3, TYearType::Valens, 12));
+        ListWith(Input(3, TYearType::Valens, 12));
         QTemporaryDir folder;
         const QString saved = folder.filePath("saved.pdf");
         FakeDesktop().AnswerSaveDialog(saved, 0);
         FormZodiac->SaveListing1->trigger();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::A4));
         const QString printed = folder.filePath("printed.pdf");
-        printer.setOutputFileName(printed);
-        PrintListLines(printer, *FormZodiac->ListBoxOrvanel);
-        QVERIFY(PdfPageCount(saved) > 1);
-        QCOMPARE(PdfPageCount(saved), PdfPageCount(printed));
-        QCOMPARE(PdfLayoutLines(saved), PdfLayoutLines(printed));
-        // And the text is the list's, line for line.
-        QStringList read = PdfLayoutLines(saved);
-        for (QString& line : read) {
-            line = line.remove(QChar('\f')).trimmed();
+        FakeDesktop().AnswerPrintDialog(true, printed);
+        QTest::keyClick(FormZodiac, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(FakeDesktop().FilePrintDialogCalls(), 1);
+        QCOMPARE(FakeDesktop().PrintDialogCalls(), 0);
+        // The file was this printout's: the printer is a printer again.
+        QVERIFY(PrintModule().Printer().outputFileName().isEmpty());
+        const int pages = PdfPageCount(saved);
+        QVERIFY(pages > 1);
+        QCOMPARE(PdfPageCount(printed), pages);
+        QStringList read = SimplifiedLines(PdfLayoutLines(saved));
+        QCOMPARE(SimplifiedLines(PdfLayoutLines(printed)), read);
+        QStringList numbers;
+        for (int page = 1; page <= pages; ++page) {
+            numbers.append(QString("Page %1").arg(page));
         }
-        QStringList expected = lines;
-        for (QString& line : expected) {
-            line = line.trimmed();
+        QCOMPARE(Containing(read, "Page "), numbers);
+        for (const QString& number : numbers) {
+            read.removeOne(number);
         }
-        read.removeAll(QString());
-        expected.removeAll(QString());
+        QStringList expected =
+            QStringList({"Chart: Time Lords", "Start: Cancer, start sign chosen by hand",
+                         "Year type: Valens", "Loose bond in major: Always"}) +
+            SimplifiedLines(MarkedLines(FormZodiac->ListBoxOrvanel));
         QCOMPARE(read, expected);
+        QVERIFY(FakeDesktop().Messages().isEmpty());
     }
 
     void anUnwritableTargetShowsTheErrorBoxAndLeavesNoFile() {
@@ -255,8 +301,9 @@ private slots:
         QApplication::setActiveWindow(FormLevel3);
         QVERIFY(QTest::qWaitForWindowActive(FormLevel3));
         QTest::keyClick(FormLevel3, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(QString::fromUtf8(FileBytes(folder.filePath("sub.txt"))),
-                 SubLines().join('\n') + '\n');
+        const auto [heading, saved] = HeadingAndLines(FileBytes(folder.filePath("sub.txt")));
+        QCOMPARE(heading.first(), QString("Chart: Time Lords"));
+        QCOMPARE(saved, MarkedLines(FormLevel3->ListBoxLevel3));
         FakeDesktop().AnswerSaveDialog(QString());
         FormLevel3->SaveSubPeriods1->trigger();
         QCOMPARE(FakeDesktop().SaveDialogCalls(), 2);

@@ -210,7 +210,17 @@ private slots:
         const TTimelineRecord european = RecordedFrame();
         TDate converter;
         bool dated = false;
+        QString firstText;
         for (const TTimelineRecord::TTick& tick : european.Ticks) {
+            if (firstText.isEmpty() && !tick.Text.isEmpty()) {
+                // The first tick carries its day, and so its year, before its time.
+                firstText = tick.Text;
+                const QString day = QString::fromStdString(FormatDateStyle(
+                    CalendarDateOf(tick.JulianDay, converter), TDateStyle::European));
+                QVERIFY2(tick.Text == day || tick.Text.startsWith(day + ", "),
+                         qPrintable(tick.Text));
+                continue;
+            }
             if (!tick.Text.isEmpty() && tick.Text.contains('/')) {
                 QCOMPARE(tick.Text,
                          QString::fromStdString(FormatDateStyle(
@@ -234,7 +244,9 @@ private slots:
         const QImage image(png);
         QVERIFY(!image.isNull());
         const qreal ratio = TimelineWindow()->windowHandle()->devicePixelRatio();
-        // The legend and each band label as they show in the window, pixel for pixel.
+        // The legend and each band label as they show in the window, pixel for pixel,
+        // below the picture's title line.
+        const QPoint below(0, TimelineWindow()->TitleHeight());
         const auto* legend = TimelineWindow()->findChild<QWidget*>("LegendTimeline");
         std::vector<QWidget*> parts = {TimelineWindow()->findChild<QWidget*>("LegendTimeline")};
         for (int32_t level = 1; level <= 3; ++level) {
@@ -242,7 +254,7 @@ private slots:
         }
         for (QWidget* part : parts) {
             const QImage shown = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QRect where(part->pos() * ratio, part->size() * ratio);
+            const QRect where((part->pos() + below) * ratio, part->size() * ratio);
             QCOMPARE(image.copy(where).convertToFormat(QImage::Format_RGB32), shown);
         }
         QVERIFY(legend != nullptr);

@@ -104,14 +104,16 @@ private slots:
         QImage image(png);
         QVERIFY(!image.isNull());
         const qreal ratio = TimelineWindow()->windowHandle()->devicePixelRatio();
-        QCOMPARE(image.size(), View().size() * ratio);
+        // The view below the title line.
+        const int title = TimelineWindow()->TitleHeight();
+        QCOMPARE(image.size(), (View().size() + QSize(0, title)) * ratio);
         // The tenth sign from Cancer is Aries, the tenth major.
         const std::ptrdiff_t tenth =
             FirstBarWhere(TBand::Majors, [](const TPeriodMarks& m) { return m.Tenth; });
         QVERIFY(tenth >= 0);
         const QRectF bar = View().BarRect(TBand::Majors, static_cast<std::size_t>(tenth));
         const QPointF inside(bar.left() + bar.width() * 0.15, bar.top() + bar.height() * 0.3);
-        QCOMPARE(image.pixelColor((inside * ratio).toPoint()).rgb(),
+        QCOMPARE(image.pixelColor(((inside + QPointF(0, title)) * ratio).toPoint()).rgb(),
                  View().palette().color(QPalette::Highlight).rgb());
 
         // A chosen width: the days shown stay the view's, spread over more pixels.
@@ -121,9 +123,9 @@ private slots:
         QVERIFY(TriggerAction(TimelineWindow(), "SaveTimelineAs1"));
         QCOMPARE(FakeDesktop().NumberStart(), View().width());
         const QImage wideImage(wide);
-        QCOMPARE(wideImage.size(), QSize(2400, View().height()) * ratio);
+        QCOMPARE(wideImage.size(), QSize(2400, View().height() + title) * ratio);
         const double stretch = 2400.0 / View().width();
-        const QPointF wideInside(inside.x() * stretch, inside.y());
+        const QPointF wideInside(inside.x() * stretch, inside.y() + title);
         QCOMPARE(wideImage.pixelColor((wideInside * ratio).toPoint()).rgb(),
                  View().palette().color(QPalette::Highlight).rgb());
         // Cancelling the width writes nothing.

@@ -229,7 +229,8 @@ private slots:
                          "TimeLords1=Time &Lords ...=Ctrl+J",
                          "N6==", "MarkPeaks1=&Mark Peaks and Now=", "GoToNow1=Go to &Now=Ctrl+T",
                          "SubPeriodsOfLine1=List Sub Periods of This &Line=Ctrl+E",
-                         "SaveListing1=Save Listing &As ...=Ctrl+S"}));
+                         "SaveListing1=Save Listing &As ...=Ctrl+S",
+                         "PrintWithHeading1=Print with &Heading ...=Ctrl+P"}));
         for (const QAction* item :
              {FormZodiac->StartFromChart1, FormZodiac->Charts1, FormZodiac->Timeline1,
               FormZodiac->MarkPeaks1, FormZodiac->GoToNow1, FormZodiac->SubPeriodsOfLine1,

@@ -146,3 +146,26 @@ TEST(TimelineTicks, MonthStepsAreTheAxisTicksOfMonthsAndYears) {
     }
     EXPECT_EQ(ticked.Texts.front(), "2000");
 }
+
+// A zoomed axis's first tick says which year it is in; a year or a date says so
+// already.
+TEST(TimelineTicks, TheFirstTickCarriesItsYear) {
+    struct TCase {
+        TTickStep Step;
+        TTimeTick Tick;
+        std::string Text;
+    };
+    const std::vector<TCase> cases = {
+        {{TTickUnit::Months, 3}, {0.0, {2024, 4, 1.0}, 0}, "Apr 2024"},
+        {{TTickUnit::Months, 1}, {0.0, {-44, 3, 1.0}, 0}, "Mar -44"},
+        {{TTickUnit::Months, 3}, {0.0, {2024, 1, 1.0}, 0}, "2024"},
+        {{TTickUnit::Months, 24}, {0.0, {2024, 7, 1.0}, 0}, "2024"},
+        {{TTickUnit::Days, 2}, {0.0, {2001, 1, 27.0}, 0}, "1/27/2001"},
+        {{TTickUnit::Hours, 6}, {0.0, {2001, 1, 27.0}, 18}, "1/27/2001, 06:00 pm"},
+        {{TTickUnit::Hours, 6}, {0.0, {2001, 1, 27.0}, 0}, "1/27/2001"},
+    };
+    for (const TCase& test : cases) {
+        EXPECT_EQ(FirstTimeTickText(test.Tick, test.Step, TDateStyle::American), test.Text)
+            << test.Text;
+    }
+}

@@ -122,7 +122,8 @@ private slots:
 
     // Runs after the start-up checks (Qt Test keeps the order of the slots).
     void PdfLoadsThePrintModule() {
-        const QByteArray pdf = ListPdf(*FormZodiac->ListBoxOrvanel);
+        const QByteArray pdf =
+            HeadedListPdf(*FormZodiac->ListBoxOrvanel, FormZodiac->ListingSource());
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(Loaded("liborvanel-print.so"));
         QVERIFY(Loaded("libQt6PrintSupport.so.6"));

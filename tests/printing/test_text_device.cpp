@@ -149,6 +149,41 @@ private slots:
         QCOMPARE(PdfPageCount(file), 3);
     }
 
+    // Numbered pages keep their last two lines' room for the number, which stands at
+    // the foot of each page, below every line, and counts the pages from 1.
+    void NumberedPagesKeepTheirFootForTheirNumbers() {
+        const QString file = FDir.filePath("numbered.pdf");
+        auto printer = PdfPrinter(file, 300);
+        TTextDevice device(*printer);
+        device.Open();
+        device.SetFont(PixelFont("DejaVu Sans", 13), Qt::black, 96);
+        device.NumberPages();
+        int written = 0;
+        while (device.Lines().empty() || device.Lines().back().Page < 3) {
+            device.WriteLine(QString("line %1").arg(++written));
+        }
+        device.Close();
+        const int height = device.Lines().front().Height;
+        QCOMPARE(device.PageHeight(), printer->height() - 2 * height);
+        const int perPage = device.PageHeight() / height - 1;
+        QCOMPARE(LinesPerPage(device.Lines()), QList<int>({perPage, perPage, 1}));
+        QList<int> numbered;
+        const QList<TPdfWord> words = PdfWords(file);
+        for (const TPdfWord& word : words) {
+            if (word.Text != "Page") {
+                continue;
+            }
+            numbered.append(word.Page);
+            for (const TPdfWord& other : words) {
+                if (other.Page == word.Page && other.Text.startsWith("line")) {
+                    QVERIFY(other.YMax < word.YMin);
+                }
+            }
+        }
+        QCOMPARE(numbered, QList<int>({1, 2, 3}));
+        QVERIFY(PdfLayoutLines(file).join('\n').contains("Page 3"));
+    }
+
     void FullPageStartsNoEmptyPage() {
         const QString file = FDir.filePath("full.pdf");
         auto printer = PdfPrinter(file, 600);

@@ -31,6 +31,15 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     if (!FPrintFailure.isEmpty()) {
         throw EPrinter(FPrintFailure.toStdString());
     }
+    return AnswerPrint(printer);
+}
+
+bool TFakeDesktop::ExecFilePrintDialog(QWidget*, QPrinter& printer) {
+    ++FFilePrintDialogCalls;
+    return AnswerPrint(printer);
+}
+
+bool TFakeDesktop::AnswerPrint(QPrinter& printer) const {
     if (FPrintConfirm && !FPrintPdfFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(FPrintPdfFile);
@@ -120,6 +129,7 @@ void TFakeDesktop::Reset() {
     FFontDialogCalls = 0;
     AnswerPrintDialog(false);
     FPrintDialogCalls = 0;
+    FFilePrintDialogCalls = 0;
     FOpenedUrls.clear();
     AnswerSaveDialog(QString());
     FSaveDialogCalls = 0;

@@ -27,6 +27,8 @@ public:
                     const QString& text) override;
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
+    // Answers as the print dialog does (AnswerPrintDialog), and never fails.
+    bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
                             int& filterIndex, const QString& file) override;
     bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
@@ -65,6 +67,7 @@ public:
     // The print dialog throws EPrinter(message) instead of answering.
     void FailPrintDialog(const QString& message);
     int PrintDialogCalls() const { return FPrintDialogCalls; }
+    int FilePrintDialogCalls() const { return FFilePrintDialogCalls; }
 
     // The save dialog chooses file with the filter of filterIndex; an empty file
     // cancels. The filters and the file it was offered are kept.
@@ -100,6 +103,8 @@ public:
     int ProgressBoxes() const { return FProgressBoxes; }
 
 private:
+    bool AnswerPrint(QPrinter& printer) const;
+
     QList<TMessage> FMessages;
     bool FFontConfirm = false;
     QFont FFontAnswer;
@@ -111,6 +116,7 @@ private:
     QString FPrintPdfFile;
     QString FPrintFailure;
     int FPrintDialogCalls = 0;
+    int FFilePrintDialogCalls = 0;
     QStringList FOpenedUrls;
     QString FSaveFile;
     int FSaveFilter = 0;
