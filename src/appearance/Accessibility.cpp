@@ -242,3 +242,20 @@ void InstallFactoryOnce(QAccessible::InterfaceFactory factory) {
         QAccessible::installFactory(factory);
     }
 }
+
+QWindow* TAccessibleViewItem::window() const {
+    return FItemView->window()->windowHandle();
+}
+
+QAccessibleInterface* TAccessibleViewItem::parent() const {
+    return QAccessible::queryAccessibleInterface(FItemView.data());
+}
+
+QAccessible::State TAccessibleViewItem::ItemState(bool current) const {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = current;
+    state.focused = current && FItemView != nullptr && FItemView->hasFocus();
+    return state;
+}

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QLatin1String>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -57,3 +59,28 @@ template <class TWidget, class TInterface> void InstallAccessibleInterface() {
                    : nullptr;
     });
 }
+
+// A part of a painted view that has no widget of its own (a point, a bar): a
+// selectable list item under the view's interface, with no children.
+class TAccessibleViewItem : public QAccessibleInterface {
+public:
+    explicit TAccessibleViewItem(QWidget* view) : FItemView(view) {}
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    // Selectable and focusable; selected when current, focused when the view has
+    // the focus too.
+    QAccessible::State ItemState(bool current) const;
+
+private:
+    QPointer<QWidget> FItemView;
+};

@@ -40,22 +40,12 @@ void NotifyWheelFocus(TChartWheel* wheel) {
     QAccessible::updateAccessibility(&focus);
 }
 
-class TAccessibleWheelPoint : public QAccessibleInterface {
+class TAccessibleWheelPoint : public TAccessibleViewItem {
 public:
-    TAccessibleWheelPoint(TChartWheel* wheel, std::size_t point) : FWheel(wheel), FPoint(point) {}
+    TAccessibleWheelPoint(TChartWheel* wheel, std::size_t point)
+        : TAccessibleViewItem(wheel), FWheel(wheel), FPoint(point) {}
 
     bool isValid() const override { return FWheel != nullptr && FPoint < FWheel->PointCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FWheel->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FWheel.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override {
         return isValid() && kind == QAccessible::Name ? FWheel->PointText(FPoint) : QString();
@@ -70,14 +60,8 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State state;
-        state.selectable = true;
-        state.focusable = true;
-        const bool current =
-            isValid() && FWheel->CurrentPoint() == static_cast<std::ptrdiff_t>(FPoint);
-        state.selected = current;
-        state.focused = current && FWheel->hasFocus();
-        return state;
+        return ItemState(isValid() &&
+                         FWheel->CurrentPoint() == static_cast<std::ptrdiff_t>(FPoint));
     }
 
     std::size_t Point() const { return FPoint; }

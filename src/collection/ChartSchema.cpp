@@ -12,32 +12,26 @@ const char* const ChartColumns =
 
 namespace {
 
-void Exec(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql)) {
-        FailStoreStep(query.lastError());
-    }
-}
-
 void CreateCharts(QSqlDatabase& database) {
     QSqlQuery query(database);
-    Exec(query, "CREATE TABLE charts ("
-                "id INTEGER PRIMARY KEY,"
-                "name TEXT NOT NULL, year INTEGER NOT NULL, month INTEGER NOT NULL,"
-                "day INTEGER NOT NULL, time_of_day REAL NOT NULL, zone TEXT NOT NULL,"
-                "latitude_text TEXT NOT NULL, longitude_text TEXT NOT NULL,"
-                "latitude REAL NOT NULL, longitude REAL NOT NULL, place TEXT NOT NULL,"
-                "zodiac TEXT NOT NULL, lot TEXT NOT NULL, notes TEXT NOT NULL,"
-                "source TEXT NOT NULL, julian_day_ut REAL NOT NULL,"
-                "created_ms INTEGER NOT NULL, changed_ms INTEGER NOT NULL)");
+    ExecStoreStep(query, "CREATE TABLE charts ("
+                         "id INTEGER PRIMARY KEY,"
+                         "name TEXT NOT NULL, year INTEGER NOT NULL, month INTEGER NOT NULL,"
+                         "day INTEGER NOT NULL, time_of_day REAL NOT NULL, zone TEXT NOT NULL,"
+                         "latitude_text TEXT NOT NULL, longitude_text TEXT NOT NULL,"
+                         "latitude REAL NOT NULL, longitude REAL NOT NULL, place TEXT NOT NULL,"
+                         "zodiac TEXT NOT NULL, lot TEXT NOT NULL, notes TEXT NOT NULL,"
+                         "source TEXT NOT NULL, julian_day_ut REAL NOT NULL,"
+                         "created_ms INTEGER NOT NULL, changed_ms INTEGER NOT NULL)");
 }
 
 void AddWords(QSqlDatabase& database) {
     QSqlQuery query(database);
-    Exec(query, "ALTER TABLE charts ADD COLUMN sort_name TEXT NOT NULL DEFAULT ''");
-    Exec(query, "ALTER TABLE charts ADD COLUMN words TEXT NOT NULL DEFAULT ''");
+    ExecStoreStep(query, "ALTER TABLE charts ADD COLUMN sort_name TEXT NOT NULL DEFAULT ''");
+    ExecStoreStep(query, "ALTER TABLE charts ADD COLUMN words TEXT NOT NULL DEFAULT ''");
     QSqlQuery rows(database);
     rows.setForwardOnly(true);
-    Exec(rows, "SELECT id, name, place, notes FROM charts");
+    ExecStoreStep(rows, "SELECT id, name, place, notes FROM charts");
     QSqlQuery update(database);
     update.prepare("UPDATE charts SET sort_name = ?, words = ? WHERE id = ?");
     while (rows.next()) {
@@ -49,8 +43,8 @@ void AddWords(QSqlDatabase& database) {
             FailStoreStep(update.lastError());
         }
     }
-    Exec(query, "CREATE INDEX charts_by_sort_name ON charts (sort_name)");
-    Exec(query, "CREATE INDEX charts_by_name_place ON charts (name, place)");
+    ExecStoreStep(query, "CREATE INDEX charts_by_sort_name ON charts (sort_name)");
+    ExecStoreStep(query, "CREATE INDEX charts_by_name_place ON charts (name, place)");
 }
 
 } // namespace
@@ -79,21 +73,33 @@ void FailStoreStep(const QSqlError& error) {
     FailSqlite(error.nativeErrorCode().toInt(), error.text().toUtf8().constData());
 }
 
+void ExecStoreStep(QSqlQuery& query) {
+    if (!query.exec()) {
+        FailStoreStep(query.lastError());
+    }
+}
+
+void ExecStoreStep(QSqlQuery& query, const QString& sql) {
+    if (!query.exec(sql)) {
+        FailStoreStep(query.lastError());
+    }
+}
+
 void MigrateSchema(QSqlDatabase& database, int version) {
     using TStep = void (*)(QSqlDatabase&);
     static constexpr TStep Steps[CurrentSchemaVersion] = {CreateCharts, AddWords};
     for (int next = version + 1; next <= CurrentSchemaVersion; ++next) {
         QSqlQuery query(database);
-        Exec(query, "BEGIN IMMEDIATE");
+        ExecStoreStep(query, "BEGIN IMMEDIATE");
         try {
             // Another running copy may have taken the step since the version was read.
-            Exec(query, "PRAGMA user_version");
+            ExecStoreStep(query, "PRAGMA user_version");
             if (!query.next() || query.value(0).toInt() < next) {
                 Steps[next - 1](database);
                 // A pragma takes no bound value; the number is the program's own.
-                Exec(query, QString("PRAGMA user_version = %1").arg(next));
+                ExecStoreStep(query, QString("PRAGMA user_version = %1").arg(next));
             }
-            Exec(query, "COMMIT");
+            ExecStoreStep(query, "COMMIT");
         } catch (...) {
             query.exec("ROLLBACK");
             throw;

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 
 class QSqlError;
+class QSqlQuery;
 
 // A file that is not a database, or a damaged one: the store moves it aside.
 class EChartStoreDamaged : public EChartStoreError {
@@ -52,6 +53,9 @@ inline constexpr int NotADatabase = 26;
 // Throws error as what it means to the store: EChartStoreDamaged, EChartStoreBusy
 // or EChartStoreStep.
 [[noreturn]] void FailStoreStep(const QSqlError& error);
+// Runs query, prepared or with sql, and throws as FailStoreStep when it fails.
+void ExecStoreStep(QSqlQuery& query);
+void ExecStoreStep(QSqlQuery& query, const QString& sql);
 // The same for a result code of SQLite's own interface, with its message.
 [[noreturn]] void FailSqlite(int code, const char* text);
 

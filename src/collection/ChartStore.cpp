@@ -25,18 +25,6 @@ constexpr int BusyTimeoutMs = 10000;
 // The pause between two tries to set the file up while another copy holds it.
 constexpr int BusyRetryMs = 20;
 
-void Exec(QSqlQuery& query) {
-    if (!query.exec()) {
-        FailStoreStep(query.lastError());
-    }
-}
-
-void Exec(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql)) {
-        FailStoreStep(query.lastError());
-    }
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -100,10 +88,10 @@ TChartRecord ChartOf(const QSqlQuery& row) {
 // Runs work inside one write transaction, rolled back when work throws.
 template <class TWork> void InTransaction(QSqlDatabase& database, TWork work) {
     QSqlQuery query(database);
-    Exec(query, "BEGIN IMMEDIATE");
+    ExecStoreStep(query, "BEGIN IMMEDIATE");
     try {
         work();
-        Exec(query, "COMMIT");
+        ExecStoreStep(query, "COMMIT");
     } catch (...) {
         query.exec("ROLLBACK");
         throw;
@@ -155,7 +143,7 @@ void TChartStore::Connect() {
 void TChartStore::Prepare() {
     QSqlDatabase database = QSqlDatabase::database(FConnection, false);
     QSqlQuery query(database);
-    Exec(query, "PRAGMA user_version");
+    ExecStoreStep(query, "PRAGMA user_version");
     const int version = query.next() ? query.value(0).toInt() : 0;
     if (version > CurrentSchemaVersion) {
         throw EChartStoreError("it was written by a newer version of the program");
@@ -166,14 +154,14 @@ void TChartStore::Prepare() {
             throw EChartStoreError("it was written by an older version of the program and "
                                    "cannot be brought up to date while you may not write to it");
         }
-        Exec(query, "SELECT count(*) FROM charts");
+        ExecStoreStep(query, "SELECT count(*) FROM charts");
         return;
     }
-    Exec(query, "PRAGMA journal_mode = WAL");
+    ExecStoreStep(query, "PRAGMA journal_mode = WAL");
     if (!query.next() || query.value(0).toString() != "wal") {
         throw EChartStoreError("its folder does not allow a write-ahead journal");
     }
-    Exec(query, "PRAGMA synchronous = FULL");
+    ExecStoreStep(query, "PRAGMA synchronous = FULL");
     MigrateSchema(database, version);
 }
 
@@ -288,7 +276,7 @@ void TChartStore::Save(TChartRecord& chart) {
                                "changed_ms = ?, sort_name = ?, words = ? WHERE id = ?");
                 BindChart(update, saved);
                 update.addBindValue(qlonglong{saved.Id});
-                Exec(update);
+                ExecStoreStep(update);
                 if (update.numRowsAffected() == 1) {
                     return;
                 }
@@ -301,7 +289,7 @@ void TChartStore::Save(TChartRecord& chart) {
                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                .arg(ChartColumns));
             BindChart(insert, saved);
-            Exec(insert);
+            ExecStoreStep(insert);
             saved.Id = insert.lastInsertId().toLongLong();
         });
         return saved;
@@ -323,7 +311,7 @@ std::vector<TChartRecord> TChartStore::Charts(const std::vector<int64_t>& ids) {
         std::vector<TChartRecord> charts;
         const QString select = QString("SELECT id, %1 FROM charts").arg(ChartColumns);
         if (ids.empty()) {
-            Exec(query, select + " ORDER BY sort_name, id");
+            ExecStoreStep(query, select + " ORDER BY sort_name, id");
             while (query.next()) {
                 charts.push_back(ChartOf(query));
             }
@@ -332,7 +320,7 @@ std::vector<TChartRecord> TChartStore::Charts(const std::vector<int64_t>& ids) {
         query.prepare(select + " WHERE id = ?");
         for (const int64_t id : ids) {
             query.addBindValue(qlonglong{id});
-            Exec(query);
+            ExecStoreStep(query);
             if (query.next()) {
                 charts.push_back(ChartOf(query));
             }
@@ -351,7 +339,7 @@ void TChartStore::Delete(const std::vector<int64_t>& ids) {
             query.prepare("DELETE FROM charts WHERE id = ?");
             for (const int64_t id : ids) {
                 query.addBindValue(qlonglong{id});
-                Exec(query);
+                ExecStoreStep(query);
             }
         });
     });

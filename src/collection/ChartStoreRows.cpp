@@ -11,22 +11,6 @@
 
 namespace {
 
-void Exec(QSqlQuery& query) {
-    if (!query.exec()) {
-        FailStoreStep(query.lastError());
-    }
-}
-
-void Exec(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql)) {
-        FailStoreStep(query.lastError());
-    }
-}
-
-} // namespace
-
-namespace {
-
 const char* const RowColumns = "SELECT id, julian_day_ut, year, month, day, time_of_day, name, "
                                "place, zone, sort_name, words FROM charts";
 
@@ -51,7 +35,7 @@ std::vector<TChartRow> TChartStore::Rows() {
     return Guarded([this] {
         QSqlQuery query(QSqlDatabase::database(FConnection, false));
         query.setForwardOnly(true);
-        Exec(query, QString(RowColumns) + " ORDER BY sort_name, id");
+        ExecStoreStep(query, QString(RowColumns) + " ORDER BY sort_name, id");
         return ReadRows(query);
     });
 }
@@ -87,7 +71,7 @@ void TChartStore::AppendRowsAbove(TChartRowBlock& rows, int64_t id) {
 int64_t TChartStore::LargestId() {
     return Guarded([this] {
         QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "SELECT max(id) FROM charts");
+        ExecStoreStep(query, "SELECT max(id) FROM charts");
         return query.next() ? query.value(0).toLongLong() : 0;
     });
 }
@@ -98,7 +82,7 @@ TChartRow TChartStore::Row(int64_t id) {
         query.setForwardOnly(true);
         query.prepare(QString(RowColumns) + " WHERE id = ?");
         query.addBindValue(qlonglong{id});
-        Exec(query);
+        ExecStoreStep(query);
         const std::vector<TChartRow> rows = ReadRows(query);
         if (rows.empty()) {
             throw EChartStoreError("The chart is no longer in the collection");
@@ -110,7 +94,7 @@ TChartRow TChartStore::Row(int64_t id) {
 int64_t TChartStore::DataVersion() {
     return Guarded([this] {
         QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "PRAGMA data_version");
+        ExecStoreStep(query, "PRAGMA data_version");
         return query.next() ? query.value(0).toLongLong() : 0;
     });
 }
@@ -118,7 +102,7 @@ int64_t TChartStore::DataVersion() {
 int TChartStore::Count() {
     return Guarded([this] {
         QSqlQuery query(QSqlDatabase::database(FConnection, false));
-        Exec(query, "SELECT count(*) FROM charts");
+        ExecStoreStep(query, "SELECT count(*) FROM charts");
         return query.next() ? query.value(0).toInt() : 0;
     });
 }

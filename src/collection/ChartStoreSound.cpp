@@ -17,19 +17,9 @@
 #include <algorithm>
 #include <atomic>
 
-namespace {
-
-void Exec(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql)) {
-        FailStoreStep(query.lastError());
-    }
-}
-
-} // namespace
-
 QStringList TChartStore::QuickCheck() {
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA quick_check");
+    ExecStoreStep(query, "PRAGMA quick_check");
     QStringList findings;
     while (query.next()) {
         // Without the heading that names the database.
@@ -226,13 +216,13 @@ void TChartStore::MoveAside(const QString& reason) {
 QString TChartStore::IntegrityCheck() {
     RequireOpen();
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA integrity_check");
+    ExecStoreStep(query, "PRAGMA integrity_check");
     return query.next() ? query.value(0).toString() : QString();
 }
 
 int TChartStore::SchemaVersion() {
     RequireOpen();
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    Exec(query, "PRAGMA user_version");
+    ExecStoreStep(query, "PRAGMA user_version");
     return query.next() ? query.value(0).toInt() : 0;
 }

@@ -15,23 +15,6 @@ constexpr size_t ManyRemoved = 64;
 // How many searches the list keeps the rows of.
 constexpr size_t RecentKept = 8;
 
-TChartRowBlock BlockOf(const std::vector<TChartRow>& rows) {
-    TChartRowBlock block;
-    block.Rows.reserve(rows.size());
-    for (const TChartRow& row : rows) {
-        TChartRowBlock::TRow fixed;
-        fixed.Id = row.Id;
-        fixed.JulianDayUT = row.JulianDayUT;
-        fixed.TimeOfDay = row.TimeOfDay;
-        fixed.Year = row.Year;
-        fixed.Month = static_cast<uint8_t>(row.Month);
-        fixed.Day = static_cast<uint8_t>(row.Day);
-        block.Append(fixed, row.Name.toStdString(), row.Place.toStdString(), row.Zone.toStdString(),
-                     row.SortName.toStdString(), row.Words);
-    }
-    return block;
-}
-
 // A word that can be part of a date as the list shows it ("1985", "1985-06").
 bool DateLike(std::string_view word) {
     return std::all_of(word.begin(), word.end(),
@@ -49,6 +32,23 @@ bool Narrows(const std::vector<std::string>& earlier, const std::vector<std::str
 }
 
 } // namespace
+
+TChartRowBlock BlockOf(const std::vector<TChartRow>& rows) {
+    TChartRowBlock block;
+    block.Rows.reserve(rows.size());
+    for (const TChartRow& row : rows) {
+        TChartRowBlock::TRow fixed;
+        fixed.Id = row.Id;
+        fixed.JulianDayUT = row.JulianDayUT;
+        fixed.TimeOfDay = row.TimeOfDay;
+        fixed.Year = row.Year;
+        fixed.Month = static_cast<uint8_t>(row.Month);
+        fixed.Day = static_cast<uint8_t>(row.Day);
+        block.Append(fixed, row.Name.toStdString(), row.Place.toStdString(), row.Zone.toStdString(),
+                     row.SortName.toStdString(), row.Words);
+    }
+    return block;
+}
 
 TChartsModel::TChartsModel(QObject* parent) : QAbstractTableModel(parent), FSlots(FRows) {}
 

@@ -20,6 +20,9 @@
 #include <utility>
 #include <vector>
 
+// The compact rows of rows, in their order.
+TChartRowBlock BlockOf(const std::vector<TChartRow>& rows);
+
 class TChartsModel : public QAbstractTableModel {
     Q_OBJECT
 public:

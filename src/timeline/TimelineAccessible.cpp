@@ -82,27 +82,17 @@ void NotifyTimelineChildren(TTimelineView* view) {
 
 // A bar of the timeline: a line of the listing (level 1 or 2, by its entry), or a
 // level 3 or 4 bar of a sub period in view, named as its tip tells of it.
-class TAccessibleTimelineBar : public QAccessibleInterface {
+class TAccessibleTimelineBar : public TAccessibleViewItem {
 public:
-    TAccessibleTimelineBar(TTimelineView* view, std::size_t entry) : FView(view), FEntry(entry) {}
+    TAccessibleTimelineBar(TTimelineView* view, std::size_t entry)
+        : TAccessibleViewItem(view), FView(view), FEntry(entry) {}
     TAccessibleTimelineBar(TTimelineView* view, const TDeepKey& deep)
-        : FView(view), FLevel(std::get<0>(deep)), FEntry(std::get<1>(deep)),
-          FLine(std::get<2>(deep)) {}
+        : TAccessibleViewItem(view), FView(view), FLevel(std::get<0>(deep)),
+          FEntry(std::get<1>(deep)), FLine(std::get<2>(deep)) {}
 
     bool isValid() const override {
         return FView != nullptr && (FLevel == 0 ? FEntry < FView->EntryCount() : DeepBar() >= 0);
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FView->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FView.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override {
         if (!isValid()) {
@@ -127,12 +117,7 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State state;
-        state.selectable = true;
-        state.focusable = true;
-        const bool selected = isValid() && SelectedChild(*FView) == Index();
-        state.selected = selected;
-        state.focused = selected && FView->hasFocus();
+        QAccessible::State state = ItemState(isValid() && SelectedChild(*FView) == Index());
         state.invisible = !isValid() || !Bar().intersects(QRectF(FView->rect()));
         state.offscreen = state.invisible;
         return state;

@@ -4,6 +4,8 @@
 // folder that cannot be written leaves the store closed with the reason; imports
 // skip charts already stored and roll back whole on cancel.
 
+#include "StoreTesting.h"
+
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
 
@@ -56,27 +58,11 @@ void WriteFirstSchema(const QString& file) {
 
 } // namespace
 
-class TestChartStore : public QObject {
+class TestChartStore : public TStoreTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> FFolder;
-    QString FFile;
-
-    std::unique_ptr<TChartStore> Opened() {
-        auto store = std::make_unique<TChartStore>(FFile);
-        if (!store->Open()) {
-            qWarning() << store->Message();
-        }
-        return store;
-    }
-
 private slots:
-    void init() {
-        FFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(FFolder->isValid());
-        FFile = FFolder->filePath("orvanel/charts.sqlite");
-    }
+    void init() { QVERIFY(RenewFolder()); }
 
     void defaultFileIsInTheDataFolder() {
         qputenv("XDG_DATA_HOME", FFolder->path().toUtf8());

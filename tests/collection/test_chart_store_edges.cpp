@@ -5,6 +5,8 @@
 // folder the user may not write and a file they may not read are said in the
 // program's words, with the file, and change nothing.
 
+#include "StoreTesting.h"
+
 #include "collection/ChartRowReader.h"
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
@@ -75,27 +77,11 @@ constexpr const char* ReadOnlyChild = "ORVANEL_READ_ONLY_COLLECTION";
 
 } // namespace
 
-class TestChartStoreEdges : public QObject {
+class TestChartStoreEdges : public TStoreTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> FFolder;
-    QString FFile;
-
-    std::unique_ptr<TChartStore> Opened() {
-        auto store = std::make_unique<TChartStore>(FFile);
-        if (!store->Open()) {
-            qWarning() << store->Message();
-        }
-        return store;
-    }
-
 private slots:
-    void init() {
-        FFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(FFolder->isValid());
-        FFile = FFolder->filePath("orvanel/charts.sqlite");
-    }
+    void init() { QVERIFY(RenewFolder()); }
 
     void aPageOfTheListIsASeekInTheIndexAndThePagesReadEveryChartInOrder() {
         {

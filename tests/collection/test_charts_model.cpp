@@ -46,25 +46,13 @@ QList<int64_t> Ids(const TChartsModel& model) {
 }
 
 // The rows as the store reads them: compact, by folded name and id.
-TChartRowBlock BlockOf(std::vector<TChartRow> rows) {
+TChartRowBlock SortedBlockOf(std::vector<TChartRow> rows) {
     std::sort(rows.begin(), rows.end(), [](const TChartRow& a, const TChartRow& b) {
         const std::string x = a.SortName.toStdString();
         const std::string y = b.SortName.toStdString();
         return x != y ? x < y : a.Id < b.Id;
     });
-    TChartRowBlock block;
-    for (const TChartRow& row : rows) {
-        TChartRowBlock::TRow fixed;
-        fixed.Id = row.Id;
-        fixed.JulianDayUT = row.JulianDayUT;
-        fixed.TimeOfDay = row.TimeOfDay;
-        fixed.Year = row.Year;
-        fixed.Month = static_cast<uint8_t>(row.Month);
-        fixed.Day = static_cast<uint8_t>(row.Day);
-        block.Append(fixed, row.Name.toStdString(), row.Place.toStdString(), row.Zone.toStdString(),
-                     row.SortName.toStdString(), row.Words);
-    }
-    return block;
+    return BlockOf(rows);
 }
 
 // A list made at once from rows, sorted and filtered.
@@ -291,7 +279,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, filter);
         const std::vector<TChartRow> rows = ManyRows(1000);
-        const TChartRowBlock all = BlockOf(rows);
+        const TChartRowBlock all = SortedBlockOf(rows);
         TChartsModel model;
         const QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
