@@ -34,11 +34,14 @@ const char* const StoredSql = "SELECT 1 FROM charts WHERE name IN (?1, ?5) AND "
 bool AlreadyStored(TStatement& stored, const TChartRecord& chart) {
     std::string place = chart.Place;
     std::replace(place.begin(), place.end(), ',', ';');
+    // Bound texts are read at the step: they live until then.
+    const std::string otherOrder =
+        NameInOtherOrder(QString::fromStdString(chart.Name)).toStdString();
     stored.Bind(1, chart.Name);
     stored.Bind(2, place);
     sqlite3_bind_double(*stored, 3, chart.JulianDayUT - 1.0 / 86400.0);
     sqlite3_bind_double(*stored, 4, chart.JulianDayUT + 1.0 / 86400.0);
-    stored.Bind(5, NameInOtherOrder(QString::fromStdString(chart.Name)).toStdString());
+    stored.Bind(5, otherOrder);
     const bool already = stored.Step();
     stored.Reset();
     return already;
