@@ -49,35 +49,6 @@ QTemporaryDir& Folder() {
     return folder;
 }
 
-void OpenTheWindowToItsFirstRows(benchmark::State& state) {
-    std::unique_ptr<TFormCollection> form;
-    for (auto _ : state) {
-        // Closing the last window and its store is not part of opening: a fresh
-        // store each time opens the file as at the first use.
-        state.PauseTiming();
-        form.reset();
-        delete &Collection();
-        state.ResumeTiming();
-        form = std::make_unique<TFormCollection>(*FormZodiac);
-        form->ShowForm();
-        form->repaint();
-        benchmark::DoNotOptimize(form->ListViewCharts->model()->rowCount());
-        // The rest is read in steps after the first rows are shown.
-        state.PauseTiming();
-        while (form->Loading()) {
-            QApplication::processEvents();
-        }
-        form->hide();
-        state.ResumeTiming();
-    }
-    form.reset();
-    state.counters["charts"] = Collection().Count();
-}
-BENCHMARK(OpenTheWindowToItsFirstRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(5);
-
 // A fresh store and window shown, and what must be seen after it.
 template <class TSeen> void OpenTheWindowUntil(benchmark::State& state, TSeen seen) {
     std::unique_ptr<TFormCollection> form;
@@ -96,6 +67,19 @@ template <class TSeen> void OpenTheWindowUntil(benchmark::State& state, TSeen se
         state.ResumeTiming();
     }
 }
+
+void OpenTheWindowToItsFirstRows(benchmark::State& state) {
+    // The rest is read in steps after the first rows are shown.
+    OpenTheWindowUntil(state, [](TFormCollection& form) {
+        form.repaint();
+        benchmark::DoNotOptimize(form.ListViewCharts->model()->rowCount());
+    });
+    state.counters["charts"] = Collection().Count();
+}
+BENCHMARK(OpenTheWindowToItsFirstRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5);
 
 void TheWholeCountShown(benchmark::State& state) {
     OpenTheWindowUntil(state, [](TFormCollection& form) {

@@ -11,6 +11,17 @@
 
 namespace {
 
+// The seven planets' longitudes, each as longitude(body) gives it.
+template <class TLongitude> void SetPlanets(TChart& chart, TLongitude longitude) {
+    chart.Sun = longitude(TBody::Sun);
+    chart.Moon = longitude(TBody::Moon);
+    chart.Mercury = longitude(TBody::Mercury);
+    chart.Venus = longitude(TBody::Venus);
+    chart.Mars = longitude(TBody::Mars);
+    chart.Jupiter = longitude(TBody::Jupiter);
+    chart.Saturn = longitude(TBody::Saturn);
+}
+
 // The Terrestrial Time range of the Moshier ephemeris, fixed in the library.
 constexpr double FirstDayTT = 625000.5;
 constexpr double LastDayTT = 2818000.5;
@@ -121,16 +132,9 @@ TChart CastChart(const TBirthMoment& moment) {
         Ephemeris().SetSiderealMode(SiderealMode(moment.Zodiac), 0.0, 0.0);
         chart.Ayanamsa = Ayanamsa(moment.JulianDayUT, SEFLG_MOSEPH);
     }
-    const auto longitude = [&](TBody body) {
+    SetPlanets(chart, [&](TBody body) {
         return BodyPlace(body, moment.JulianDayUT, moment.Zodiac).Longitude;
-    };
-    chart.Sun = longitude(TBody::Sun);
-    chart.Moon = longitude(TBody::Moon);
-    chart.Mercury = longitude(TBody::Mercury);
-    chart.Venus = longitude(TBody::Venus);
-    chart.Mars = longitude(TBody::Mars);
-    chart.Jupiter = longitude(TBody::Jupiter);
-    chart.Saturn = longitude(TBody::Saturn);
+    });
     Angles(moment, flags, chart);
     chart.Diurnal = SunAboveHorizon(moment);
     chart.Lots = HermeticLots(chart);
@@ -162,15 +166,8 @@ std::array<TBodyPlace, KBodyCount> CastTransits(double julianDayUT, TZodiac zodi
 
 TChart CastPlanetsOnly(const TBirthMoment& moment) {
     const auto sky = CastTransits(moment.JulianDayUT, moment.Zodiac);
-    const auto at = [&sky](TBody body) { return sky[static_cast<std::size_t>(body)].Longitude; };
     TChart chart;
-    chart.Sun = at(TBody::Sun);
-    chart.Moon = at(TBody::Moon);
-    chart.Mercury = at(TBody::Mercury);
-    chart.Venus = at(TBody::Venus);
-    chart.Mars = at(TBody::Mars);
-    chart.Jupiter = at(TBody::Jupiter);
-    chart.Saturn = at(TBody::Saturn);
+    SetPlanets(chart, [&sky](TBody body) { return sky[static_cast<std::size_t>(body)].Longitude; });
     return chart;
 }
 

@@ -9,6 +9,7 @@
 #include "controls/SpinEdit.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
+#include "forms/Named.h"
 #include "forms/ToolContext.h"
 #include "zones/BirthZone.h"
 
@@ -21,11 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class TControl> TControl* Named(TControl* control, const char* name) {
-    control->setObjectName(name);
-    return control;
-}
 
 // A label for control, its buddy, in the grid's next row.
 QLabel* AddRow(QGridLayout* grid, const QString& caption, QWidget* control,

@@ -6,6 +6,7 @@
 #include "appearance/Fonts.h"
 #include "collection/ChartsModel.h"
 #include "desktop/Handlers.h"
+#include "forms/Named.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -21,15 +22,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-template <class TControl> TControl* Named(TControl* control, const char* name) {
-    control->setObjectName(name);
-    return control;
-}
-
-} // namespace
 
 TFormCollection::TFormCollection(TToolContext& context) : FContext(context) {
     setObjectName("FormCharts");

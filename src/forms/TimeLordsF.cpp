@@ -9,6 +9,7 @@
 #include "controls/SpinEdit.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
+#include "forms/Named.h"
 #include "listviews/ListingModel.h"
 
 #include <QCheckBox>
@@ -24,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class TControl> TControl* Named(TControl* control, const char* name) {
-    control->setObjectName(name);
-    return control;
-}
 
 QTreeWidget* NewTable(QWidget* parent, const char* name, const QStringList& columns) {
     auto* table = Named(new QTreeWidget(parent), name);

@@ -8,6 +8,7 @@
 #include "controls/RadioGroup.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Hints.h"
+#include "forms/Named.h"
 #include "listviews/ListingModel.h"
 #include "listviews/ListingView.h"
 #include "periods/Chronocrators.h"
@@ -25,11 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class TControl> TControl* Named(TControl* control, const char* name) {
-    control->setObjectName(name);
-    return control;
-}
 
 QComboBox* NewDropDownList(QWidget* parent, const char* name, const QStringList& items) {
     QComboBox* list = Named(new QComboBox(parent), name);

@@ -168,21 +168,13 @@ private slots:
         const QString text = "name 1 place 3";
         for (int length = 1; length <= text.size(); ++length) {
             typing.SetFilter(text.left(length));
-            TChartsModel fresh;
-            fresh.SetRows(rows);
-            fresh.sort(1, Qt::DescendingOrder);
-            fresh.SetFilter(text.left(length));
-            QCOMPARE(Ids(typing), Ids(fresh));
+            QCOMPARE(Ids(typing), FreshIds(rows, 1, Qt::DescendingOrder, text.left(length)));
         }
         QVERIFY(typing.rowCount() > 0);
         QVERIFY(typing.rowCount() < 2000);
         // Deleting letters widens the search again.
         typing.SetFilter("name 1");
-        TChartsModel fresh;
-        fresh.SetRows(rows);
-        fresh.sort(1, Qt::DescendingOrder);
-        fresh.SetFilter("name 1");
-        QCOMPARE(Ids(typing), Ids(fresh));
+        QCOMPARE(Ids(typing), FreshIds(rows, 1, Qt::DescendingOrder, "name 1"));
     }
 
     void findsBirthYearsAndDatesAsTheListShowsThem_data() {
