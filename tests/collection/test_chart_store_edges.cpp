@@ -77,49 +77,33 @@ QStringList Stored(TChartStore& store) {
 
 constexpr const char* ReadOnlyChild = "ORVANEL_READ_ONLY_COLLECTION";
 
-// The charts of the second schema's file, as they were stored.
-TChartRecord SecondSchemaMuller() {
-    TChartRecord chart;
-    chart.Id = 3;
-    chart.Name = "M\u00FCller, J\u00FCrgen";
-    chart.Year = -44;
-    chart.Month = 3;
-    chart.Day = 15;
-    chart.TimeOfDay = 0.4375;
-    chart.Zone = "UTC-00:11:55";
-    chart.LatitudeText = "50 56 N";
-    chart.LongitudeText = "6 57 E";
-    chart.Latitude = 50.9333;
-    chart.Longitude = 6.95;
-    chart.Place = "K\u00F6ln, Germany";
-    chart.Zodiac = "Sidereal Lahiri";
-    chart.Lot = "Spirit";
-    chart.Notes = "Line one\nline two";
-    chart.Source = "Rodden AA";
-    chart.JulianDayUT = 1705055.396;
-    chart.CreatedMs = 1600000000000;
-    chart.ChangedMs = 1700000000000;
-    return chart;
-}
-
-TChartRecord SecondSchemaDoe() {
-    TChartRecord chart;
-    chart.Id = 8;
-    chart.Name = "Doe, Jane";
-    chart.Year = 1990;
-    chart.Month = 2;
-    chart.Day = 1;
-    chart.TimeOfDay = 0.5;
-    chart.Zone = "Europe/London";
-    chart.LatitudeText = "51N30";
-    chart.LongitudeText = "0W07";
-    chart.Latitude = 51.5;
-    chart.Longitude = -0.1166;
-    chart.Place = "London";
-    chart.JulianDayUT = 2447923.5;
-    chart.CreatedMs = 1;
-    chart.ChangedMs = 2;
-    return chart;
+// The charts of the second schema's file as they were stored (below), in the
+// list's order, their sex unknown.
+std::vector<TChartRecord> SecondSchemaCharts() {
+    return {{8,    "Doe, Jane", TChartSex::Unknown, 1990,       2,
+             1,    0.5,         "Europe/London",    "51N30",    "0W07",
+             51.5, -0.1166,     "London",           "Tropical", "Fortune",
+             "",   "",          2447923.5,          1,          2},
+            {3,
+             "M\u00FCller, J\u00FCrgen",
+             TChartSex::Unknown,
+             -44,
+             3,
+             15,
+             0.4375,
+             "UTC-00:11:55",
+             "50 56 N",
+             "6 57 E",
+             50.9333,
+             6.95,
+             "K\u00F6ln, Germany",
+             "Sidereal Lahiri",
+             "Spirit",
+             "Line one\nline two",
+             "Rodden AA",
+             1705055.396,
+             1600000000000,
+             1700000000000}};
 }
 
 // The second schema as the program wrote it (version 2, before the charts' sex),
@@ -213,13 +197,11 @@ private slots:
         QVERIFY(!store->ReadOnly());
         QVERIFY(store->CheckSound());
         QCOMPARE(store->SchemaVersion(), CurrentSchemaVersion);
-        QStringList stored;
-        for (const TChartRecord& chart : store->Charts()) {
-            QCOMPARE(chart.Sex, TChartSex::Unknown);
-            stored.append(ChartText(chart));
+        QStringList expected;
+        for (const TChartRecord& chart : SecondSchemaCharts()) {
+            expected.append(ChartText(chart));
         }
-        QCOMPARE(stored,
-                 QStringList({ChartText(SecondSchemaDoe()), ChartText(SecondSchemaMuller())}));
+        QCOMPARE(Stored(*store), expected);
         TChartRowBlock rows;
         store->AppendRowsAfter(rows, {}, TChartCollection::FirstId, 10);
         QCOMPARE(rows.Rows.size(), size_t{2});
