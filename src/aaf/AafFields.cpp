@@ -34,6 +34,16 @@ bool Unknown(const std::string& field) {
     return field == "*" || field.empty();
 }
 
+struct TSexLetter {
+    const char* Letter;
+    TChartSex Sex;
+};
+
+// The writer's letter of each kind comes first.
+constexpr TSexLetter SexLetters[] = {{"m", TChartSex::Male},    {"f", TChartSex::Female},
+                                     {"w", TChartSex::Female},  {"e", TChartSex::Event},
+                                     {"l", TChartSex::Country}, {"o", TChartSex::Organisation}};
+
 int32_t MonthLength(int32_t year, int32_t month, bool julianRule) {
     static constexpr int32_t Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = julianRule ? year % 4 == 0 : TDate::IsLeapYear(year);
@@ -225,4 +235,26 @@ std::optional<double> ReadAafJulianDay(const std::string& field) {
         Fail("Julian Day", field, "is outside the years -4712..10000");
     }
     return value;
+}
+
+std::optional<TChartSex> ReadAafSex(const std::string& field) {
+    if (Unknown(field)) {
+        return TChartSex::Unknown;
+    }
+    const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+    for (const TSexLetter& known : SexLetters) {
+        if (field.size() == 1 && known.Letter[0] == letter) {
+            return known.Sex;
+        }
+    }
+    return std::nullopt;
+}
+
+const char* AafSexField(TChartSex sex) {
+    for (const TSexLetter& known : SexLetters) {
+        if (known.Sex == sex) {
+            return known.Letter;
+        }
+    }
+    return "*";
 }

@@ -4,6 +4,7 @@
 // text quoted as written) when the field breaks the format; "*" (unknown) reads
 // as nothing where the field may be unknown.
 
+#include "chart/ChartSex.h"
 #include "rtl/Errors.h"
 
 #include <cstdint>
@@ -14,6 +15,13 @@ class EAafField : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The type of an #A93 record: "m" male, "f" or "w" female, "e" an event, "l" a
+// country, "o" an organisation (either case); "*" unknown. Nothing for any other
+// text, which leaves the chart's sex unknown all the same.
+std::optional<TChartSex> ReadAafSex(const std::string& field);
+// The field the writer gives a sex: its letter, "*" for unknown.
+const char* AafSexField(TChartSex sex);
 
 // A date of the program's calendar.
 struct TAafDate {

@@ -107,10 +107,24 @@ public:
         TakeMoment(chosen, julianDay, date.has_value(), time.has_value());
         FChart.Notes = Known(FRaw.Comment);
         FChart.Source = Known(FRaw.Source);
+        // Last: a bad record has no notice.
+        ReadSex(a[2]);
         return FChart;
     }
 
 private:
+    // A type the format does not know leaves the chart's sex unknown, with a notice:
+    // the rest of the record is good.
+    void ReadSex(const std::string& field) {
+        const std::optional<TChartSex> sex = ReadAafSex(field);
+        FChart.Sex = sex.value_or(TChartSex::Unknown);
+        if (!sex) {
+            FNotices.push_back({FRaw.Line, "the type " + field +
+                                               " is none of m, f, w, e, l, o; the chart's sex "
+                                               "is unknown"});
+        }
+    }
+
     void ReadPlace(const std::string& latitudeField, const std::string& longitudeField) {
         const std::optional<std::string> latitude = ReadAafLatitude(latitudeField);
         const std::optional<std::string> longitude = ReadAafLongitude(longitudeField);

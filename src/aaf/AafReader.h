@@ -7,7 +7,8 @@
 // (source). Comments (#:) and every other chunk (#ZNAM, #VIA, #ATTRB, #LPOS, a
 // #SUB horoscope with its chunks, ...) are skipped. "*" is unknown anywhere.
 //
-// A chart takes "Name, First name" (the name alone without a first name), the
+// A chart takes "Name, First name" (the name alone without a first name), its sex
+// from the type (ReadAafSex; a type it does not know is unknown, with a notice), the
 // place as "Place, Country", the tropical zodiac and Fortune. Its zone is local
 // mean time for the local mean time flag, else the fixed offset of zone and
 // summer time (Universal Time for zero), else the offset the Julian Day gives

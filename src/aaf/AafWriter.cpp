@@ -1,5 +1,6 @@
 #include "aaf/AafWriter.h"
 
+#include "aaf/AafFields.h"
 #include "aaf/AafNames.h"
 #include "aaf/AafText.h"
 #include "aaf/ChartMoment.h"
@@ -91,8 +92,8 @@ private:
                       chart.Year, julian ? 'j' : 'g', seconds / 3600, seconds / 60 % 60,
                       seconds % 60);
         FOut.Text += "#A93:" + Unknown(Field(name.Surname)) + "," + Unknown(Field(name.First)) +
-                     ",*," + date + "," + Unknown(Field(place)) + "," + Unknown(Field(country)) +
-                     LineEnd;
+                     "," + AafSexField(chart.Sex) + "," + date + "," + Unknown(Field(place)) + "," +
+                     Unknown(Field(country)) + LineEnd;
     }
 
     // Whole units, the unit's mark, minutes, and ":seconds" only where there are

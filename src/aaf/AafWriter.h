@@ -3,11 +3,11 @@
 // record; #A93 and #B93 always, #COM for notes and #SRC for a source.
 //
 // The name splits at its first ", " into name and first name; the place at its
-// last ", " into place and country. Dates carry their calendar's letter ("j"
-// before the 1582 reform, "g" from it); times, coordinates and offsets are
-// written to the second. The zone is written as its offset at the chart's
-// moment with summer-time flag 0 (an IANA zone's summer time is inside that
-// offset), "m" for local mean time. The zodiac and the Lot are not written.
+// last ", " into place and country; the sex is the type's letter ("*" unknown).
+// Dates carry their calendar's letter ("j" before the 1582 reform, "g" from it);
+// times, coordinates and offsets are written to the second. The zone is written as its offset at
+// the chart's moment with summer-time flag 0 (an IANA zone's summer time is inside that offset),
+// "m" for local mean time. The zodiac and the Lot are not written.
 //
 // A field cannot hold a comma, nor begin with "#", nor break a line, nor begin or
 // end with white space (the reader trims it): each such character becomes ";" (a

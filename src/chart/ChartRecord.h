@@ -10,8 +10,11 @@
 //   named by FixedZoneName. Latitude and longitude are kept both as typed (the
 //   window shows that text again) and as the degrees read from it. The zodiac and
 //   the Lot are kept by their captions, so that a longer list of choices still finds
-//   them. JulianDayUT is the moment the chart is cast for.
+//   them. JulianDayUT is the moment the chart is cast for. Sex is what the chart
+//   is of (ChartSex.h).
 //   Times of creation and change are milliseconds since 1970-01-01 UTC.
+
+#include "chart/ChartSex.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +25,7 @@ inline constexpr const char* DefaultLot = "Fortune";
 struct TChartRecord {
     int64_t Id = 0; // 0 until stored
     std::string Name;
+    TChartSex Sex = TChartSex::Unknown;
     int32_t Year = 2000;
     int32_t Month = 1;
     int32_t Day = 1;

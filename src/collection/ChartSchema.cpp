@@ -4,11 +4,12 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 const char* const ChartColumns =
     "name, year, month, day, time_of_day, zone, latitude_text, longitude_text, latitude, "
-    "longitude, place, zodiac, lot, notes, source, julian_day_ut, created_ms, changed_ms";
+    "longitude, place, zodiac, lot, notes, source, julian_day_ut, created_ms, changed_ms, sex";
 
 namespace {
 
@@ -47,7 +48,21 @@ void AddWords(QSqlDatabase& database) {
     ExecStoreStep(query, "CREATE INDEX charts_by_name_place ON charts (name, place)");
 }
 
+void AddSex(QSqlDatabase& database) {
+    QSqlQuery query(database);
+    ExecStoreStep(query, "ALTER TABLE charts ADD COLUMN sex TEXT NOT NULL DEFAULT 'Unknown'");
+}
+
 } // namespace
+
+QString InsertChartSql() {
+    const QString columns = QString(ChartColumns) + ", sort_name, words";
+    QStringList values;
+    for (qsizetype column = 0; column <= columns.count(','); ++column) {
+        values.append("?");
+    }
+    return "INSERT INTO charts (" + columns + ") VALUES (" + values.join(", ") + ")";
+}
 
 QString ChartWords(const QString& name, const QString& place, const QString& notes) {
     return FoldedText(name + '\n' + place + '\n' + notes);
@@ -87,7 +102,7 @@ void ExecStoreStep(QSqlQuery& query, const QString& sql) {
 
 void MigrateSchema(QSqlDatabase& database, int version) {
     using TStep = void (*)(QSqlDatabase&);
-    static constexpr TStep Steps[CurrentSchemaVersion] = {CreateCharts, AddWords};
+    static constexpr TStep Steps[CurrentSchemaVersion] = {CreateCharts, AddWords, AddSex};
     for (int next = version + 1; next <= CurrentSchemaVersion; ++next) {
         QSqlQuery query(database);
         ExecStoreStep(query, "BEGIN IMMEDIATE");

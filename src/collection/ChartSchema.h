@@ -2,7 +2,8 @@
 // The collection's tables by version (PRAGMA user_version), and the step from each
 // version to the next. Version 1 holds the charts; version 2 adds their folded
 // words for finding and sorting, and the indexes of the list and of the import's
-// look-up of charts already stored.
+// look-up of charts already stored; version 3 adds their sex, by its caption
+// (ChartSex.h), unknown for the charts stored before.
 
 #include "collection/ChartStoreError.h"
 
@@ -59,10 +60,13 @@ void ExecStoreStep(QSqlQuery& query, const QString& sql);
 // The same for a result code of SQLite's own interface, with its message.
 [[noreturn]] void FailSqlite(int code, const char* text);
 
-inline constexpr int CurrentSchemaVersion = 2;
+inline constexpr int CurrentSchemaVersion = 3;
 
 // The chart's columns but its id, its folded name and its words, in their order.
 extern const char* const ChartColumns;
+// The statement that stores a chart: ChartColumns, then its folded name and words,
+// each a bound value.
+QString InsertChartSql();
 
 // Brings the database from its version up to CurrentSchemaVersion, each step in a
 // transaction of its own with the version it reaches. Throws EChartStoreError.

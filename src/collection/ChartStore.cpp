@@ -55,6 +55,7 @@ void BindChart(QSqlQuery& query, const TChartRecord& chart) {
                                   QVariant(chart.JulianDayUT),
                                   QVariant(qlonglong{chart.CreatedMs}),
                                   QVariant(qlonglong{chart.ChangedMs}),
+                                  QVariant(ChartSexCaption(chart.Sex)),
                                   QVariant(ChartSortName(name)),
                                   QVariant(ChartWords(name, place, notes))}) {
         query.addBindValue(value);
@@ -82,6 +83,7 @@ TChartRecord ChartOf(const QSqlQuery& row) {
     chart.JulianDayUT = row.value(16).toDouble();
     chart.CreatedMs = row.value(17).toLongLong();
     chart.ChangedMs = row.value(18).toLongLong();
+    chart.Sex = ChartSexOfCaption(Utf8(row.value(19)));
     return chart;
 }
 
@@ -273,7 +275,7 @@ void TChartStore::Save(TChartRecord& chart) {
                                "time_of_day = ?, zone = ?, latitude_text = ?, longitude_text = ?, "
                                "latitude = ?, longitude = ?, place = ?, zodiac = ?, lot = ?, "
                                "notes = ?, source = ?, julian_day_ut = ?, created_ms = ?, "
-                               "changed_ms = ?, sort_name = ?, words = ? WHERE id = ?");
+                               "changed_ms = ?, sex = ?, sort_name = ?, words = ? WHERE id = ?");
                 BindChart(update, saved);
                 update.addBindValue(qlonglong{saved.Id});
                 ExecStoreStep(update);
@@ -285,9 +287,7 @@ void TChartStore::Save(TChartRecord& chart) {
             saved.CreatedMs =
                 saved.Id != 0 && saved.CreatedMs != 0 ? saved.CreatedMs : saved.ChangedMs;
             QSqlQuery insert(database);
-            insert.prepare(QString("INSERT INTO charts (%1, sort_name, words) VALUES "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(ChartColumns));
+            insert.prepare(InsertChartSql());
             BindChart(insert, saved);
             ExecStoreStep(insert);
             saved.Id = insert.lastInsertId().toLongLong();

@@ -72,6 +72,7 @@ void Insert(TStatement& insert, const TChartRecord& chart, qint64 now) {
     sqlite3_bind_double(statement, ++n, chart.JulianDayUT);
     sqlite3_bind_int64(statement, ++n, now);
     sqlite3_bind_int64(statement, ++n, now);
+    insert.Bind(++n, ChartSexCaption(chart.Sex));
     insert.Bind(++n, sortName);
     insert.Bind(++n, words);
     insert.Step();
@@ -93,10 +94,8 @@ TImportCounts TChartStore::ImportOnce(const std::vector<TChartRecord>& charts,
     Exec(database, "BEGIN IMMEDIATE");
     try {
         TStatement stored(database, StoredSql);
-        const std::string columns = std::string("INSERT INTO charts (") + ChartColumns +
-                                    ", sort_name, words) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-        TStatement insert(database, columns.c_str());
+        const std::string sql = InsertChartSql().toStdString();
+        TStatement insert(database, sql.c_str());
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (size_t i = 0; i < charts.size(); ++i) {
             if (i % ImportStep == 0 && goOn && !goOn(static_cast<int>(i))) {

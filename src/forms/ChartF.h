@@ -1,8 +1,8 @@
 #pragma once
-// The chart window: the birth data typed once (name, local date and time, time
-// zone, place, zodiac), the chart's Sun, Moon, Ascendant, planets, sect and seven
-// Lots shown as a table as the fields change, and "&Use", which starts the main
-// window's listing from the chosen Lot's sign.
+// The chart window: the birth data typed once (name, sex, local date and time,
+// time zone, place, zodiac), the chart's Sun, Moon, Ascendant, planets, sect and
+// seven Lots shown as a table as the fields change, and "&Use", which starts the
+// main window's listing from the chosen Lot's sign.
 //
 // Made with the context of the window that opens it (the main window's, for
 // "Start from &Chart ..."), and from then on only hidden and shown, so it keeps its
@@ -80,9 +80,9 @@ public:
     // time: a stored one, or a new one that was never saved.
     // "&Save": stores the chart shown, a new one the first time, the same one after.
     void BtnChartSaveClick();
-    // "Ne&w": empty birth data (name, date, time, place, coordinates, zone, notes)
-    // for a new chart, after the question on unsaved changes; the zodiac and the Lot
-    // stay as chosen.
+    // "Ne&w": empty birth data (name, date, time, place, coordinates, zone, notes;
+    // the sex unknown) for a new chart, after the question on unsaved changes; the
+    // zodiac and the Lot stay as chosen.
     void BtnChartNewClick();
     // "C&harts ...": the collection window.
     void BtnChartChartsClick();
@@ -103,6 +103,7 @@ public:
     const std::optional<TChart>& Chart() const { return FChart; }
 
     QLineEdit* EditChartName = nullptr;
+    QComboBox* ComboBoxChartSex = nullptr;
     TSpinEdit* SpinEditChartYear = nullptr;
     QComboBox* ComboBoxChartMonth = nullptr;
     TSpinEdit* SpinEditChartDay = nullptr;

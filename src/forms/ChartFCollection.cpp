@@ -114,7 +114,7 @@ void TFormChart::ConnectCollectionControls() {
                             EditChartTime, EditChartPlace, EditChartLatitude, EditChartLongitude}) {
         ConnectHandler(edit, &QLineEdit::textChanged, this, changed);
     }
-    for (QComboBox* list : {ComboBoxChartMonth, ComboBoxChartZone}) {
+    for (QComboBox* list : {ComboBoxChartSex, ComboBoxChartMonth, ComboBoxChartZone}) {
         ConnectHandler(list, &QComboBox::currentIndexChanged, this, changed);
     }
     for (const TRadioGroup* group : {RGChartZodiac, RGChartLot}) {
@@ -129,6 +129,7 @@ void TFormChart::ConnectCollectionControls() {
 TChartRecord TFormChart::ReadRecord() {
     TChartRecord chart = FStored;
     chart.Name = EditChartName->text().toStdString();
+    chart.Sex = ChartSexOfCaption(ComboBoxChartSex->currentText().toStdString());
     chart.Year = SpinEditChartYear->Value();
     chart.Month = ComboBoxChartMonth->currentIndex() + 1;
     chart.Day = SpinEditChartDay->Value();
@@ -175,6 +176,7 @@ void TFormChart::ShowZone(const QString& zone) {
 void TFormChart::FillFields(const TChartRecord& chart) {
     FFilling = true;
     EditChartName->setText(Text(chart.Name));
+    ComboBoxChartSex->setCurrentIndex(static_cast<int>(chart.Sex));
     SpinEditChartYear->SetValue(chart.Year);
     ComboBoxChartMonth->setCurrentIndex(chart.Month - 1);
     SpinEditChartDay->SetValue(chart.Day);

@@ -67,6 +67,10 @@ void TFormChart::CreateBirthFields() {
     // Created in the order of the fields on the screen, which is the tab order.
     EditChartName = Named(new QLineEdit(this), "EditChartName");
     EditChartName->setMaxLength(50);
+    ComboBoxChartSex = Named(new QComboBox(this), "ComboBoxChartSex");
+    for (const char* caption : ChartSexCaptions) {
+        ComboBoxChartSex->addItem(caption);
+    }
     ComboBoxChartMonth = Named(new QComboBox(this), "ComboBoxChartMonth");
     // The months of the main window's date, in its calendar.
     ComboBoxChartMonth->addItems(FContext.MonthNames());
@@ -124,6 +128,7 @@ void TFormChart::CreateResults() {
 void TFormChart::ArrangeControls() {
     auto* fields = new QGridLayout;
     AddRow(fields, "&Name:", EditChartName);
+    AddRow(fields, "Se&x:", ComboBoxChartSex);
     AddRow(fields, "&Month:", ComboBoxChartMonth);
     AddRow(fields, "&Day:", SpinEditChartDay);
     AddRow(fields, "&Year:", SpinEditChartYear);
@@ -160,6 +165,7 @@ void TFormChart::ArrangeControls() {
 
 void TFormChart::NameControls() {
     NameAfter(EditChartName, "Name");
+    NameAfter(ComboBoxChartSex, "Sex");
     NameAfter(ComboBoxChartMonth, "Month");
     NameAfter(SpinEditChartDay, "Day");
     NameAfter(SpinEditChartYear, "Year");

@@ -253,6 +253,62 @@ INSTANTIATE_TEST_SUITE_P(
                     TFileForm{"Utf16BigEndian", Written(u"\n", 1)},
                     TFileForm{"Utf16WithOldMacCr", Written(u"\r", -1)}));
 
+struct TSexCase {
+    const char* Name;
+    const char* Field;
+    TChartSex Sex;
+    // Whether the reader notes that it does not know the type.
+    bool Noted;
+};
+
+void PrintTo(const TSexCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class AafSexFields : public testing::TestWithParam<TSexCase> {};
+
+// The type is read into the chart; one the format does not know leaves the sex
+// unknown with a notice, and the record is good all the same.
+TEST_P(AafSexFields, GiveTheChartsSex) {
+    const TSexCase& c = GetParam();
+    const TAafReading read = ReadAaf("#: a comment\n#A93:Doe,Jane," + std::string(c.Field) +
+                                     ",5.3.1961,4:05,Rome,I\n#B93:*,41n54,12e29,1he,0\n");
+    ASSERT_EQ(read.Charts.size(), 1u) << (read.BadRecords.empty() ? "" : read.BadRecords[0].Text());
+    EXPECT_EQ(read.Charts[0].Sex, c.Sex);
+    EXPECT_EQ(read.Charts[0].Name, "Doe, Jane");
+    if (c.Noted) {
+        ASSERT_EQ(read.Notices.size(), 1u);
+        EXPECT_EQ(read.Notices[0].Text(), "line 2: the type " + std::string(c.Field) +
+                                              " is none of m, f, w, e, l, o; the chart's sex is "
+                                              "unknown");
+    } else {
+        EXPECT_TRUE(read.Notices.empty()) << read.Notices[0].Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AafSexFields,
+                         testing::Values(TSexCase{"Male", "m", TChartSex::Male, false},
+                                         TSexCase{"Female", "f", TChartSex::Female, false},
+                                         TSexCase{"FemaleAsW", "w", TChartSex::Female, false},
+                                         TSexCase{"Event", "e", TChartSex::Event, false},
+                                         TSexCase{"Country", "l", TChartSex::Country, false},
+                                         TSexCase{"Organisation", "o", TChartSex::Organisation,
+                                                  false},
+                                         TSexCase{"CapitalLetter", " F ", TChartSex::Female, false},
+                                         TSexCase{"Unknown", "*", TChartSex::Unknown, false},
+                                         TSexCase{"Empty", "", TChartSex::Unknown, false},
+                                         TSexCase{"AnotherLetter", "x", TChartSex::Unknown, true},
+                                         TSexCase{"AWord", "male", TChartSex::Unknown, true}));
+
+// A bad record says nothing of its type: its reason is the one message.
+TEST(AafSexFields, ABadRecordHasNoNoticeOfItsType) {
+    const TAafReading read =
+        ReadAaf("#A93:Doe,Jane,x,5.3.1961,*,Rome,I\n#B93:*,41n54,12e29,1he,0\n");
+    EXPECT_TRUE(read.Charts.empty());
+    ASSERT_EQ(read.BadRecords.size(), 1u);
+    EXPECT_TRUE(read.Notices.empty()) << read.Notices[0].Text();
+}
+
 // A record with an unknown time and no Julian Day, and one whose only #B93 belongs
 // to its sub horoscope, are bad and say so.
 TEST(AafBadRecordsAmongGood, UnknownTimeAndSubHoroscopePlaceAreReported) {

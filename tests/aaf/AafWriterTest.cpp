@@ -13,10 +13,10 @@
 #include <random>
 
 void PrintTo(const TChartRecord& c, std::ostream* out) {
-    *out << "{" << c.Name << " | " << c.Year << "-" << c.Month << "-" << c.Day << " " << c.TimeOfDay
-         << " | " << c.Zone << " | " << c.LatitudeText << " " << c.LongitudeText << " | " << c.Place
-         << " | " << c.Notes << " | " << c.Source << " | " << c.Zodiac << " " << c.Lot << " | "
-         << std::to_string(c.JulianDayUT) << "}";
+    *out << "{" << c.Name << " | " << ChartSexCaption(c.Sex) << " | " << c.Year << "-" << c.Month
+         << "-" << c.Day << " " << c.TimeOfDay << " | " << c.Zone << " | " << c.LatitudeText << " "
+         << c.LongitudeText << " | " << c.Place << " | " << c.Notes << " | " << c.Source << " | "
+         << c.Zodiac << " " << c.Lot << " | " << std::to_string(c.JulianDayUT) << "}";
 }
 
 namespace {
@@ -53,6 +53,21 @@ TEST(AafWriter, WritesTheRecordWithCrlfAndCountsWhatItChanged) {
                             "last\r\n"
                             "#SRC:Birth certificate\r\n");
     EXPECT_EQ(written.ChangedFields, 2);
+}
+
+// The type field after the names: each kind's letter, "*" for unknown.
+TEST(AafWriter, WritesEachSexAsTheTypesLetter) {
+    const std::pair<TChartSex, const char*> letters[] = {
+        {TChartSex::Unknown, "*"}, {TChartSex::Male, "m"},    {TChartSex::Female, "f"},
+        {TChartSex::Event, "e"},   {TChartSex::Country, "l"}, {TChartSex::Organisation, "o"}};
+    for (const auto& [sex, letter] : letters) {
+        TChartRecord chart = London();
+        chart.Sex = sex;
+        const std::string text = WriteAaf({chart}).Text;
+        EXPECT_NE(text.find("\r\n#A93:Doe,Jane," + std::string(letter) + ",1.2.1990g,"),
+                  std::string::npos)
+            << ChartSexCaption(sex) << ": " << text;
+    }
 }
 
 TEST(AafWriter, NamesAndPlacesWithoutTheirSecondPartAndLocalMeanTime) {
@@ -154,6 +169,7 @@ TChartRecord RandomChart(std::mt19937& random) {
     chart.Name = below(2) == 0
                      ? RandomText(random, 1 + below(2)) + ", " + RandomText(random, 1 + below(2))
                      : RandomText(random, 1);
+    chart.Sex = static_cast<TChartSex>(below(static_cast<int>(ChartSexCaptions.size())));
     chart.Year = -3000 + below(6000);
     chart.Month = 1 + below(12);
     chart.Day = 1 + below(28);

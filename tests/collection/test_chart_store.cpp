@@ -6,6 +6,7 @@
 
 #include "StoreTesting.h"
 
+#include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
 
@@ -135,8 +136,9 @@ private slots:
         WriteFirstSchema(FFile);
         auto store = Opened();
         QVERIFY(store->IsOpen());
-        QCOMPARE(store->SchemaVersion(), 2);
+        QCOMPARE(store->SchemaVersion(), CurrentSchemaVersion);
         const TChartRecord old = store->Load(7);
+        QCOMPARE(old.Sex, TChartSex::Unknown);
         QCOMPARE(old.Name, std::string("M\u00FCller, J\u00FCrgen"));
         QCOMPARE(old.Zone, std::string("Europe/Berlin"));
         QCOMPARE(old.Lot, std::string("Spirit"));

@@ -1,6 +1,7 @@
 // The collection on a real SQLite file at its edges: a page of the list is an
-// index seek and the pages read every chart once, in order; a file of today's
-// tables opens with its charts equal; damaged indexes are rebuilt and every chart
+// index seek and the pages read every chart once, in order; a file of the second
+// schema migrates with its charts equal, or is refused with the reason when the
+// user may not write to it; damaged indexes are rebuilt and every chart
 // kept (a damaged table is moved aside: test_chart_store); a full disk, a file or
 // folder the user may not write and a file they may not read are said in the
 // program's words, with the file, and change nothing.
@@ -8,6 +9,7 @@
 #include "StoreTesting.h"
 
 #include "collection/ChartRowReader.h"
+#include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
 #include "support/DamagedIndex.h"
@@ -75,6 +77,68 @@ QStringList Stored(TChartStore& store) {
 
 constexpr const char* ReadOnlyChild = "ORVANEL_READ_ONLY_COLLECTION";
 
+// The charts of the second schema's file as they were stored (below), in the
+// list's order, their sex unknown.
+std::vector<TChartRecord> SecondSchemaCharts() {
+    return {{8,    "Doe, Jane", TChartSex::Unknown, 1990,       2,
+             1,    0.5,         "Europe/London",    "51N30",    "0W07",
+             51.5, -0.1166,     "London",           "Tropical", "Fortune",
+             "",   "",          2447923.5,          1,          2},
+            {3,
+             "M\u00FCller, J\u00FCrgen",
+             TChartSex::Unknown,
+             -44,
+             3,
+             15,
+             0.4375,
+             "UTC-00:11:55",
+             "50 56 N",
+             "6 57 E",
+             50.9333,
+             6.95,
+             "K\u00F6ln, Germany",
+             "Sidereal Lahiri",
+             "Spirit",
+             "Line one\nline two",
+             "Rodden AA",
+             1705055.396,
+             1600000000000,
+             1700000000000}};
+}
+
+// The second schema as the program wrote it (version 2, before the charts' sex),
+// with two charts filled by hand.
+void WriteSecondSchema(const QString& file) {
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    OnOwnConnection(file, [](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        for (const char* sql :
+             {"PRAGMA journal_mode = WAL",
+              "CREATE TABLE charts (id INTEGER PRIMARY KEY, name TEXT NOT NULL, year "
+              "INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL, "
+              "time_of_day REAL NOT NULL, zone TEXT NOT NULL, latitude_text TEXT NOT "
+              "NULL, longitude_text TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL "
+              "NOT NULL, place TEXT NOT NULL, zodiac TEXT NOT NULL, lot TEXT NOT NULL, "
+              "notes TEXT NOT NULL, source TEXT NOT NULL, julian_day_ut REAL NOT NULL, "
+              "created_ms INTEGER NOT NULL, changed_ms INTEGER NOT NULL)",
+              "ALTER TABLE charts ADD COLUMN sort_name TEXT NOT NULL DEFAULT ''",
+              "ALTER TABLE charts ADD COLUMN words TEXT NOT NULL DEFAULT ''",
+              "CREATE INDEX charts_by_sort_name ON charts (sort_name)",
+              "CREATE INDEX charts_by_name_place ON charts (name, place)",
+              "INSERT INTO charts VALUES (3, 'M\u00FCller, J\u00FCrgen', -44, 3, 15, "
+              "0.4375, 'UTC-00:11:55', '50 56 N', '6 57 E', 50.9333, 6.95, "
+              "'K\u00F6ln, Germany', 'Sidereal Lahiri', 'Spirit', 'Line one\nline two', "
+              "'Rodden AA', 1705055.396, 1600000000000, 1700000000000, "
+              "'muller, jurgen', 'muller, jurgen\nkoln, germany\nline one\nline two')",
+              "INSERT INTO charts VALUES (8, 'Doe, Jane', 1990, 2, 1, 0.5, "
+              "'Europe/London', '51N30', '0W07', 51.5, -0.1166, 'London', 'Tropical', "
+              "'Fortune', '', '', 2447923.5, 1, 2, 'doe, jane', 'doe, jane\nlondon\n')",
+              "PRAGMA user_version = 2"}) {
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+        }
+    });
+}
+
 } // namespace
 
 class TestChartStoreEdges : public TStoreTest {
@@ -124,59 +188,20 @@ private slots:
         QCOMPARE(last.Rows.front().Id, whole[whole.size() - 3].Id);
     }
 
-    // The tables as this version of the program writes them, filled by hand: the
-    // new version reads every field as it was stored, and changes nothing.
-    void aFileOfTodaysTablesOpensWithItsChartsEqual() {
-        QVERIFY(QDir().mkpath(QFileInfo(FFile).path()));
-        OnOwnConnection(FFile, [](QSqlDatabase& database) {
-            QSqlQuery query(database);
-            for (const char* sql :
-                 {"PRAGMA journal_mode = WAL",
-                  "CREATE TABLE charts (id INTEGER PRIMARY KEY, name TEXT NOT NULL, year "
-                  "INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL, "
-                  "time_of_day REAL NOT NULL, zone TEXT NOT NULL, latitude_text TEXT NOT "
-                  "NULL, longitude_text TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL "
-                  "NOT NULL, place TEXT NOT NULL, zodiac TEXT NOT NULL, lot TEXT NOT NULL, "
-                  "notes TEXT NOT NULL, source TEXT NOT NULL, julian_day_ut REAL NOT NULL, "
-                  "created_ms INTEGER NOT NULL, changed_ms INTEGER NOT NULL)",
-                  "ALTER TABLE charts ADD COLUMN sort_name TEXT NOT NULL DEFAULT ''",
-                  "ALTER TABLE charts ADD COLUMN words TEXT NOT NULL DEFAULT ''",
-                  "CREATE INDEX charts_by_sort_name ON charts (sort_name)",
-                  "CREATE INDEX charts_by_name_place ON charts (name, place)",
-                  "INSERT INTO charts VALUES (3, 'M\u00FCller, J\u00FCrgen', -44, 3, 15, "
-                  "0.4375, 'UTC-00:11:55', '50 56 N', '6 57 E', 50.9333, 6.95, "
-                  "'K\u00F6ln, Germany', 'Sidereal Lahiri', 'Spirit', 'Line one\nline two', "
-                  "'Rodden AA', 1705055.396, 1600000000000, 1700000000000, "
-                  "'muller, jurgen', 'muller, jurgen\nkoln, germany\nline one\nline two')",
-                  "INSERT INTO charts VALUES (8, 'Doe, Jane', 1990, 2, 1, 0.5, "
-                  "'Europe/London', '51N30', '0W07', 51.5, -0.1166, 'London', 'Tropical', "
-                  "'Fortune', '', '', 2447923.5, 1, 2, 'doe, jane', 'doe, jane\nlondon\n')",
-                  "PRAGMA user_version = 2"}) {
-                QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
-            }
-        });
+    // A file of the second schema migrates: every field reads as it was stored, and
+    // the sex of each chart is unknown.
+    void aFileOfTheSecondSchemaMigratesWithItsChartsEqual() {
+        WriteSecondSchema(FFile);
         auto store = Opened();
         QVERIFY(store->IsOpen());
         QVERIFY(!store->ReadOnly());
         QVERIFY(store->CheckSound());
-        QCOMPARE(store->SchemaVersion(), 2);
-        const TChartRecord old = store->Load(3);
-        QCOMPARE(old.Name, std::string("M\u00FCller, J\u00FCrgen"));
-        QCOMPARE(old.Year, -44);
-        QCOMPARE(old.Month, 3);
-        QCOMPARE(old.Day, 15);
-        QCOMPARE(old.TimeOfDay, 0.4375);
-        QCOMPARE(old.Zone, std::string("UTC-00:11:55"));
-        QCOMPARE(old.LatitudeText, std::string("50 56 N"));
-        QCOMPARE(old.Longitude, 6.95);
-        QCOMPARE(old.Place, std::string("K\u00F6ln, Germany"));
-        QCOMPARE(old.Zodiac, std::string("Sidereal Lahiri"));
-        QCOMPARE(old.Lot, std::string("Spirit"));
-        QCOMPARE(old.Notes, std::string("Line one\nline two"));
-        QCOMPARE(old.Source, std::string("Rodden AA"));
-        QCOMPARE(old.JulianDayUT, 1705055.396);
-        QCOMPARE(old.CreatedMs, qint64{1600000000000});
-        QCOMPARE(old.ChangedMs, qint64{1700000000000});
+        QCOMPARE(store->SchemaVersion(), CurrentSchemaVersion);
+        QStringList expected;
+        for (const TChartRecord& chart : SecondSchemaCharts()) {
+            expected.append(ChartText(chart));
+        }
+        QCOMPARE(Stored(*store), expected);
         TChartRowBlock rows;
         store->AppendRowsAfter(rows, {}, TChartCollection::FirstId, 10);
         QCOMPARE(rows.Rows.size(), size_t{2});
@@ -266,10 +291,13 @@ private slots:
         QTest::newRow("a read-only folder") << "folder";
         QTest::newRow("a read-only file") << "file";
         QTest::newRow("a file the user may not read") << "unreadable";
+        QTest::newRow("a read-only file of the second schema") << "older";
     }
     void aFileTheUserMayNotWriteOrReadIsSaidSo() {
         QFETCH(QString, rights);
-        {
+        if (rights == "older") {
+            WriteSecondSchema(FFile);
+        } else {
             auto store = Opened();
             store->Import(SomeCharts(5));
         }
@@ -323,6 +351,15 @@ private slots:
             QVERIFY(!store.Open());
             QCOMPARE(store.Message(),
                      "The chart collection cannot be opened: you may not read " + file + ".");
+            return;
+        }
+        if (qEnvironmentVariable("ORVANEL_RIGHTS") == "older") {
+            QVERIFY(!store.Open());
+            QCOMPARE(store.Message(),
+                     "The chart collection could not be opened: it was written by an older "
+                     "version of the program and cannot be brought up to date while you may not "
+                     "write to it (" +
+                         file + ").");
             return;
         }
         QVERIFY2(store.Open(), qPrintable(store.Message()));

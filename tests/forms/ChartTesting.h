@@ -34,6 +34,14 @@ inline void Retype(QWidget* field, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Picks the entry of a list that begins with start, as the user does by typing it;
+// after the pause that ends an earlier type-ahead, which would run on into this one.
+inline void TypeAhead(QComboBox* list, const QString& start) {
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    list->setFocus();
+    QTest::keyClicks(list, start);
+}
+
 // A new chart has no date and no zone until they are given.
 inline void TypeDateAndZone() {
     Retype(ChartPart<TSpinEdit>("SpinEditChartYear"), "1975");

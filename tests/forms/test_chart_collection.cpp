@@ -17,6 +17,7 @@ namespace {
 // Types a chart into the chart window as the user does.
 void TypeChart(const QString& name, const QString& place, const QString& notes) {
     Retype(ChartPart<QLineEdit>("EditChartName"), name);
+    TypeAhead(ChartPart<QComboBox>("ComboBoxChartSex"), "Fe");
     Retype(ChartPart<QLineEdit>("EditChartPlace"), place);
     TypeDateAndZone();
     Retype(ChartPart<QLineEdit>("EditChartTime"), "10:30:15");
@@ -99,8 +100,10 @@ private slots:
         QCOMPARE(first.Place, std::string("Zurich, Switzerland"));
         QCOMPARE(first.Notes, std::string("First consultation"));
         QCOMPARE(first.LatitudeText, std::string("47 22 N"));
+        QCOMPARE(first.Sex, TChartSex::Female);
         // Ctrl+S within the chart window saves the same chart again, not the listing.
         Retype(ChartPart<QLineEdit>("EditChartName"), "Doe, Jane Mary");
+        TypeAhead(ChartPart<QComboBox>("ComboBoxChartSex"), "Un");
         QVERIFY(ChartWindow()->Modified());
         ChartWindow()->activateWindow();
         QApplication::setActiveWindow(ChartWindow());
@@ -110,6 +113,7 @@ private slots:
         QCOMPARE(Collection().Count(), 1);
         QCOMPARE(ChartWindow()->StoredChart().Id, first.Id);
         QCOMPARE(Collection().Load(first.Id).Name, std::string("Doe, Jane Mary"));
+        QCOMPARE(Collection().Load(first.Id).Sex, TChartSex::Unknown);
         QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart - Doe, Jane Mary"));
         QCOMPARE(FakeDesktop().SaveDialogCalls(), 0);
         QVERIFY(FakeDesktop().Messages().isEmpty());
@@ -205,6 +209,7 @@ private slots:
         chart.Zone = "UTC+01:00";
         chart.Zodiac = "Sidereal Lahiri";
         chart.Lot = "Spirit";
+        chart.Sex = TChartSex::Organisation;
         chart.TimeOfDay = static_cast<double>((10 * 3600 + 30 * 60 + 15) * 1000 / 86400000.0L);
         chart.LatitudeText = "47 22 10 N";
         chart.Latitude = ReadLatitude(chart.LatitudeText);
@@ -223,6 +228,7 @@ private slots:
         QTRY_VERIFY(ChartWindow()->isVisible());
         QCOMPARE(ChartWindow()->windowTitle(), QString("Start from Chart - Sidereal, One"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), QString("Sidereal, One"));
+        QCOMPARE(ChartPart<QComboBox>("ComboBoxChartSex")->currentText(), QString("Organisation"));
         QCOMPARE(ChartPart<QLineEdit>("EditChartTime")->text(), QString("10:30:15"));
         QCOMPARE(ChartPart<QComboBox>("ComboBoxChartZone")->currentText(), QString("UTC+01:00"));
         QCOMPARE(ChartPart<QLabel>("LabelChartOffset")->text(),
@@ -346,23 +352,31 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("nameAfter");
         QTest::addColumn<int>("stored");
-        QTest::newRow("Cancel keeps everything") << int(QMessageBox::Cancel) << "Changed" << 0;
-        QTest::newRow("No empties the fields") << int(QMessageBox::No) << "" << 0;
-        QTest::newRow("Yes saves, then empties") << int(QMessageBox::Yes) << "" << 1;
+        QTest::addColumn<QString>("sexAfter");
+        QTest::newRow("Cancel keeps everything")
+            << int(QMessageBox::Cancel) << "Changed" << 0 << "Male";
+        QTest::newRow("No empties the fields") << int(QMessageBox::No) << "" << 0 << "Unknown";
+        QTest::newRow("Yes saves, then empties") << int(QMessageBox::Yes) << "" << 1 << "Unknown";
     }
     void unsavedChangesAreAskedAboutBeforeNew() {
         QFETCH(int, answer);
         QFETCH(QString, nameAfter);
         QFETCH(int, stored);
+        QFETCH(QString, sexAfter);
         ChartWindow()->ShowForm();
         Retype(ChartPart<QLineEdit>("EditChartName"), "Changed");
+        TypeAhead(ChartPart<QComboBox>("ComboBoxChartSex"), "M");
         Retype(ChartPart<QLineEdit>("EditChartTime"), "12:00");
         TypeDateAndZone();
         FakeDesktop().AnswerQuestions({static_cast<QMessageBox::StandardButton>(answer)});
         QTest::mouseClick(ChartPart<QPushButton>("BtnChartNew"), Qt::LeftButton);
         QCOMPARE(FakeDesktop().Questions(), QStringList{"Save the changes to the chart Changed?"});
         QCOMPARE(ChartPart<QLineEdit>("EditChartName")->text(), nameAfter);
+        QCOMPARE(ChartPart<QComboBox>("ComboBoxChartSex")->currentText(), sexAfter);
         QCOMPARE(Collection().Count(), stored);
+        if (stored == 1) {
+            QCOMPARE(Collection().Charts().front().Sex, TChartSex::Male);
+        }
         QCOMPARE(ChartWindow()->Modified(), answer == QMessageBox::Cancel);
     }
 

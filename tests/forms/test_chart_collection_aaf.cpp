@@ -1,7 +1,8 @@
 // Importing and exporting AAF files through the collection window: a file of good
 // and bad records reported in the window (never the error box), charts already
 // stored skipped, a large import's progress box whose Cancel leaves the
-// collection as it was, and an export read back as the same charts.
+// collection as it was, and an export read back as the same charts, each with its
+// sex.
 
 #include "CollectionTesting.h"
 
@@ -95,12 +96,14 @@ private slots:
                  QString("A Julian date"));
         QCOMPARE(ChartPart<TRadioGroup>("RGChartLot")->ItemIndex(), 0);
         QCOMPARE(ChartPart<TRadioGroup>("RGChartZodiac")->ItemIndex(), 0);
+        QCOMPARE(ChartPart<QComboBox>("ComboBoxChartSex")->currentText(), QString("Event"));
         // The same file again: every chart is already stored.
         Import(file);
         QCOMPARE(ReportText().section('\n', 0, 0),
                  QString("Imported 0 charts; skipped 1 bad record and 2 already stored"));
         QCOMPARE(Collection().Count(), 2);
         QCOMPARE(Collection().Charts().front().Place, std::string("Z\u00FCrich, CH"));
+        QCOMPARE(Collection().Charts().front().Sex, TChartSex::Female);
     }
 
     void aLargeImportShowsItsProgressAndCancelLeavesTheCollectionAsItWas() {
@@ -131,8 +134,12 @@ private slots:
     }
 
     void exportWritesTheSelectedOrAllAndImportsBackAsTheSameCharts() {
-        for (const char* name : {"Doe, Jane", "Roe, Richard", "Solo"}) {
+        const std::pair<const char*, TChartSex> charts[] = {{"Doe, Jane", TChartSex::Female},
+                                                            {"Roe, Richard", TChartSex::Male},
+                                                            {"Solo", TChartSex::Unknown}};
+        for (const auto& [name, sex] : charts) {
             TChartRecord chart = SampleChart(name, 7000);
+            chart.Sex = sex;
             chart.Zone = "UTC+05:30";
             chart.Place = "Chennai, India";
             SaveElsewhere(chart);
@@ -158,6 +165,7 @@ private slots:
             QCOMPARE(after[i].Place, before[i].Place);
             QCOMPARE(after[i].Zone, before[i].Zone);
             QCOMPARE(after[i].Notes, before[i].Notes);
+            QCOMPARE(after[i].Sex, before[i].Sex);
             QVERIFY(std::abs(after[i].JulianDayUT - before[i].JulianDayUT) * 86400.0 < 0.5);
         }
     }

@@ -262,12 +262,12 @@ private slots:
     void tabRunsThroughTheFieldsInTheirOrderOnTheScreen() {
         // The typed coordinates' nearest place offers its zone after the longitude.
         const QStringList order = {
-            "EditChartName",        "ComboBoxChartMonth",  "SpinEditChartDay", "SpinEditChartYear",
-            "EditChartTime",        "ComboBoxChartZone",   "EditChartPlace",   "EditChartLatitude",
-            "EditChartLongitude",   "BtnChartNearestZone", "RGChartZodiac",    "RGChartLot",
-            "MemoChartNotes",       "ListBoxChart",        "WheelChart",       "CheckBoxWheelLots",
-            "CheckBoxWheelAspects", "BtnChartSave",        "BtnChartNew",      "BtnChartCharts",
-            "BtnChartUse",          "BtnChartClose"};
+            "EditChartName",     "ComboBoxChartSex",     "ComboBoxChartMonth",  "SpinEditChartDay",
+            "SpinEditChartYear", "EditChartTime",        "ComboBoxChartZone",   "EditChartPlace",
+            "EditChartLatitude", "EditChartLongitude",   "BtnChartNearestZone", "RGChartZodiac",
+            "RGChartLot",        "MemoChartNotes",       "ListBoxChart",        "WheelChart",
+            "CheckBoxWheelLots", "CheckBoxWheelAspects", "BtnChartSave",        "BtnChartNew",
+            "BtnChartCharts",    "BtnChartUse",          "BtnChartClose"};
         ChartPart<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
     }

@@ -3,6 +3,7 @@
 TChartRecord SampleChart(const QString& name, int i) {
     TChartRecord chart;
     chart.Name = name.toStdString();
+    chart.Sex = static_cast<TChartSex>(i % static_cast<int>(ChartSexCaptions.size()));
     chart.Year = 1900 + i / 365;
     chart.Month = 1 + i % 12;
     chart.Day = 1 + i % 28;
@@ -34,6 +35,7 @@ QString ChartText(const TChartRecord& c) {
     const auto exact = [](double value) { return QString::number(value, 'g', 17); };
     return QStringList{QString::number(c.Id),
                        QString::fromStdString(c.Name),
+                       ChartSexCaption(c.Sex),
                        QString("%1-%2-%3").arg(c.Year).arg(c.Month).arg(c.Day),
                        exact(c.TimeOfDay),
                        QString::fromStdString(c.Zone),

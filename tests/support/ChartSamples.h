@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// A London chart named name, its moment i days after 1900-01-01.
+// A London chart named name, its moment i days after 1900-01-01, each sex in turn
+// (the first unknown).
 TChartRecord SampleChart(const QString& name, int i = 0);
 
 // Names to store verbatim: quotes, semicolons, SQL, 100,000 characters, NUL,
