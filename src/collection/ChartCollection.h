@@ -39,6 +39,14 @@ struct TImportCounts {
     bool Cancelled = false;
 };
 
+// Work in steps, run to its end on the one thread it is started on: goOn(done) is
+// asked after each step with how much is done; false stops it. True when it ran to
+// its end and succeeded.
+using TStepWork = std::function<bool(const std::function<bool(int)>& goOn)>;
+// Runs work of total steps' worth and returns its answer; where it runs and how
+// its progress shows is the runner's.
+using TStepWorkRunner = std::function<bool(int total, const TStepWork& work)>;
+
 // $XDG_DATA_HOME/orvanel/charts.sqlite (by default ~/.local/share/orvanel).
 QString DefaultCollectionFile();
 
@@ -54,7 +62,8 @@ public:
     virtual QString Message() const = 0;
     virtual QString File() const = 0;
     // True when the collection could be opened only for reading (a folder or file
-    // the user may not write): charts are listed and loaded, and every change
+    // the user may not write, or damaged indexes left as they were when their
+    // rebuild was cancelled): charts are listed and loaded, and every change
     // throws EChartStoreError saying why it cannot be made.
     virtual bool ReadOnly() const = 0;
 
@@ -96,6 +105,12 @@ public:
     // file aside and a new collection begins. Message() says which; false when
     // either happened.
     virtual bool CheckSound() = 0;
+    // How a rebuild of damaged indexes is run, counted in charts copied: by default
+    // on the calling thread to its end. A rebuild stopped by its goOn leaves the
+    // file exactly as it was and opened for reading only until the program opens
+    // it again; the step that met the damage then fails saying so. While it runs,
+    // changes fail saying why.
+    virtual void SetRebuildRunner(TStepWorkRunner runner) = 0;
     // PRAGMA quick_check on a connection of its own: a check that may run on
     // another thread while the collection is used (and outlive the store), true
     // for a sound file. CheckSound says what is found and mends it.

@@ -255,6 +255,12 @@ void TChartStore::RequireOpen() {
 
 void TChartStore::RequireWritable() {
     RequireOpen();
+    if (FRebuilding) {
+        throw EChartStoreError(RebuildingMessage(FFile).toStdString());
+    }
+    if (FRebuildCancelled) {
+        throw EChartStoreError(RebuildCancelledMessage(FFile).toStdString());
+    }
     if (FReadOnly) {
         throw EChartStoreError(ReadOnlyMessage(FFile).toStdString());
     }

@@ -43,7 +43,7 @@ public:
     bool IsOpen() const override { return FOpen; }
     QString Message() const override { return FMessage; }
     QString File() const override { return FFile; }
-    bool ReadOnly() const override { return FReadOnly; }
+    bool ReadOnly() const override { return FReadOnly || FRebuildCancelled; }
     void Save(TChartRecord& chart) override;
     TChartRecord Load(int64_t id) override;
     std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {}) override;
@@ -60,6 +60,7 @@ public:
     TImportCounts Import(const std::vector<TChartRecord>& charts,
                          const std::function<bool(int)>& goOn = {}) override;
     bool CheckSound() override;
+    void SetRebuildRunner(TStepWorkRunner runner) override { FRebuildRunner = std::move(runner); }
     std::function<bool()> SoundnessCheck() const override;
     QString IntegrityCheck() override;
     int SchemaVersion() override;
@@ -86,15 +87,16 @@ private:
     // True when every finding lies in an index: in a page outside the table's tree,
     // or about an index's entries.
     bool OnlyIndexesDamaged(const QStringList& findings);
-    // True when every chart's row reads whole from the table, past its indexes.
-    bool TableReadsWhole();
-    // Copies the charts into a fresh file with new indexes and puts it in the
-    // file's place when it is sound; the damaged file is moved aside, and where to
-    // is returned (empty when the file stays as it was).
-    QString RebuildIndexes();
-    // Makes copy a new collection holding every chart's row as the table holds it.
-    bool CopyCharts(const QString& copy);
-    bool SoundCopy(const QString& copy);
+    // How many charts there are when every chart's row reads whole from the table,
+    // past its indexes; -1 when one does not.
+    int ChartsReadWhole();
+    // Copies the charts into a fresh file with new indexes (ChartStoreRebuild.cpp,
+    // through the rebuild runner) and puts it in the file's place when it is sound;
+    // the damaged file is moved aside, and where to is returned (empty when the
+    // file stays as it was). Throws when the rebuild was cancelled.
+    QString RebuildIndexes(int charts);
+    // Puts the sound copy in the file's place, the file moved aside; where to.
+    QString PutInPlace(const QString& copy);
     // Closes the file and moves it aside under a dated name; where to, empty when
     // it cannot be moved.
     QString MoveFileAside();
@@ -115,6 +117,11 @@ private:
     bool FOpen = false;
     bool FReadOnly = false;
     QString FMessage;
+    TStepWorkRunner FRebuildRunner;
+    // While the indexes are rebuilt nothing may change the file; once their rebuild
+    // was cancelled, it is only read.
+    bool FRebuilding = false;
+    bool FRebuildCancelled = false;
 };
 
 template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {

@@ -1,5 +1,5 @@
-// The store's checks of its file (TChartStore::CheckSound): its findings, its
-// indexes rebuilt over a table that reads whole, a damaged file moved aside.
+// The store's checks of its file (TChartStore::CheckSound): its findings, whether
+// its table reads whole for its indexes to be rebuilt, a damaged file moved aside.
 
 #include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
@@ -76,26 +76,37 @@ bool TChartStore::OnlyIndexesDamaged(const QStringList& findings) {
     });
 }
 
-bool TChartStore::TableReadsWhole() {
+int TChartStore::ChartsReadWhole() {
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
     // Every column of every row decoded, overflow pages too, from the table itself.
-    return query.exec("SELECT count(*), total(length(name) + length(zone) + length(latitude_text) "
-                      "+ length(longitude_text) + length(place) + length(zodiac) + length(lot) "
-                      "+ length(notes) + length(source) + length(sort_name) + length(words) + "
-                      "year + month + day + time_of_day + latitude + longitude + julian_day_ut "
-                      "+ created_ms + changed_ms) FROM charts NOT INDEXED") &&
-           query.next();
+    const bool whole =
+        query.exec("SELECT count(*), total(length(name) + length(zone) + length(latitude_text) "
+                   "+ length(longitude_text) + length(place) + length(zodiac) + length(lot) "
+                   "+ length(notes) + length(source) + length(sort_name) + length(words) + "
+                   "year + month + day + time_of_day + latitude + longitude + julian_day_ut "
+                   "+ created_ms + changed_ms) FROM charts NOT INDEXED") &&
+        query.next();
+    return whole ? query.value(0).toInt() : -1;
 }
 
 void TChartStore::Recover(const EChartStoreDamaged& damage) {
+    // The file is left as it is: being copied, or kept as the user chose.
+    if (FRebuilding) {
+        throw EChartStoreError(RebuildingMessage(FFile).toStdString());
+    }
+    if (FRebuildCancelled) {
+        throw EChartStoreError(RebuildCancelledMessage(FFile).toStdString());
+    }
     QStringList findings;
     try {
         findings = QuickCheck();
     } catch (const EChartStoreDamaged&) {
         findings = QStringList{"the file cannot be read"};
     }
-    if (findings != QStringList{"ok"} && OnlyIndexesDamaged(findings) && TableReadsWhole()) {
-        const QString aside = RebuildIndexes();
+    const int charts =
+        findings != QStringList{"ok"} && OnlyIndexesDamaged(findings) ? ChartsReadWhole() : -1;
+    if (charts >= 0) {
+        const QString aside = RebuildIndexes(charts);
         if (!aside.isEmpty()) {
             FMessage = IndexesRebuiltMessage(FFile, findings.front(), aside);
             return;
@@ -104,80 +115,6 @@ void TChartStore::Recover(const EChartStoreDamaged& damage) {
     MoveAside(QString::fromStdString(damage.Message()));
     Connect();
     Prepare();
-}
-
-QString TChartStore::RebuildIndexes() {
-    if (FReadOnly) {
-        return {};
-    }
-    // Into a fresh file, which takes the table's rows and builds its indexes anew: the
-    // damaged file stays as it was until the copy is known to be sound.
-    const QString fresh = FFile + "-rebuilt";
-    for (const char* part : {"", "-wal", "-shm"}) {
-        QFile::remove(fresh + part);
-    }
-    if (!CopyCharts(fresh) || !SoundCopy(fresh)) {
-        QFile::remove(fresh);
-        return {};
-    }
-    const QString aside = MoveFileAside();
-    if (aside.isEmpty() || !QFile::rename(fresh, FFile)) {
-        QFile::rename(aside, FFile);
-        return {};
-    }
-    Connect();
-    Prepare();
-    return aside;
-}
-
-bool TChartStore::CopyCharts(const QString& copy) {
-    const QString name = FConnection + "-copy";
-    bool made = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-        database.setDatabaseName(copy);
-        try {
-            made = database.open();
-            MigrateSchema(database, 0);
-        } catch (const EChartStoreError&) {
-            made = false;
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    query.prepare("ATTACH DATABASE ? AS fresh");
-    query.addBindValue(copy);
-    if (!made || !query.exec()) {
-        return false;
-    }
-    // Row by row from the table alone ("WHERE 1" keeps SQLite from copying the
-    // damaged indexes' pages as they are).
-    const QString columns = QString("id, %1, sort_name, words").arg(ChartColumns);
-    const bool copied = query.exec(QString("INSERT INTO fresh.charts (%1) SELECT %1 FROM "
-                                           "main.charts NOT INDEXED WHERE 1")
-                                       .arg(columns));
-    query.exec("DETACH DATABASE fresh");
-    return copied;
-}
-
-bool TChartStore::SoundCopy(const QString& copy) {
-    const QString name = FConnection + "-copy";
-    bool sound = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-        database.setDatabaseName(copy);
-        QSqlQuery check(database);
-        QSqlQuery count(QSqlDatabase::database(FConnection, false));
-        sound = database.open() && check.exec("PRAGMA quick_check") && check.next() &&
-                check.value(0).toString() == "ok" && !check.next() &&
-                check.exec("SELECT count(*) FROM charts") && check.next() &&
-                count.exec("SELECT count(*) FROM charts NOT INDEXED") && count.next() &&
-                count.value(0) == check.value(0);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return sound;
 }
 
 QString TChartStore::MoveFileAside() {

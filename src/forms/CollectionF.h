@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,10 +104,13 @@ private:
     void ReadLastRows();
     void ShowTitle();
     // The import's steps off the window's thread (CollectionFImport.cpp): the file
-    // read and parsed (nothing when cancelled), its charts stored through a
-    // connection of that thread's own with progress asked of the window's thread,
-    // and the rows of the charts stored read for the list; then shown in it.
-    std::optional<TAafReading> ReadOffThread(const QString& file);
+    // read and parsed (nothing when cancelled) with a progress box for a large file,
+    // the same box (or a new one for many records) counting the charts stored
+    // through a connection of that thread's own with progress asked of the window's
+    // thread, and the rows of the charts stored read for the list; then shown in it.
+    std::optional<TAafReading> ReadOffThread(const QString& file,
+                                             std::unique_ptr<TProgress>& progress);
+    void CountStoring(std::unique_ptr<TProgress>& progress, const TAafReading& read);
     TImportCounts StoreOffThread(const std::vector<TChartRecord>& charts, TProgress* progress,
                                  TChartRowBlock& rows);
     void ShowImported(const TChartRowBlock& rows);

@@ -1,5 +1,8 @@
 #include "forms/OffThread.h"
 
+#include "desktop/Desktop.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -25,4 +28,17 @@ void RunOffThread(const std::function<void()>& work, const std::function<void()>
     // The finished signal is queued to this thread: it arrives within the loop.
     loop.exec();
     thread->wait();
+}
+
+std::function<bool(int)> AskedOfThisThread(TProgress* progress) {
+    QObject* here = QCoreApplication::instance();
+    return [here, progress](int done) {
+        bool going = true;
+        if (progress != nullptr) {
+            QMetaObject::invokeMethod(
+                here, [progress, done] { return progress->Step(done); },
+                Qt::BlockingQueuedConnection, &going);
+        }
+        return going;
+    };
 }

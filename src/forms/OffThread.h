@@ -4,7 +4,13 @@
 
 #include <functional>
 
+class TProgress;
+
 // Runs work on a new thread and returns once it is done; meanwhile this thread
 // handles its events and calls tick every few milliseconds. Work must catch what
 // it throws.
 void RunOffThread(const std::function<void()>& work, const std::function<void()>& tick = {});
+
+// A question whether to go on for work run by RunOffThread: progress (none: always
+// on) is stepped on this thread, where its box lives, while the work waits.
+std::function<bool(int)> AskedOfThisThread(TProgress* progress);

@@ -5,3 +5,8 @@
 class TChartCollection;
 
 TChartCollection& Collection();
+
+// Runs the store's rebuild of damaged indexes off the window's thread, with a
+// progress box counting the charts copied and Cancel (as the program's one
+// collection does).
+void ShowMendingProgress(TChartCollection& store);

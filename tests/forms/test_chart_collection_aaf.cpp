@@ -118,6 +118,10 @@ private slots:
         const QString name = WriteFile("large.aaf", file);
         FakeDesktop().CancelProgressAt(1000);
         Import(name);
+        // One box from the reading to the storing's count.
+        QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
+        QCOMPARE(FakeDesktop().ProgressLabels(),
+                 QStringList({"Reading large.aaf ...", "Importing charts ..."}));
         QCOMPARE(FakeDesktop().ProgressMaximum(), 1500);
         QVERIFY(FakeDesktop().ProgressSteps().contains(1000));
         QCOMPARE(ReportText(), QString("The import was cancelled; the collection is as it was."));

@@ -1,7 +1,8 @@
 // The collection's faults as the user meets them, each on a data folder of its
 // own: a damaged file found at the first use is moved aside and the collection
 // window says where; damaged indexes are rebuilt with every chart kept, and the
-// window says so; a data folder that cannot be written is reported in the
+// window says so, or left exactly as they were for reading only when the user
+// cancels their rebuild; a data folder that cannot be written is reported in the
 // window and by the chart window's Save, and the rest of the program goes on.
 // Each case runs in a child copy of this test, as the collection is opened once
 // per program.
@@ -21,6 +22,11 @@ void Write(const QString& file, const QByteArray& bytes) {
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(out.write(bytes), bytes.size());
+}
+
+QByteArray Contents(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 void OpenCollectionWindow() {
@@ -44,7 +50,7 @@ private slots:
         if (fault == "damaged") {
             QVERIFY(QDir().mkpath(DataFolder().filePath("orvanel")));
             Write(DataFolder().filePath("orvanel/charts.sqlite"), QByteArray(4096, '\x5A'));
-        } else if (fault == "indexes") {
+        } else if (fault == "indexes" || fault == "indexes-cancelled") {
             const QString file = DataFolder().filePath("orvanel/charts.sqlite");
             {
                 TChartStore store(file);
@@ -98,7 +104,43 @@ private slots:
                                       DataFolder().filePath("orvanel/charts.sqlite")));
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("2000 charts"));
         QCOMPARE(Collection().IntegrityCheck(), QString("ok"));
+        // Copied in steps off the window's thread, each counted in the progress box.
+        QCOMPARE(FakeDesktop().ProgressSteps(), QList<int>({1000, 2000}));
         QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
+    void aCancelledRebuildLeavesTheFileAsItWasForReadingOnly() {
+        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "indexes-cancelled") {
+            QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
+        }
+        const QString file = DataFolder().filePath("orvanel/charts.sqlite");
+        const QByteArray damaged = Contents(file);
+        FakeDesktop().CancelProgressAt(1000);
+        OpenCollectionWindow();
+        QTRY_VERIFY(!CollectionWindow()->Checking());
+        // One box counting the charts copied, stopped where Cancel was pressed.
+        QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
+        QCOMPARE(FakeDesktop().ProgressLabels(),
+                 QStringList{"Rebuilding the chart collection's indexes ..."});
+        QCOMPARE(FakeDesktop().ProgressMaximum(), 2000);
+        QCOMPARE(FakeDesktop().ProgressSteps().back(), 1000);
+        QCOMPARE(Contents(file), damaged);
+        QCOMPARE(QDir(DataFolder().filePath("orvanel")).entryList({"*rebuilt*", "*damaged*"}),
+                 QStringList());
+        const QString said = "The rebuilding of the chart collection's damaged indexes was "
+                             "cancelled: " +
+                             file + " is as it was.";
+        QVERIFY2(ReportText().startsWith(said), qPrintable(ReportText()));
+        QCOMPARE(CollectionWindow()->windowTitle(), QString("Chart Collection (read-only)"));
+        // Nothing is written into it: a save says why, and keeps the chart in the window.
+        ShowChartWindow();
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Not written");
+        ChartPart<QComboBox>("ComboBoxChartZone")->setCurrentIndex(0);
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith(said),
+                 qPrintable(FakeDesktop().LastMessageText()));
+        QVERIFY(ChartWindow()->Modified());
+        QCOMPARE(Contents(file), damaged);
     }
 
     void anUnwritableFolderIsReportedAndTheProgramGoesOn() {
@@ -128,6 +170,7 @@ private slots:
         QTest::newRow("damaged file") << "damaged";
         QTest::newRow("unwritable folder") << "unwritable";
         QTest::newRow("damaged indexes") << "indexes";
+        QTest::newRow("damaged indexes, rebuild cancelled") << "indexes-cancelled";
     }
     void runEachFaultInAFreshCopy() {
         if (!qEnvironmentVariableIsEmpty("ORVANEL_COLLECTION_FAULT")) {
