@@ -39,13 +39,13 @@ struct TImportCounts {
     bool Cancelled = false;
 };
 
-// Work in steps, run to its end on the one thread it is started on: goOn(done) is
-// asked after each step with how much is done; false stops it. True when it ran to
-// its end and succeeded.
-using TStepWork = std::function<bool(const std::function<bool(int)>& goOn)>;
-// Runs work of total steps' worth and returns its answer; where it runs and how
-// its progress shows is the runner's.
-using TStepWorkRunner = std::function<bool(int total, const TStepWork& work)>;
+// Work in steps that may run on any one thread: goOn(done, total) is asked between
+// its steps, with how many are done of a total (0 while it cannot be counted);
+// false stops it.
+using TStepWork = std::function<void(const std::function<bool(int, int)>& goOn)>;
+// Runs work to its end or until its goOn says no; where it runs and how its
+// progress shows is the runner's.
+using TStepWorkRunner = std::function<void(const TStepWork& work)>;
 
 // $XDG_DATA_HOME/orvanel/charts.sqlite (by default ~/.local/share/orvanel).
 QString DefaultCollectionFile();
@@ -105,12 +105,13 @@ public:
     // file aside and a new collection begins. Message() says which; false when
     // either happened.
     virtual bool CheckSound() = 0;
-    // How a rebuild of damaged indexes is run, counted in charts copied: by default
-    // on the calling thread to its end. A rebuild stopped by its goOn leaves the
-    // file exactly as it was and opened for reading only until the program opens
-    // it again; the step that met the damage then fails saying so. While it runs,
+    // How the mending of a damaged file is run: the file checked (not counted),
+    // then, for damaged indexes, its charts copied (counted); by default on the
+    // calling thread to its end. Mending stopped by its goOn leaves the file
+    // exactly as it was and opened for reading only until the program opens it
+    // again; the step that met the damage then fails saying so. While it runs,
     // changes fail saying why.
-    virtual void SetRebuildRunner(TStepWorkRunner runner) = 0;
+    virtual void SetMendingRunner(TStepWorkRunner runner) = 0;
     // PRAGMA quick_check on a connection of its own: a check that may run on
     // another thread while the collection is used (and outlive the store), true
     // for a sound file. CheckSound says what is found and mends it.

@@ -175,19 +175,6 @@ QString TChartStore::Said(const EChartStoreError& error) const {
     return QString::fromStdString(error.Message());
 }
 
-bool TChartStore::CheckSound() {
-    RequireOpen();
-    const QString before = FMessage;
-    Guarded([this] {
-        const QStringList findings = QuickCheck();
-        if (findings != QStringList{"ok"}) {
-            throw EChartStoreDamaged("the file is damaged (" + findings.front().toStdString() +
-                                     ")");
-        }
-    });
-    return FMessage == before;
-}
-
 void TChartStore::PrepareOrMoveAside() {
     try {
         Prepare();
@@ -255,11 +242,11 @@ void TChartStore::RequireOpen() {
 
 void TChartStore::RequireWritable() {
     RequireOpen();
-    if (FRebuilding) {
-        throw EChartStoreError(RebuildingMessage(FFile).toStdString());
+    if (FMending) {
+        throw EChartStoreError(MendingMessage(FFile).toStdString());
     }
-    if (FRebuildCancelled) {
-        throw EChartStoreError(RebuildCancelledMessage(FFile).toStdString());
+    if (FMendingCancelled) {
+        throw EChartStoreError(MendingCancelledMessage(FFile).toStdString());
     }
     if (FReadOnly) {
         throw EChartStoreError(ReadOnlyMessage(FFile).toStdString());

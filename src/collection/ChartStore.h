@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ public:
     bool IsOpen() const override { return FOpen; }
     QString Message() const override { return FMessage; }
     QString File() const override { return FFile; }
-    bool ReadOnly() const override { return FReadOnly || FRebuildCancelled; }
+    bool ReadOnly() const override { return FReadOnly || FMendingCancelled; }
     void Save(TChartRecord& chart) override;
     TChartRecord Load(int64_t id) override;
     std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {}) override;
@@ -60,7 +61,7 @@ public:
     TImportCounts Import(const std::vector<TChartRecord>& charts,
                          const std::function<bool(int)>& goOn = {}) override;
     bool CheckSound() override;
-    void SetRebuildRunner(TStepWorkRunner runner) override { FRebuildRunner = std::move(runner); }
+    void SetMendingRunner(TStepWorkRunner runner) override { FMendingRunner = std::move(runner); }
     std::function<bool()> SoundnessCheck() const override;
     QString IntegrityCheck() override;
     int SchemaVersion() override;
@@ -78,24 +79,26 @@ private:
     // most the busy timeout).
     void PrepareWhenFree();
     void MoveAside(const QString& reason);
-    // After damage met: the indexes rebuilt when only they are damaged and the
-    // table reads whole, else the file moved aside and a new collection begun;
-    // Message() says which.
+    // After damage met: MendIfDamaged, the file moved aside for reason when it
+    // cannot be mended.
     void Recover(const EChartStoreDamaged& damage);
-    // PRAGMA quick_check's findings, {"ok"} for a sound file.
-    QStringList QuickCheck();
-    // True when every finding lies in an index: in a page outside the table's tree,
-    // or about an index's entries.
-    bool OnlyIndexesDamaged(const QStringList& findings);
-    // How many charts there are when every chart's row reads whole from the table,
-    // past its indexes; -1 when one does not.
-    int ChartsReadWhole();
-    // Copies the charts into a fresh file with new indexes (ChartStoreRebuild.cpp,
-    // through the rebuild runner) and puts it in the file's place when it is sound;
-    // the damaged file is moved aside, and where to is returned (empty when the
-    // file stays as it was). Throws when the rebuild was cancelled.
-    QString RebuildIndexes(int charts);
-    // Puts the sound copy in the file's place, the file moved aside; where to.
+    // The file checked off this thread (through the mending runner); damaged
+    // indexes over a table that reads whole rebuilt, else the file moved aside and a
+    // new collection begun; Message() says which. Throws when mending was
+    // cancelled.
+    void MendIfDamaged(const std::string& reason);
+    // What the mending work found and did (ChartStoreMend.cpp): the first finding
+    // of the check ("ok" for a sound file), whether copy now holds every chart
+    // with sound indexes, whether it was cancelled, and what it threw.
+    struct TMending {
+        QString Finding;
+        bool Copied = false;
+        bool Cancelled = false;
+        std::exception_ptr Failure;
+    };
+    TMending CheckAndCopy(const QString& copy);
+    // Puts the sound copy in the file's place, the file moved aside; where to
+    // (empty when the file stays as it was).
     QString PutInPlace(const QString& copy);
     // Closes the file and moves it aside under a dated name; where to, empty when
     // it cannot be moved.
@@ -117,11 +120,11 @@ private:
     bool FOpen = false;
     bool FReadOnly = false;
     QString FMessage;
-    TStepWorkRunner FRebuildRunner;
-    // While the indexes are rebuilt nothing may change the file; once their rebuild
-    // was cancelled, it is only read.
-    bool FRebuilding = false;
-    bool FRebuildCancelled = false;
+    TStepWorkRunner FMendingRunner;
+    // While the file is mended nothing may change it; once its mending was
+    // cancelled, it is only read.
+    bool FMending = false;
+    bool FMendingCancelled = false;
 };
 
 template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {

@@ -63,16 +63,16 @@ QString IndexesRebuiltMessage(const QString& file, const QString& finding, const
         .arg(finding, Native(file), Native(aside));
 }
 
-QString RebuildCancelledMessage(const QString& file) {
-    return QString("The rebuilding of the chart collection's damaged indexes was cancelled: "
-                   "%1 is as it was. Until they are rebuilt, which is done the next time the "
-                   "program opens the collection, charts cannot be saved, deleted or imported, "
-                   "and the list may lack some.")
+QString MendingCancelledMessage(const QString& file) {
+    return QString("The mending of the chart collection's damaged file was cancelled: %1 is "
+                   "as it was. Until it is mended, which is done the next time the program "
+                   "opens the collection, charts cannot be saved, deleted or imported, and the "
+                   "list may lack some.")
         .arg(Native(file));
 }
 
-QString RebuildingMessage(const QString& file) {
-    return QString("The chart collection's damaged indexes are being rebuilt in %1; charts "
-                   "can be saved, deleted or imported again when that is done.")
+QString MendingMessage(const QString& file) {
+    return QString("The chart collection's damaged file %1 is being mended; charts can be "
+                   "saved, deleted or imported again when that is done.")
         .arg(Native(file));
 }

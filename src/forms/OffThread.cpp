@@ -30,15 +30,15 @@ void RunOffThread(const std::function<void()>& work, const std::function<void()>
     thread->wait();
 }
 
+bool AskWindowThread(const std::function<bool()>& question) {
+    bool answer = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), question, Qt::BlockingQueuedConnection,
+                              &answer);
+    return answer;
+}
+
 std::function<bool(int)> AskedOfThisThread(TProgress* progress) {
-    QObject* here = QCoreApplication::instance();
-    return [here, progress](int done) {
-        bool going = true;
-        if (progress != nullptr) {
-            QMetaObject::invokeMethod(
-                here, [progress, done] { return progress->Step(done); },
-                Qt::BlockingQueuedConnection, &going);
-        }
-        return going;
+    return [progress](int done) {
+        return progress == nullptr || AskWindowThread([&] { return progress->Step(done); });
     };
 }

@@ -18,14 +18,23 @@ TChartCollection& Collection() {
 }
 
 void ShowMendingProgress(TChartCollection& store) {
-    store.SetRebuildRunner([](int charts, const TStepWork& copy) {
+    store.SetMendingRunner([](const TStepWork& mend) {
         // Over the window the user works in, whichever step met the damage.
         QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow()
                                                                  : Application->MainForm();
         const std::unique_ptr<TProgress> progress = Desktop().StartProgress(
-            owner, "Chart Collection", "Rebuilding the chart collection's indexes ...", charts);
-        bool copied = false;
-        RunOffThread([&] { copied = copy(AskedOfThisThread(progress.get())); });
-        return copied;
+            owner, "Chart Collection", "Checking the chart collection ...", 0);
+        // The same box counts the charts copied once there is a count.
+        int counting = 0;
+        const auto goOn = [&](int done, int total) {
+            return AskWindowThread([&] {
+                if (total != counting) {
+                    counting = total;
+                    progress->Relabel("Rebuilding the chart collection's indexes ...", total);
+                }
+                return progress->Step(done);
+            });
+        };
+        RunOffThread([&] { mend(goOn); });
     });
 }

@@ -6,6 +6,7 @@
 #include "CollectionTesting.h"
 
 #include "support/ChartSamples.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 
@@ -18,11 +19,6 @@ QString WriteFile(const QString& name, const QByteArray& bytes) {
         return {};
     }
     return file;
-}
-
-QByteArray Contents(const QString& file) {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 void ShowCollection() {
@@ -144,12 +140,12 @@ private slots:
         ShowCollection();
         const QString all = Export("all.aaf");
         QCOMPARE(ReportText(), "Exported 3 charts to " + all);
-        const QByteArray bytes = Contents(all);
+        const QByteArray bytes = FileContents(all);
         QCOMPARE(bytes.count("#A93:"), 3);
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         SelectNames({"Solo"});
         const QString one = Export("one.aaf");
-        QCOMPARE(Contents(one).count("#A93:"), 1);
+        QCOMPARE(FileContents(one).count("#A93:"), 1);
         // Read back into an empty collection: the same charts, to the second.
         const std::vector<TChartRecord> before = Collection().Charts();
         ResetCollection();
@@ -168,7 +164,7 @@ private slots:
 
     void anAtlasPlaceExportedAndImportedBackIsAlreadyStored() {
         const QString file = StoreAndExport("Doe, Jane", "Z\u00FCrich, Zurich, Switzerland");
-        QVERIFY(Contents(file).contains(",Z\u00FCrich; Zurich,Switzerland\r\n"));
+        QVERIFY(FileContents(file).contains(",Z\u00FCrich; Zurich,Switzerland\r\n"));
         Import(file);
         QCOMPARE(ReportText(),
                  QString("Imported 0 charts; skipped 0 bad records and 1 already stored"));
@@ -190,7 +186,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, names);
         const QString file = StoreAndExport(name, "Ulm, Germany");
-        QVERIFY(Contents(file).contains(names.toUtf8()));
+        QVERIFY(FileContents(file).contains(names.toUtf8()));
         Import(file);
         QCOMPARE(ReportText(),
                  QString("Imported 0 charts; skipped 0 bad records and 1 already stored"));
@@ -213,8 +209,8 @@ private slots:
         QCOMPARE(ReportText(), "Exported 1 chart to " + file +
                                    "; 2 fields changed, as AAF cannot hold them: commas in 1, "
                                    "a leading # in 1");
-        QVERIFY(Contents(file).contains("#A93:Doe,Jane; Jr.,*,"));
-        QVERIFY(Contents(file).contains(",;1 Main Street,Springfield\r\n"));
+        QVERIFY(FileContents(file).contains("#A93:Doe,Jane; Jr.,*,"));
+        QVERIFY(FileContents(file).contains(",;1 Main Street,Springfield\r\n"));
     }
 
     void aFileThatCannotBeReadIsReported() {

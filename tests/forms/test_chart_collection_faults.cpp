@@ -11,6 +11,7 @@
 
 #include "support/ChartSamples.h"
 #include "support/DamagedIndex.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,11 +23,6 @@ void Write(const QString& file, const QByteArray& bytes) {
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(out.write(bytes), bytes.size());
-}
-
-QByteArray Contents(const QString& file) {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 void OpenCollectionWindow() {
@@ -104,8 +100,13 @@ private slots:
                                       DataFolder().filePath("orvanel/charts.sqlite")));
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("2000 charts"));
         QCOMPARE(Collection().IntegrityCheck(), QString("ok"));
-        // Copied in steps off the window's thread, each counted in the progress box.
-        QCOMPARE(FakeDesktop().ProgressSteps(), QList<int>({1000, 2000}));
+        // Checked, then copied in steps off the window's thread, in one progress box
+        // that counts the charts copied.
+        QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
+        QCOMPARE(FakeDesktop().ProgressLabels(),
+                 QStringList({"Checking the chart collection ...",
+                              "Rebuilding the chart collection's indexes ..."}));
+        QCOMPARE(FakeDesktop().ProgressSteps().last(2), QList<int>({1000, 2000}));
         QVERIFY(FakeDesktop().Messages().isEmpty());
     }
 
@@ -114,22 +115,22 @@ private slots:
             QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
         }
         const QString file = DataFolder().filePath("orvanel/charts.sqlite");
-        const QByteArray damaged = Contents(file);
+        const QByteArray damaged = FileContents(file);
         FakeDesktop().CancelProgressAt(1000);
         OpenCollectionWindow();
         QTRY_VERIFY(!CollectionWindow()->Checking());
-        // One box counting the charts copied, stopped where Cancel was pressed.
+        // The box counting the charts copied, stopped where Cancel was pressed.
         QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
-        QCOMPARE(FakeDesktop().ProgressLabels(),
-                 QStringList{"Rebuilding the chart collection's indexes ..."});
+        QCOMPARE(FakeDesktop().ProgressLabels().back(),
+                 QString("Rebuilding the chart collection's indexes ..."));
         QCOMPARE(FakeDesktop().ProgressMaximum(), 2000);
         QCOMPARE(FakeDesktop().ProgressSteps().back(), 1000);
-        QCOMPARE(Contents(file), damaged);
+        QCOMPARE(FileContents(file), damaged);
         QCOMPARE(QDir(DataFolder().filePath("orvanel")).entryList({"*rebuilt*", "*damaged*"}),
                  QStringList());
-        const QString said = "The rebuilding of the chart collection's damaged indexes was "
-                             "cancelled: " +
-                             file + " is as it was.";
+        const QString said =
+            "The mending of the chart collection's damaged file was cancelled: " + file +
+            " is as it was.";
         QVERIFY2(ReportText().startsWith(said), qPrintable(ReportText()));
         QCOMPARE(CollectionWindow()->windowTitle(), QString("Chart Collection (read-only)"));
         // Nothing is written into it: a save says why, and keeps the chart in the window.
@@ -140,7 +141,7 @@ private slots:
         QVERIFY2(FakeDesktop().LastMessageText().startsWith(said),
                  qPrintable(FakeDesktop().LastMessageText()));
         QVERIFY(ChartWindow()->Modified());
-        QCOMPARE(Contents(file), damaged);
+        QCOMPARE(FileContents(file), damaged);
     }
 
     void anUnwritableFolderIsReportedAndTheProgramGoesOn() {
