@@ -96,6 +96,9 @@ private:
     // Reads the next rows after the last one read into the list; false at the end.
     bool ReadOn(int limit);
     void FinishLoading();
+    // True, and the list read again with what happened said, when the collection's
+    // message is no longer before: damage met while reading was mended.
+    bool ReadAgainAfterMending(const QString& before);
     void StartChecking();
     // The file found not sound: mended or moved aside by the store, and said.
     void Mend();

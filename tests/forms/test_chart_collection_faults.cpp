@@ -46,14 +46,18 @@ private slots:
         if (fault == "damaged") {
             QVERIFY(QDir().mkpath(DataFolder().filePath("orvanel")));
             Write(DataFolder().filePath("orvanel/charts.sqlite"), QByteArray(4096, '\x5A'));
-        } else if (fault == "indexes" || fault == "indexes-cancelled") {
+        } else if (fault.startsWith("indexes")) {
             const QString file = DataFolder().filePath("orvanel/charts.sqlite");
+            // Names so long that the list's first rows already reach the damaged page.
+            const QString name = fault == "indexes-at-first"
+                                     ? "Chart %1 of a name as long as many a person's"
+                                     : "Chart %1";
             {
                 TChartStore store(file);
                 QVERIFY(store.Open());
                 std::vector<TChartRecord> charts;
                 for (int i = 0; i < 2000; ++i) {
-                    charts.push_back(SampleChart(QString("Chart %1").arg(i), i));
+                    charts.push_back(SampleChart(name.arg(i), i));
                 }
                 QCOMPARE(store.Import(charts).Imported, 2000);
             }
@@ -89,7 +93,8 @@ private slots:
     }
 
     void damagedIndexesAreRebuiltAndTheWindowSaysSo() {
-        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "indexes") {
+        const QByteArray fault = qgetenv("ORVANEL_COLLECTION_FAULT");
+        if (fault != "indexes" && fault != "indexes-at-first") {
             QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
         }
         OpenCollectionWindow();
@@ -171,6 +176,7 @@ private slots:
         QTest::newRow("damaged file") << "damaged";
         QTest::newRow("unwritable folder") << "unwritable";
         QTest::newRow("damaged indexes") << "indexes";
+        QTest::newRow("damaged indexes met at the first rows") << "indexes-at-first";
         QTest::newRow("damaged indexes, rebuild cancelled") << "indexes-cancelled";
     }
     void runEachFaultInAFreshCopy() {
