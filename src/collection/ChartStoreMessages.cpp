@@ -66,8 +66,8 @@ QString IndexesRebuiltMessage(const QString& file, const QString& finding, const
 QString MendingCancelledMessage(const QString& file) {
     return QString("The mending of the chart collection's damaged file was cancelled: %1 is "
                    "as it was. Until it is mended, which is done the next time the program "
-                   "opens the collection, charts cannot be saved, deleted or imported, and the "
-                   "list may lack some.")
+                   "opens the collection, charts cannot be saved, deleted or imported, and "
+                   "some or all of them may be missing from the list.")
         .arg(Native(file));
 }
 
