@@ -100,10 +100,10 @@ public:
     virtual TImportCounts Import(const std::vector<TChartRecord>& charts,
                                  const std::function<bool(int)>& goOn = {}) = 0;
 
-    // Reads the whole file (PRAGMA quick_check). Damaged indexes over charts that
-    // all read whole are rebuilt, keeping every chart; a damaged table moves the
-    // file aside and a new collection begins. Message() says which; false when
-    // either happened.
+    // Reads the whole file (PRAGMA quick_check, through the mending runner).
+    // Damaged indexes over charts that all read whole are rebuilt, keeping every
+    // chart; a damaged table moves the file aside and a new collection begins.
+    // Message() says which; false when either happened.
     virtual bool CheckSound() = 0;
     // How the mending of a damaged file is run: the file checked (not counted),
     // then, for damaged indexes, its charts copied (counted); by default on the

@@ -10,8 +10,10 @@
 // page) is moved aside under a dated name, never deleted, and a new collection
 // begins, where the step is done again; a folder that cannot be written leaves
 // the collection closed, with the reason. A file of indexes damaged over a table
-// that reads whole has its indexes rebuilt instead, keeping every chart. A file
-// the user may read but not write (or in a folder they may not write) opens for
+// that reads whole has its indexes rebuilt instead, keeping every chart. The
+// checking and mending run through the mending runner the windows give (off their
+// thread, with Cancel); cancelled, the file stays as it was, for reading only. A
+// file the user may read but not write (or in a folder they may not write) opens for
 // reading only.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.

@@ -50,9 +50,9 @@ public:
     // A chart saved elsewhere (the chart window) shows in the list.
     void ChartSaved(int64_t id);
 
-    // Imports the charts of an AAF file in one transaction (with progress and
-    // Cancel over a thousand records) and reports in the window what was imported
-    // and skipped; "&Import ..." asks for the file.
+    // Imports the charts of an AAF file in one transaction (with one progress box
+    // and Cancel for a file over 64 KB or over a thousand records) and reports in the window what
+    // was imported and skipped; "&Import ..." asks for the file.
     void ImportCharts(const QString& file);
 
     void BtnChartsOpenClick();
