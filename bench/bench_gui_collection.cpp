@@ -23,14 +23,12 @@
 #include "forms/CollectionF.h"
 #include "forms/SharedCollection.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -333,24 +331,11 @@ void ImportIntoTheFullCollection(benchmark::State& state) {
         sqlite3_step(last);
         const int64_t before = sqlite3_column_int64(last, 0);
         sqlite3_finalize(last);
-        // A timer of the window's thread, as the window's own painting and input:
-        // the longest it waits is how long the window was frozen.
-        QElapsedTimer clock;
-        qint64 previous = 0;
-        qint64 longest = 0;
-        QTimer ticks;
-        ticks.setInterval(10);
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longest = std::max(longest, clock.elapsed() - previous);
-            previous = clock.elapsed();
-        });
-        clock.start();
-        ticks.start();
+        TLongestGap gap;
         state.ResumeTiming();
         charts.ImportCharts(file);
         state.PauseTiming();
-        longest = std::max(longest, clock.elapsed() - previous);
-        state.counters["longest_gap_ms"] = static_cast<double>(longest);
+        state.counters["longest_gap_ms"] = static_cast<double>(gap.Longest());
         state.counters["listed"] = charts.ListViewCharts->model()->rowCount();
         plain.Exec(("DELETE FROM charts WHERE id > " + std::to_string(before)).c_str());
         charts.Reload();

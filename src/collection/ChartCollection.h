@@ -39,6 +39,14 @@ struct TImportCounts {
     bool Cancelled = false;
 };
 
+// Work in steps that may run on any one thread: goOn(done, total) is asked between
+// its steps, with how many are done of a total (0 while it cannot be counted);
+// false stops it.
+using TStepWork = std::function<void(const std::function<bool(int, int)>& goOn)>;
+// Runs work to its end or until its goOn says no; where it runs and how its
+// progress shows is the runner's.
+using TStepWorkRunner = std::function<void(const TStepWork& work)>;
+
 // $XDG_DATA_HOME/orvanel/charts.sqlite (by default ~/.local/share/orvanel).
 QString DefaultCollectionFile();
 
@@ -54,7 +62,8 @@ public:
     virtual QString Message() const = 0;
     virtual QString File() const = 0;
     // True when the collection could be opened only for reading (a folder or file
-    // the user may not write): charts are listed and loaded, and every change
+    // the user may not write, or damaged indexes left as they were when their
+    // rebuild was cancelled): charts are listed and loaded, and every change
     // throws EChartStoreError saying why it cannot be made.
     virtual bool ReadOnly() const = 0;
 
@@ -91,11 +100,18 @@ public:
     virtual TImportCounts Import(const std::vector<TChartRecord>& charts,
                                  const std::function<bool(int)>& goOn = {}) = 0;
 
-    // Reads the whole file (PRAGMA quick_check). Damaged indexes over charts that
-    // all read whole are rebuilt, keeping every chart; a damaged table moves the
-    // file aside and a new collection begins. Message() says which; false when
-    // either happened.
+    // Reads the whole file (PRAGMA quick_check, through the mending runner).
+    // Damaged indexes over charts that all read whole are rebuilt, keeping every
+    // chart; a damaged table moves the file aside and a new collection begins.
+    // Message() says which; false when either happened.
     virtual bool CheckSound() = 0;
+    // How the mending of a damaged file is run: the file checked (not counted),
+    // then, for damaged indexes, its charts copied (counted); by default on the
+    // calling thread to its end. Mending stopped by its goOn leaves the file
+    // exactly as it was and opened for reading only until the program opens it
+    // again; the step that met the damage then fails saying so. While it runs,
+    // changes fail saying why.
+    virtual void SetMendingRunner(TStepWorkRunner runner) = 0;
     // PRAGMA quick_check on a connection of its own: a check that may run on
     // another thread while the collection is used (and outlive the store), true
     // for a sound file. CheckSound says what is found and mends it.

@@ -177,19 +177,6 @@ QString TChartStore::Said(const EChartStoreError& error) const {
     return QString::fromStdString(error.Message());
 }
 
-bool TChartStore::CheckSound() {
-    RequireOpen();
-    const QString before = FMessage;
-    Guarded([this] {
-        const QStringList findings = QuickCheck();
-        if (findings != QStringList{"ok"}) {
-            throw EChartStoreDamaged("the file is damaged (" + findings.front().toStdString() +
-                                     ")");
-        }
-    });
-    return FMessage == before;
-}
-
 void TChartStore::PrepareOrMoveAside() {
     try {
         Prepare();
@@ -257,6 +244,12 @@ void TChartStore::RequireOpen() {
 
 void TChartStore::RequireWritable() {
     RequireOpen();
+    if (FMending) {
+        throw EChartStoreError(MendingMessage(FFile).toStdString());
+    }
+    if (FMendingCancelled) {
+        throw EChartStoreError(MendingCancelledMessage(FFile).toStdString());
+    }
     if (FReadOnly) {
         throw EChartStoreError(ReadOnlyMessage(FFile).toStdString());
     }

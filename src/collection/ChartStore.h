@@ -10,8 +10,10 @@
 // page) is moved aside under a dated name, never deleted, and a new collection
 // begins, where the step is done again; a folder that cannot be written leaves
 // the collection closed, with the reason. A file of indexes damaged over a table
-// that reads whole has its indexes rebuilt instead, keeping every chart. A file
-// the user may read but not write (or in a folder they may not write) opens for
+// that reads whole has its indexes rebuilt instead, keeping every chart. The
+// checking and mending run through the mending runner the windows give (off their
+// thread, with Cancel); cancelled, the file stays as it was, for reading only. A
+// file the user may read but not write (or in a folder they may not write) opens for
 // reading only.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.
@@ -26,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,7 +46,7 @@ public:
     bool IsOpen() const override { return FOpen; }
     QString Message() const override { return FMessage; }
     QString File() const override { return FFile; }
-    bool ReadOnly() const override { return FReadOnly; }
+    bool ReadOnly() const override { return FReadOnly || FMendingCancelled; }
     void Save(TChartRecord& chart) override;
     TChartRecord Load(int64_t id) override;
     std::vector<TChartRecord> Charts(const std::vector<int64_t>& ids = {}) override;
@@ -60,6 +63,7 @@ public:
     TImportCounts Import(const std::vector<TChartRecord>& charts,
                          const std::function<bool(int)>& goOn = {}) override;
     bool CheckSound() override;
+    void SetMendingRunner(TStepWorkRunner runner) override { FMendingRunner = std::move(runner); }
     std::function<bool()> SoundnessCheck() const override;
     QString IntegrityCheck() override;
     int SchemaVersion() override;
@@ -77,24 +81,27 @@ private:
     // most the busy timeout).
     void PrepareWhenFree();
     void MoveAside(const QString& reason);
-    // After damage met: the indexes rebuilt when only they are damaged and the
-    // table reads whole, else the file moved aside and a new collection begun;
-    // Message() says which.
+    // After damage met: MendIfDamaged, the file moved aside for reason when it
+    // cannot be mended.
     void Recover(const EChartStoreDamaged& damage);
-    // PRAGMA quick_check's findings, {"ok"} for a sound file.
-    QStringList QuickCheck();
-    // True when every finding lies in an index: in a page outside the table's tree,
-    // or about an index's entries.
-    bool OnlyIndexesDamaged(const QStringList& findings);
-    // True when every chart's row reads whole from the table, past its indexes.
-    bool TableReadsWhole();
-    // Copies the charts into a fresh file with new indexes and puts it in the
-    // file's place when it is sound; the damaged file is moved aside, and where to
-    // is returned (empty when the file stays as it was).
-    QString RebuildIndexes();
-    // Makes copy a new collection holding every chart's row as the table holds it.
-    bool CopyCharts(const QString& copy);
-    bool SoundCopy(const QString& copy);
+    // The file checked off this thread (through the mending runner); damaged
+    // indexes over a table that reads whole rebuilt, else the file moved aside and a
+    // new collection begun; Message() says which. Throws when mending was
+    // cancelled.
+    void MendIfDamaged(const std::string& reason);
+    // What the mending work found and did (ChartStoreMend.cpp): the first finding
+    // of the check ("ok" for a sound file), whether copy now holds every chart
+    // with sound indexes, whether it was cancelled, and what it threw.
+    struct TMending {
+        QString Finding;
+        bool Copied = false;
+        bool Cancelled = false;
+        std::exception_ptr Failure;
+    };
+    TMending CheckAndCopy(const QString& copy);
+    // Puts the sound copy in the file's place, the file moved aside; where to
+    // (empty when the file stays as it was).
+    QString PutInPlace(const QString& copy);
     // Closes the file and moves it aside under a dated name; where to, empty when
     // it cannot be moved.
     QString MoveFileAside();
@@ -115,6 +122,11 @@ private:
     bool FOpen = false;
     bool FReadOnly = false;
     QString FMessage;
+    TStepWorkRunner FMendingRunner;
+    // While the file is mended nothing may change it; once its mending was
+    // cancelled, it is only read.
+    bool FMending = false;
+    bool FMendingCancelled = false;
 };
 
 template <class TStep> auto TChartStore::Guarded(TStep step) -> decltype(step()) {

@@ -11,6 +11,11 @@ QString Native(const QString& file) {
     return QDir::toNativeSeparators(file);
 }
 
+// A sentence about the collection's file, which stands for its %1.
+QString AboutFile(const char* sentence, const QString& file) {
+    return QString(sentence).arg(Native(file));
+}
+
 } // namespace
 
 QString StepMessage(int code, const QString& file, const std::string& detail) {
@@ -46,19 +51,33 @@ QString StepMessage(int code, const QString& file, const std::string& detail) {
 }
 
 QString BusyMessage(const QString& file) {
-    return QString("The chart collection is in use by another running copy of the program, "
-                   "which did not let go of %1. Try again in a moment.")
-        .arg(Native(file));
+    return AboutFile("The chart collection is in use by another running copy of the program, "
+                     "which did not let go of %1. Try again in a moment.",
+                     file);
 }
 
 QString ReadOnlyMessage(const QString& file) {
-    return QString("The chart collection is open for reading only: you may not write to %1. "
-                   "Charts cannot be saved, deleted or imported until you may.")
-        .arg(Native(file));
+    return AboutFile("The chart collection is open for reading only: you may not write to %1. "
+                     "Charts cannot be saved, deleted or imported until you may.",
+                     file);
 }
 
 QString IndexesRebuiltMessage(const QString& file, const QString& finding, const QString& aside) {
     return QString("The chart collection's indexes were damaged (%1) and have been rebuilt; "
                    "every chart was kept in %2. The damaged file was kept as %3.")
         .arg(finding, Native(file), Native(aside));
+}
+
+QString MendingCancelledMessage(const QString& file) {
+    return AboutFile("The mending of the chart collection's damaged file was cancelled: %1 is "
+                     "as it was. Until it is mended, which is done the next time the program "
+                     "opens the collection, charts cannot be saved, deleted or imported, and "
+                     "some or all of them may be missing from the list.",
+                     file);
+}
+
+QString MendingMessage(const QString& file) {
+    return AboutFile("The chart collection's damaged file %1 is being mended; charts can be "
+                     "saved, deleted or imported again when that is done.",
+                     file);
 }

@@ -13,3 +13,7 @@ QString BusyMessage(const QString& file);
 QString ReadOnlyMessage(const QString& file);
 // Damaged indexes rebuilt, every chart kept, the damaged file kept aside.
 QString IndexesRebuiltMessage(const QString& file, const QString& finding, const QString& aside);
+// The mending of a damaged file was cancelled: the file as it was, read only.
+QString MendingCancelledMessage(const QString& file);
+// A change asked of the collection while its file is mended.
+QString MendingMessage(const QString& file);

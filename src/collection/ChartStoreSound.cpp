@@ -1,5 +1,5 @@
-// The store's checks of its file (TChartStore::CheckSound): its findings, its
-// indexes rebuilt over a table that reads whole, a damaged file moved aside.
+// The store's mending of its file (TChartStore::CheckSound, and after damage met):
+// its indexes rebuilt into a copy put in its place, or a damaged file moved aside.
 
 #include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
@@ -9,175 +9,67 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <algorithm>
-#include <atomic>
 
-QStringList TChartStore::QuickCheck() {
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    ExecStoreStep(query, "PRAGMA quick_check");
-    QStringList findings;
-    while (query.next()) {
-        // Without the heading that names the database.
-        for (const QString& line : query.value(0).toString().split('\n', Qt::SkipEmptyParts)) {
-            if (!line.startsWith("***")) {
-                findings.append(line.trimmed());
-            }
-        }
+bool TChartStore::CheckSound() {
+    RequireOpen();
+    const QString before = FMessage;
+    try {
+        MendIfDamaged({});
+    } catch (const EChartStoreStep& error) {
+        throw EChartStoreError(Said(error).toStdString());
+    } catch (const EChartStoreBusy& error) {
+        throw EChartStoreError(Said(error).toStdString());
     }
-    return findings.isEmpty() ? QStringList{"no answer"} : findings;
-}
-
-std::function<bool()> TChartStore::SoundnessCheck() const {
-    const auto [file, options] = Target();
-    const QString connection = FConnection + "-check";
-    return [file, options, connection] {
-        static std::atomic<int> counter{0};
-        const QString name = QString("%1-%2").arg(connection).arg(++counter);
-        bool sound = false;
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-            database.setDatabaseName(file);
-            database.setConnectOptions(options + ";QSQLITE_OPEN_READONLY");
-            QSqlQuery query(database);
-            sound = database.open() && query.exec("PRAGMA quick_check") && query.next() &&
-                    query.value(0).toString() == "ok";
-            query.finish();
-            database.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return sound;
-    };
-}
-
-bool TChartStore::OnlyIndexesDamaged(const QStringList& findings) {
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    // The pages of the table, as SQLite's own page statistics walk its tree.
-    if (!query.exec("SELECT pageno FROM dbstat WHERE name = 'charts'")) {
-        return false;
-    }
-    QSet<int> table;
-    while (query.next()) {
-        table.insert(query.value(0).toInt());
-    }
-    if (query.lastError().isValid()) {
-        return false;
-    }
-    static const QRegularExpression page("\\b[Pp]age (\\d+)");
-    static const QRegularExpression index("\\bindex \\w+");
-    return std::all_of(findings.begin(), findings.end(), [&](const QString& finding) {
-        const QRegularExpressionMatch match = page.match(finding);
-        return match.hasMatch() ? !table.contains(match.captured(1).toInt())
-                                : index.match(finding).hasMatch();
-    });
-}
-
-bool TChartStore::TableReadsWhole() {
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    // Every column of every row decoded, overflow pages too, from the table itself.
-    return query.exec("SELECT count(*), total(length(name) + length(zone) + length(latitude_text) "
-                      "+ length(longitude_text) + length(place) + length(zodiac) + length(lot) "
-                      "+ length(notes) + length(source) + length(sort_name) + length(words) + "
-                      "year + month + day + time_of_day + latitude + longitude + julian_day_ut "
-                      "+ created_ms + changed_ms) FROM charts NOT INDEXED") &&
-           query.next();
+    return FMessage == before;
 }
 
 void TChartStore::Recover(const EChartStoreDamaged& damage) {
-    QStringList findings;
-    try {
-        findings = QuickCheck();
-    } catch (const EChartStoreDamaged&) {
-        findings = QStringList{"the file cannot be read"};
+    MendIfDamaged(damage.Message());
+}
+
+void TChartStore::MendIfDamaged(const std::string& reason) {
+    // The file is left as it is: being mended, or kept as the user chose.
+    if (FMending) {
+        throw EChartStoreError(MendingMessage(FFile).toStdString());
     }
-    if (findings != QStringList{"ok"} && OnlyIndexesDamaged(findings) && TableReadsWhole()) {
-        const QString aside = RebuildIndexes();
-        if (!aside.isEmpty()) {
-            FMessage = IndexesRebuiltMessage(FFile, findings.front(), aside);
-            return;
-        }
+    if (FMendingCancelled) {
+        throw EChartStoreError(MendingCancelledMessage(FFile).toStdString());
     }
-    MoveAside(QString::fromStdString(damage.Message()));
+    const QString fresh = FFile + "-rebuilt";
+    const TMending mending = CheckAndCopy(fresh);
+    if (mending.Failure) {
+        std::rethrow_exception(mending.Failure);
+    }
+    if (mending.Cancelled) {
+        FMendingCancelled = true;
+        throw EChartStoreError(MendingCancelledMessage(FFile).toStdString());
+    }
+    if (reason.empty() && mending.Finding == "ok") {
+        return;
+    }
+    const QString aside = mending.Copied ? PutInPlace(fresh) : QString();
+    if (!aside.isEmpty()) {
+        FMessage = IndexesRebuiltMessage(FFile, mending.Finding, aside);
+        return;
+    }
+    MoveAside(reason.empty() ? "the file is damaged (" + mending.Finding + ")"
+                             : QString::fromStdString(reason));
     Connect();
     Prepare();
 }
 
-QString TChartStore::RebuildIndexes() {
-    if (FReadOnly) {
-        return {};
-    }
-    // Into a fresh file, which takes the table's rows and builds its indexes anew: the
-    // damaged file stays as it was until the copy is known to be sound.
-    const QString fresh = FFile + "-rebuilt";
-    for (const char* part : {"", "-wal", "-shm"}) {
-        QFile::remove(fresh + part);
-    }
-    if (!CopyCharts(fresh) || !SoundCopy(fresh)) {
-        QFile::remove(fresh);
-        return {};
-    }
+QString TChartStore::PutInPlace(const QString& copy) {
     const QString aside = MoveFileAside();
-    if (aside.isEmpty() || !QFile::rename(fresh, FFile)) {
+    if (aside.isEmpty() || !QFile::rename(copy, FFile)) {
         QFile::rename(aside, FFile);
+        QFile::remove(copy);
         return {};
     }
     Connect();
     Prepare();
     return aside;
-}
-
-bool TChartStore::CopyCharts(const QString& copy) {
-    const QString name = FConnection + "-copy";
-    bool made = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-        database.setDatabaseName(copy);
-        try {
-            made = database.open();
-            MigrateSchema(database, 0);
-        } catch (const EChartStoreError&) {
-            made = false;
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    query.prepare("ATTACH DATABASE ? AS fresh");
-    query.addBindValue(copy);
-    if (!made || !query.exec()) {
-        return false;
-    }
-    // Row by row from the table alone ("WHERE 1" keeps SQLite from copying the
-    // damaged indexes' pages as they are).
-    const QString columns = QString("id, %1, sort_name, words").arg(ChartColumns);
-    const bool copied = query.exec(QString("INSERT INTO fresh.charts (%1) SELECT %1 FROM "
-                                           "main.charts NOT INDEXED WHERE 1")
-                                       .arg(columns));
-    query.exec("DETACH DATABASE fresh");
-    return copied;
-}
-
-bool TChartStore::SoundCopy(const QString& copy) {
-    const QString name = FConnection + "-copy";
-    bool sound = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-        database.setDatabaseName(copy);
-        QSqlQuery check(database);
-        QSqlQuery count(QSqlDatabase::database(FConnection, false));
-        sound = database.open() && check.exec("PRAGMA quick_check") && check.next() &&
-                check.value(0).toString() == "ok" && !check.next() &&
-                check.exec("SELECT count(*) FROM charts") && check.next() &&
-                count.exec("SELECT count(*) FROM charts NOT INDEXED") && count.next() &&
-                count.value(0) == check.value(0);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return sound;
 }
 
 QString TChartStore::MoveFileAside() {

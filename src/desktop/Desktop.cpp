@@ -180,6 +180,10 @@ public:
         QApplication::processEvents();
         return !FBox.wasCanceled();
     }
+    void Relabel(const QString& label, int maximum) override {
+        FBox.setLabelText(label);
+        FBox.setMaximum(maximum);
+    }
 
 private:
     QProgressDialog FBox;

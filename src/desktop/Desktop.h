@@ -17,6 +17,9 @@ class TProgress {
 public:
     virtual ~TProgress() = default;
     virtual bool Step(int done) = 0;
+    // The same box goes on with another part of the work: its label, and its
+    // maximum steps (0: busy, no count).
+    virtual void Relabel(const QString& label, int maximum) = 0;
 };
 
 class TDesktop {
@@ -55,7 +58,8 @@ public:
                                             QMessageBox::StandardButton defaultButton);
     // A modal progress box for work of maximum steps, shown once the work takes a
     // moment; each Step(done) lets the box update and returns false once the user
-    // has pressed Cancel. The box closes when the object goes.
+    // has pressed Cancel. The box closes when the object goes; work in parts keeps
+    // one box throughout (Relabel).
     virtual std::unique_ptr<TProgress> StartProgress(QWidget* owner, const QString& caption,
                                                      const QString& label, int maximum);
     // Asks for a whole number from value within [minimum, maximum]; true, and value

@@ -31,7 +31,6 @@
 namespace {
 
 // Over this many records an import shows its progress, with Cancel.
-constexpr size_t ProgressRecords = 1000;
 
 // "1 chart", "4,812 charts".
 QString Counted(qsizetype count, const QString& one, const QString& many) {
@@ -109,6 +108,8 @@ void TFormCollection::ShowCount() {
 void TFormCollection::Report(const QString& text) {
     MemoChartsReport->setPlainText(text);
     MemoChartsReport->setVisible(!text.isEmpty());
+    // What is reported may have left the collection for reading only.
+    ShowTitle();
 }
 
 std::vector<int64_t> TFormCollection::SelectedIds() const {
@@ -187,7 +188,8 @@ void TFormCollection::ImportCharts(const QString& file) {
     }
     input.close();
     // Read, parsed and stored off the window's thread, which stays responsive.
-    std::optional<TAafReading> read = ReadOffThread(file);
+    std::unique_ptr<TProgress> progress;
+    std::optional<TAafReading> read = ReadOffThread(file, progress);
     if (!read) {
         Report("The import was cancelled; the collection is as it was.");
         return;
@@ -196,11 +198,7 @@ void TFormCollection::ImportCharts(const QString& file) {
         Report("No AAF records were found in " + QDir::toNativeSeparators(file) + ".");
         return;
     }
-    std::unique_ptr<TProgress> progress;
-    if (read->Charts.size() + read->BadRecords.size() > ProgressRecords) {
-        progress = Desktop().StartProgress(this, "Import Charts", "Importing charts ...",
-                                           static_cast<int>(read->Charts.size()));
-    }
+    CountStoring(progress, *read);
     try {
         TChartRowBlock rows;
         const TImportCounts counts = StoreOffThread(read->Charts, progress.get(), rows);

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,9 @@ public:
     // A chart saved elsewhere (the chart window) shows in the list.
     void ChartSaved(int64_t id);
 
-    // Imports the charts of an AAF file in one transaction (with progress and
-    // Cancel over a thousand records) and reports in the window what was imported
-    // and skipped; "&Import ..." asks for the file.
+    // Imports the charts of an AAF file in one transaction (with one progress box
+    // and Cancel for a file over 64 KB or over a thousand records) and reports in the window what
+    // was imported and skipped; "&Import ..." asks for the file.
     void ImportCharts(const QString& file);
 
     void BtnChartsOpenClick();
@@ -95,6 +96,9 @@ private:
     // Reads the next rows after the last one read into the list; false at the end.
     bool ReadOn(int limit);
     void FinishLoading();
+    // True, and the list read again with what happened said, when the collection's
+    // message is no longer before: damage met while reading was mended.
+    bool ReadAgainAfterMending(const QString& before);
     void StartChecking();
     // The file found not sound: mended or moved aside by the store, and said.
     void Mend();
@@ -103,10 +107,13 @@ private:
     void ReadLastRows();
     void ShowTitle();
     // The import's steps off the window's thread (CollectionFImport.cpp): the file
-    // read and parsed (nothing when cancelled), its charts stored through a
-    // connection of that thread's own with progress asked of the window's thread,
-    // and the rows of the charts stored read for the list; then shown in it.
-    std::optional<TAafReading> ReadOffThread(const QString& file);
+    // read and parsed (nothing when cancelled) with a progress box for a large file,
+    // the same box (or a new one for many records) counting the charts stored
+    // through a connection of that thread's own with progress asked of the window's
+    // thread, and the rows of the charts stored read for the list; then shown in it.
+    std::optional<TAafReading> ReadOffThread(const QString& file,
+                                             std::unique_ptr<TProgress>& progress);
+    void CountStoring(std::unique_ptr<TProgress>& progress, const TAafReading& read);
     TImportCounts StoreOffThread(const std::vector<TChartRecord>& charts, TProgress* progress,
                                  TChartRowBlock& rows);
     void ShowImported(const TChartRowBlock& rows);

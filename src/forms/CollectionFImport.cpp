@@ -1,6 +1,6 @@
 // The collection window's import off its thread: the file read and parsed with
-// the progress shown from the first moment, the charts stored in one transaction
-// through a connection of the worker thread's own (Qt's connections belong to one
+// the progress shown from the first moment, in one box with the storing's, the charts stored in one
+// transaction through a connection of the worker thread's own (Qt's connections belong to one
 // thread each), and the stored charts' rows read there for the list.
 
 #include "collection/ChartsModel.h"
@@ -18,15 +18,17 @@
 
 namespace {
 
-// Over this size a file shows that it is being read, with Cancel.
+// Over this size a file shows that it is being read, with Cancel; over this many
+// records its import shows its count.
 constexpr qint64 ProgressBytes = 64 * 1024;
+constexpr size_t ProgressRecords = 1000;
 // The imported charts put in the list at a time.
 constexpr size_t RowsPerPart = 20000;
 
 } // namespace
 
-std::optional<TAafReading> TFormCollection::ReadOffThread(const QString& file) {
-    std::unique_ptr<TProgress> progress;
+std::optional<TAafReading> TFormCollection::ReadOffThread(const QString& file,
+                                                          std::unique_ptr<TProgress>& progress) {
     if (QFileInfo(file).size() > ProgressBytes) {
         progress = Desktop().StartProgress(this, "Import Charts",
                                            "Reading " + QFileInfo(file).fileName() + " ...", 0);
@@ -48,21 +50,23 @@ std::optional<TAafReading> TFormCollection::ReadOffThread(const QString& file) {
     return read;
 }
 
+void TFormCollection::CountStoring(std::unique_ptr<TProgress>& progress, const TAafReading& read) {
+    const int charts = static_cast<int>(read.Charts.size());
+    // The box of the reading goes on counting, so that the import shows as one.
+    if (progress != nullptr) {
+        progress->Relabel("Importing charts ...", charts);
+    } else if (read.Charts.size() + read.BadRecords.size() > ProgressRecords) {
+        progress = Desktop().StartProgress(this, "Import Charts", "Importing charts ...", charts);
+    }
+}
+
 TImportCounts TFormCollection::StoreOffThread(const std::vector<TChartRecord>& charts,
                                               TProgress* progress, TChartRowBlock& rows) {
     TImportCounts counts;
     std::string failure;
     const QString file = Collection().File();
-    const auto goOn = [this, progress](int done) {
-        bool going = true;
-        if (progress != nullptr) {
-            // Asked of the window's thread, where the progress box lives.
-            QMetaObject::invokeMethod(
-                this, [progress, done] { return progress->Step(done); },
-                Qt::BlockingQueuedConnection, &going);
-        }
-        return going;
-    };
+    // Asked of the window's thread, where the progress box lives.
+    const std::function<bool(int)> goOn = AskedOfThisThread(progress);
     RunOffThread([&] {
         try {
             const std::unique_ptr<TChartCollection> store(

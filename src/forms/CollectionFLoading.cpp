@@ -35,6 +35,7 @@ void TFormCollection::StartLoading() {
         return;
     }
     bool more = false;
+    const QString before = Collection().Message();
     // The charts selected before a reading are selected again where still listed.
     KeepingSelection([&] {
         FModel->SetRows(TChartRowBlock());
@@ -44,6 +45,9 @@ void TFormCollection::StartLoading() {
             Report(QString::fromStdString(error.Message()));
         }
     });
+    if (ReadAgainAfterMending(before)) {
+        return;
+    }
     if (!more) {
         FinishLoading();
         return;
@@ -89,13 +93,20 @@ void TFormCollection::LoadStep(int generation) {
     } catch (const EChartStoreError& error) {
         Report(QString::fromStdString(error.Message()));
     }
-    if (Collection().Message() != before) {
-        // Damage met on the way, mended or moved aside: the list is read again whole.
-        Report(Collection().Message());
-        Reload();
-        return;
+    if (!ReadAgainAfterMending(before)) {
+        FinishLoading();
     }
-    FinishLoading();
+}
+
+bool TFormCollection::ReadAgainAfterMending(const QString& before) {
+    if (Collection().Message() == before) {
+        return false;
+    }
+    // Damage met on the way, mended or moved aside: said, and the list read again
+    // whole.
+    Report(Collection().Message());
+    Reload();
+    return true;
 }
 
 void TFormCollection::FinishLoading() {

@@ -1,5 +1,8 @@
 #include "forms/OffThread.h"
 
+#include "desktop/Desktop.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -25,4 +28,17 @@ void RunOffThread(const std::function<void()>& work, const std::function<void()>
     // The finished signal is queued to this thread: it arrives within the loop.
     loop.exec();
     thread->wait();
+}
+
+bool AskWindowThread(const std::function<bool()>& question) {
+    bool answer = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), question, Qt::BlockingQueuedConnection,
+                              &answer);
+    return answer;
+}
+
+std::function<bool(int)> AskedOfThisThread(TProgress* progress) {
+    return [progress](int done) {
+        return progress == nullptr || AskWindowThread([&] { return progress->Step(done); });
+    };
 }

@@ -9,6 +9,7 @@
 #include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -20,11 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Contents(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot read)");
-}
 
 void Write(const QString& file, const QByteArray& bytes) {
     QFile f(file);
@@ -205,7 +201,7 @@ private slots:
                 file.write(QByteArray(4096, '\x7F'));
             }
         }
-        const QByteArray damaged = Contents(FFile);
+        const QByteArray damaged = FileContents(FFile);
         // Opened, and read whole as the collection window does at its first showing.
         auto store = Opened();
         QVERIFY2(store->IsOpen(), qPrintable(store->Message()));
@@ -216,7 +212,7 @@ private slots:
             "was started\\.$");
         const QRegularExpressionMatch match = said.match(store->Message());
         QVERIFY2(match.hasMatch(), qPrintable(store->Message()));
-        QCOMPARE(Contents(match.captured(2)), damaged);
+        QCOMPARE(FileContents(match.captured(2)), damaged);
         QCOMPARE(store->Count(), 0);
         TChartRecord chart = SampleChart("After");
         store->Save(chart);

@@ -13,6 +13,7 @@
 #include "collection/ChartStore.h"
 #include "support/ChartSamples.h"
 #include "support/DamagedIndex.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QProcess>
@@ -26,22 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Contents(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot read)");
-}
-
-std::vector<TChartRecord> SomeCharts(int count) {
-    std::vector<TChartRecord> charts;
-    for (int i = 0; i < count; ++i) {
-        // Names that share their starts, so that a page often ends among equals.
-        TChartRecord chart = SampleChart(QString("Chart %1").arg(i % 40), i);
-        chart.Notes = QString("Notes %1 ").arg(i).repeated(1 + i % 5).toStdString();
-        charts.push_back(chart);
-    }
-    return charts;
-}
 
 // Runs work on a connection of the test's own to file.
 template <class TWork> void OnOwnConnection(const QString& file, TWork work) {
@@ -64,15 +49,6 @@ QSqlDatabase ConnectionOf(const QString& file) {
         }
     }
     return {};
-}
-
-// Every chart stored, in list order, as text.
-QStringList Stored(TChartStore& store) {
-    QStringList texts;
-    for (const TChartRecord& chart : store.Charts()) {
-        texts.append(ChartText(chart));
-    }
-    return texts;
 }
 
 constexpr const char* ReadOnlyChild = "ORVANEL_READ_ONLY_COLLECTION";
@@ -227,7 +203,7 @@ private slots:
             before = Stored(*store);
         }
         QVERIFY(DamageAnIndexPage(FFile, index, offset));
-        const QByteArray damaged = Contents(FFile);
+        const QByteArray damaged = FileContents(FFile);
         auto store = Opened();
         QVERIFY(store->IsOpen());
         QVERIFY(!store->CheckSound());
@@ -238,7 +214,7 @@ private slots:
         const QRegularExpressionMatch match = said.match(store->Message());
         QVERIFY2(match.hasMatch(), qPrintable(store->Message()));
         QCOMPARE(match.captured(2), FFile);
-        QCOMPARE(Contents(match.captured(3)), damaged);
+        QCOMPARE(FileContents(match.captured(3)), damaged);
         QCOMPARE(store->IntegrityCheck(), QString("ok"));
         QCOMPARE(Stored(*store), before);
         // The rebuilt file is the collection from now on: it saves, and reopens sound.
@@ -302,7 +278,7 @@ private slots:
             store->Import(SomeCharts(5));
         }
         const QString folder = QFileInfo(FFile).path();
-        const QByteArray before = Contents(FFile);
+        const QByteArray before = FileContents(FFile);
         const bool root = geteuid() == 0;
         const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
@@ -338,7 +314,7 @@ private slots:
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitCode() == 0 && output.contains("Totals: 3 passed, 0 failed"),
                  output.constData());
-        QCOMPARE(Contents(FFile), before);
+        QCOMPARE(FileContents(FFile), before);
     }
 
     void childWithoutRights() {

@@ -7,6 +7,7 @@
 #include "CollectionTesting.h"
 
 #include "support/ChartSamples.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 
@@ -19,11 +20,6 @@ QString WriteFile(const QString& name, const QByteArray& bytes) {
         return {};
     }
     return file;
-}
-
-QByteArray Contents(const QString& file) {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 void ShowCollection() {
@@ -121,6 +117,10 @@ private slots:
         const QString name = WriteFile("large.aaf", file);
         FakeDesktop().CancelProgressAt(1000);
         Import(name);
+        // One box from the reading to the storing's count.
+        QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
+        QCOMPARE(FakeDesktop().ProgressLabels(),
+                 QStringList({"Reading large.aaf ...", "Importing charts ..."}));
         QCOMPARE(FakeDesktop().ProgressMaximum(), 1500);
         QVERIFY(FakeDesktop().ProgressSteps().contains(1000));
         QCOMPARE(ReportText(), QString("The import was cancelled; the collection is as it was."));
@@ -147,12 +147,12 @@ private slots:
         ShowCollection();
         const QString all = Export("all.aaf");
         QCOMPARE(ReportText(), "Exported 3 charts to " + all);
-        const QByteArray bytes = Contents(all);
+        const QByteArray bytes = FileContents(all);
         QCOMPARE(bytes.count("#A93:"), 3);
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         SelectNames({"Solo"});
         const QString one = Export("one.aaf");
-        QCOMPARE(Contents(one).count("#A93:"), 1);
+        QCOMPARE(FileContents(one).count("#A93:"), 1);
         // Read back into an empty collection: the same charts, to the second.
         const std::vector<TChartRecord> before = Collection().Charts();
         ResetCollection();
@@ -172,7 +172,7 @@ private slots:
 
     void anAtlasPlaceExportedAndImportedBackIsAlreadyStored() {
         const QString file = StoreAndExport("Doe, Jane", "Z\u00FCrich, Zurich, Switzerland");
-        QVERIFY(Contents(file).contains(",Z\u00FCrich; Zurich,Switzerland\r\n"));
+        QVERIFY(FileContents(file).contains(",Z\u00FCrich; Zurich,Switzerland\r\n"));
         Import(file);
         QCOMPARE(ReportText(),
                  QString("Imported 0 charts; skipped 0 bad records and 1 already stored"));
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, names);
         const QString file = StoreAndExport(name, "Ulm, Germany");
-        QVERIFY(Contents(file).contains(names.toUtf8()));
+        QVERIFY(FileContents(file).contains(names.toUtf8()));
         Import(file);
         QCOMPARE(ReportText(),
                  QString("Imported 0 charts; skipped 0 bad records and 1 already stored"));
@@ -217,8 +217,8 @@ private slots:
         QCOMPARE(ReportText(), "Exported 1 chart to " + file +
                                    "; 2 fields changed, as AAF cannot hold them: commas in 1, "
                                    "a leading # in 1");
-        QVERIFY(Contents(file).contains("#A93:Doe,Jane; Jr.,*,"));
-        QVERIFY(Contents(file).contains(",;1 Main Street,Springfield\r\n"));
+        QVERIFY(FileContents(file).contains("#A93:Doe,Jane; Jr.,*,"));
+        QVERIFY(FileContents(file).contains(",;1 Main Street,Springfield\r\n"));
     }
 
     void aFileThatCannotBeReadIsReported() {

@@ -1,7 +1,8 @@
 // The collection's faults as the user meets them, each on a data folder of its
 // own: a damaged file found at the first use is moved aside and the collection
 // window says where; damaged indexes are rebuilt with every chart kept, and the
-// window says so; a data folder that cannot be written is reported in the
+// window says so, or left exactly as they were for reading only when the user
+// cancels their rebuild; a data folder that cannot be written is reported in the
 // window and by the chart window's Save, and the rest of the program goes on.
 // Each case runs in a child copy of this test, as the collection is opened once
 // per program.
@@ -10,6 +11,7 @@
 
 #include "support/ChartSamples.h"
 #include "support/DamagedIndex.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QProcess>
@@ -44,14 +46,18 @@ private slots:
         if (fault == "damaged") {
             QVERIFY(QDir().mkpath(DataFolder().filePath("orvanel")));
             Write(DataFolder().filePath("orvanel/charts.sqlite"), QByteArray(4096, '\x5A'));
-        } else if (fault == "indexes") {
+        } else if (fault.startsWith("indexes")) {
             const QString file = DataFolder().filePath("orvanel/charts.sqlite");
+            // Names so long that the list's first rows already reach the damaged page.
+            const QString name = fault == "indexes-at-first"
+                                     ? "Chart %1 of a name as long as many a person's"
+                                     : "Chart %1";
             {
                 TChartStore store(file);
                 QVERIFY(store.Open());
                 std::vector<TChartRecord> charts;
                 for (int i = 0; i < 2000; ++i) {
-                    charts.push_back(SampleChart(QString("Chart %1").arg(i), i));
+                    charts.push_back(SampleChart(name.arg(i), i));
                 }
                 QCOMPARE(store.Import(charts).Imported, 2000);
             }
@@ -87,7 +93,8 @@ private slots:
     }
 
     void damagedIndexesAreRebuiltAndTheWindowSaysSo() {
-        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "indexes") {
+        const QByteArray fault = qgetenv("ORVANEL_COLLECTION_FAULT");
+        if (fault != "indexes" && fault != "indexes-at-first") {
             QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
         }
         OpenCollectionWindow();
@@ -98,7 +105,48 @@ private slots:
                                       DataFolder().filePath("orvanel/charts.sqlite")));
         QCOMPARE(ChartsPart<QLabel>("LabelChartsCount")->text(), QString("2000 charts"));
         QCOMPARE(Collection().IntegrityCheck(), QString("ok"));
+        // Checked, then copied in steps off the window's thread, in one progress box
+        // that counts the charts copied.
+        QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
+        QCOMPARE(FakeDesktop().ProgressLabels(),
+                 QStringList({"Checking the chart collection ...",
+                              "Rebuilding the chart collection's indexes ..."}));
+        QCOMPARE(FakeDesktop().ProgressSteps().last(2), QList<int>({1000, 2000}));
         QVERIFY(FakeDesktop().Messages().isEmpty());
+    }
+
+    void aCancelledRebuildLeavesTheFileAsItWasForReadingOnly() {
+        if (qgetenv("ORVANEL_COLLECTION_FAULT") != "indexes-cancelled") {
+            QSKIP("runs in its own child copy (see runEachFaultInAFreshCopy)");
+        }
+        const QString file = DataFolder().filePath("orvanel/charts.sqlite");
+        const QByteArray damaged = FileContents(file);
+        FakeDesktop().CancelProgressAt(1000);
+        OpenCollectionWindow();
+        QTRY_VERIFY(!CollectionWindow()->Checking());
+        // The box counting the charts copied, stopped where Cancel was pressed.
+        QCOMPARE(FakeDesktop().ProgressBoxes(), 1);
+        QCOMPARE(FakeDesktop().ProgressLabels().back(),
+                 QString("Rebuilding the chart collection's indexes ..."));
+        QCOMPARE(FakeDesktop().ProgressMaximum(), 2000);
+        QCOMPARE(FakeDesktop().ProgressSteps().back(), 1000);
+        QCOMPARE(FileContents(file), damaged);
+        QCOMPARE(QDir(DataFolder().filePath("orvanel")).entryList({"*rebuilt*", "*damaged*"}),
+                 QStringList());
+        const QString said =
+            "The mending of the chart collection's damaged file was cancelled: " + file +
+            " is as it was.";
+        QVERIFY2(ReportText().startsWith(said), qPrintable(ReportText()));
+        QCOMPARE(CollectionWindow()->windowTitle(), QString("Chart Collection (read-only)"));
+        // Nothing is written into it: a save says why, and keeps the chart in the window.
+        ShowChartWindow();
+        Retype(ChartPart<QLineEdit>("EditChartName"), "Not written");
+        ChartPart<QComboBox>("ComboBoxChartZone")->setCurrentIndex(0);
+        QTest::mouseClick(ChartPart<QPushButton>("BtnChartSave"), Qt::LeftButton);
+        QVERIFY2(FakeDesktop().LastMessageText().startsWith(said),
+                 qPrintable(FakeDesktop().LastMessageText()));
+        QVERIFY(ChartWindow()->Modified());
+        QCOMPARE(FileContents(file), damaged);
     }
 
     void anUnwritableFolderIsReportedAndTheProgramGoesOn() {
@@ -128,6 +176,8 @@ private slots:
         QTest::newRow("damaged file") << "damaged";
         QTest::newRow("unwritable folder") << "unwritable";
         QTest::newRow("damaged indexes") << "indexes";
+        QTest::newRow("damaged indexes met at the first rows") << "indexes-at-first";
+        QTest::newRow("damaged indexes, rebuild cancelled") << "indexes-cancelled";
     }
     void runEachFaultInAFreshCopy() {
         if (!qEnvironmentVariableIsEmpty("ORVANEL_COLLECTION_FAULT")) {

@@ -100,24 +100,33 @@ namespace {
 
 class TFakeProgress : public TProgress {
 public:
-    TFakeProgress(QList<int>& steps, int cancelAt) : FSteps(steps), FCancelAt(cancelAt) {}
+    TFakeProgress(QList<int>& steps, QStringList& labels, int& maximum, int cancelAt)
+        : FSteps(steps), FLabels(labels), FMaximum(maximum), FCancelAt(cancelAt) {}
     bool Step(int done) override {
         FSteps.append(done);
         return FCancelAt < 0 || done < FCancelAt;
     }
+    void Relabel(const QString& label, int maximum) override {
+        FLabels.append(label);
+        FMaximum = maximum;
+    }
 
 private:
     QList<int>& FSteps;
+    QStringList& FLabels;
+    int& FMaximum;
     int FCancelAt;
 };
 
 } // namespace
 
-std::unique_ptr<TProgress> TFakeDesktop::StartProgress(QWidget*, const QString&, const QString&,
-                                                       int maximum) {
+std::unique_ptr<TProgress> TFakeDesktop::StartProgress(QWidget*, const QString&,
+                                                       const QString& label, int maximum) {
     ++FProgressBoxes;
     FProgressMaximum = maximum;
-    return std::make_unique<TFakeProgress>(FProgressSteps, FCancelAt);
+    FProgressLabels.append(label);
+    return std::make_unique<TFakeProgress>(FProgressSteps, FProgressLabels, FProgressMaximum,
+                                           FCancelAt);
 }
 
 void TFakeDesktop::Reset() {
@@ -145,6 +154,7 @@ void TFakeDesktop::Reset() {
     FQuestions.clear();
     FCancelAt = -1;
     FProgressSteps.clear();
+    FProgressLabels.clear();
     FProgressMaximum = 0;
     FProgressBoxes = 0;
 }

@@ -95,10 +95,11 @@ public:
     void AnswerQuestions(const QList<QMessageBox::StandardButton>& answers) { FAnswers = answers; }
     QStringList Questions() const { return FQuestions; }
 
-    // The progress box: the steps it was shown, its maximum, and the step from
-    // which Cancel is pressed (-1: never).
+    // The progress box: the steps it was shown, the labels it showed, oldest first,
+    // its last maximum, and the step from which Cancel is pressed (-1: never).
     void CancelProgressAt(int done) { FCancelAt = done; }
     QList<int> ProgressSteps() const { return FProgressSteps; }
+    QStringList ProgressLabels() const { return FProgressLabels; }
     int ProgressMaximum() const { return FProgressMaximum; }
     int ProgressBoxes() const { return FProgressBoxes; }
 
@@ -131,6 +132,7 @@ private:
     QStringList FQuestions;
     int FCancelAt = -1;
     QList<int> FProgressSteps;
+    QStringList FProgressLabels;
     int FProgressMaximum = 0;
     int FProgressBoxes = 0;
     std::optional<int> FNumberAnswer;
