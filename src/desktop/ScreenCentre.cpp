@@ -61,10 +61,19 @@ bool HideOnEscape(QWidget* window, const QKeyEvent& event) {
 
 void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {
     if (!placed && owner != nullptr) {
-        QRect place(QPoint(), window->frameGeometry().size());
+        // Not yet shown, the window has no frame of its own: the owner's stands in.
+        // At a fractional scale logical sizes are rounded: a pixel spare keeps the
+        // rounded outer size within the screen.
+        const QSize frame = owner->frameGeometry().size() - owner->size() + QSize(1, 1);
+        const QScreen* screen = owner->screen();
+        if (screen != nullptr) {
+            // A window made larger than the screen gets what the screen has.
+            window->resize(window->size().boundedTo(screen->availableGeometry().size() - frame));
+        }
+        QRect place(QPoint(), window->size() + frame);
         place.moveCenter(owner->frameGeometry().center());
         // Kept on the owner's screen, title bar included.
-        if (const QScreen* screen = owner->screen(); screen != nullptr) {
+        if (screen != nullptr) {
             const QRect area = screen->availableGeometry();
             place.moveLeft(
                 qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())));
