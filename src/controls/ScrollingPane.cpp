@@ -1,5 +1,6 @@
 #include "controls/ScrollingPane.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <QDebug>
@@ -18,6 +19,13 @@ TScrollingPane::TScrollingPane(QLayout* content, QWidget* parent) : QScrollArea(
     // The pane's own background, not a view's base colour, shows between controls.
     viewport()->setAutoFillBackground(false);
     controls->setAutoFillBackground(false);
+    // A control that takes the focus by any way (Tab, its label's letter, a click)
+    // comes into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && widget()->isAncestorOf(now)) {
+            ensureWidgetVisible(now);
+        }
+    });
     // The scroll bar, once it shows, widens the pane rather than narrowing the controls.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
 }
