@@ -105,8 +105,8 @@ class Reader:
 
     def showing_parts(self, root, leave_out=()):
         """The objects under root that show on the screen, breadth first, each as
-        (node, its path of child indexes from root); objects of the roles in
-        leave_out are left out with all they hold."""
+        (node, its path of child indexes from root); of an object whose role is
+        in leave_out, what it holds is left out."""
         parts = []
         queue = [(root, ())]
         while queue:
@@ -114,9 +114,10 @@ class Reader:
             if node is None:
                 continue
             node.clearCache()
-            if (not node.getState().contains(self.pyatspi.STATE_SHOWING) or
-                    node.getRole() in leave_out):
+            if not node.getState().contains(self.pyatspi.STATE_SHOWING):
                 continue
             parts.append((node, path))
+            if node.getRole() in leave_out:
+                continue
             queue.extend((node.getChildAtIndex(i), path + (i,)) for i in range(node.childCount))
         return parts
