@@ -102,7 +102,7 @@ private slots:
             line = line.simplified();
         }
         QCOMPARE(read.mid(0, heading.size()), heading);
-        QVERIFY(read.contains("Page 1"));
+        QVERIFY(read.contains(QString("Page 1 of %1").arg(PdfPageCount(FFolder.filePath("ulm.pdf")))));
     }
 
     void theCsvHasTheChartsMomentInUt() {
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(read.first(), QString("Chart: Albert Einstein"));
         QVERIFY(read.contains("Start: Lot of Spirit in " + FSign));
         QVERIFY(read.contains("Level 3 - 4 Releasings For:"));
-        QVERIFY(read.contains("Page 1"));
+        QVERIFY(read.contains(QString("Page 1 of %1").arg(PdfPageCount(pdf))));
         FakeDesktop().AnswerSaveDialog(QString());
         RunHandler([] { FormLevel3->SaveSubPeriods1->trigger(); });
         QCOMPARE(QFileInfo(FakeDesktop().SaveDialogOffer()).fileName(),
