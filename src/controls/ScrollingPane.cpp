@@ -1,9 +1,9 @@
 #include "controls/ScrollingPane.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLayout>
 #include <QScrollBar>
-#include <QDebug>
 
 TScrollingPane::TScrollingPane(QLayout* content, QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
@@ -43,7 +43,6 @@ QSize TScrollingPane::sizeHint() const {
 QSize TScrollingPane::minimumSizeHint() const {
     // Room for the bar whether it shows or not: the window's least width stays put
     // as the bar comes and goes.
-    const int width =
-        widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+    const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
     return {width, QScrollArea::minimumSizeHint().height()};
 }

@@ -1,6 +1,6 @@
 // The time lords' window printed on one page through the program's printing: its
-// title and the heading of the chart and the moment, the wheel, the time lords, the profection and the
-// transits.
+// title and the heading of the chart and the moment, the wheel, the time lords, the profection and
+// the transits.
 
 #include "forms/TimeLordsF.h"
 

@@ -279,8 +279,8 @@ private slots:
         window->resize(window->width(), 260);
         QApplication::processEvents();
         QCOMPARE(window->height(), 260);
-        for (const char* name : {"BtnChartSave", "BtnChartNew", "BtnChartCharts", "BtnChartUse",
-                                 "BtnChartClose"}) {
+        for (const char* name :
+             {"BtnChartSave", "BtnChartNew", "BtnChartCharts", "BtnChartUse", "BtnChartClose"}) {
             auto* button = ChartPart<QPushButton>(name);
             const QRect inWindow(button->mapTo(window, QPoint()), button->size());
             QVERIFY2(window->rect().contains(inWindow), name);

@@ -7,8 +7,8 @@
 
 #include "ChartTesting.h"
 
-#include "exports/ExportTesting.h"
 #include "controls/SpinEdit.h"
+#include "exports/ExportTesting.h"
 #include "forms/ListSaver.h"
 #include "support/PdfText.h"
 
@@ -102,7 +102,8 @@ private slots:
             line = line.simplified();
         }
         QCOMPARE(read.mid(0, heading.size()), heading);
-        QVERIFY(read.contains(QString("Page 1 of %1").arg(PdfPageCount(FFolder.filePath("ulm.pdf")))));
+        QVERIFY(
+            read.contains(QString("Page 1 of %1").arg(PdfPageCount(FFolder.filePath("ulm.pdf")))));
     }
 
     void theCsvHasTheChartsMomentInUt() {
