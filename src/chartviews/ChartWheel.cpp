@@ -99,7 +99,10 @@ void TChartWheel::SetCurrentPoint(std::ptrdiff_t point) {
 
 void TChartWheel::Render(QPainter& painter, const QRectF& area) const {
     const std::ptrdiff_t none = -1;
+    // The caller's font and pen stay for what it draws next (a printout's tables).
+    painter.save();
     PaintWheel(painter, FScene, LayOutWheel(FScene, area), palette(), none);
+    painter.restore();
 }
 
 QSize TChartWheel::sizeHint() const {

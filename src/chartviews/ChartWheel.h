@@ -39,7 +39,8 @@ public:
     std::ptrdiff_t CurrentPoint() const { return FCurrent; }
     void SetCurrentPoint(std::ptrdiff_t point);
 
-    // Draws the wheel into area of any paint device (a picture, a printer).
+    // Draws the wheel into area of any paint device (a picture, a printer), leaving
+    // painter as it found it.
     void Render(QPainter& painter, const QRectF& area) const;
 
     QSize sizeHint() const override;

@@ -61,10 +61,19 @@ bool HideOnEscape(QWidget* window, const QKeyEvent& event) {
 
 void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed) {
     if (!placed && owner != nullptr) {
-        QRect place(QPoint(), window->frameGeometry().size());
+        const QScreen* screen = owner->screen();
+        // Not yet shown, the window has no frame of its own: the owner's stands in.
+        const QSize frame = owner->frameGeometry().size() - owner->size();
+        if (screen != nullptr) {
+            // A window made larger than the screen gets what the screen has, a pixel
+            // less for the rounding of logical sizes at a fractional scale.
+            const QSize room = screen->availableGeometry().size() - frame - QSize(1, 1);
+            window->resize(window->size().boundedTo(room));
+        }
+        QRect place(QPoint(), window->size() + frame);
         place.moveCenter(owner->frameGeometry().center());
-        // Kept on the owner's screen, title bar included.
-        if (const QScreen* screen = owner->screen(); screen != nullptr) {
+        // Kept on the owner's screen, title bar and frame included.
+        if (screen != nullptr) {
             const QRect area = screen->availableGeometry();
             place.moveLeft(
                 qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())));

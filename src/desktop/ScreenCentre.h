@@ -31,6 +31,6 @@ private:
 bool HideOnEscape(QWidget* window, const QKeyEvent& event);
 
 // Shows window, over the centre of owner (if any) and on its screen the first time
-// (placed false; it becomes true) and from then on where the user left it, and
-// brings it to the front.
+// (placed false; it becomes true), made no larger than that screen, and from then
+// on where the user left it, and brings it to the front.
 void ShowOverOnce(QWidget* window, const QWidget* owner, bool& placed);

@@ -6,6 +6,7 @@
 #include "appearance/Fonts.h"
 #include "chartviews/ChartView.h"
 #include "controls/RadioGroup.h"
+#include "controls/ScrollingPane.h"
 #include "controls/SpinEdit.h"
 #include "desktop/Handlers.h"
 #include "desktop/ScreenCentre.h"
@@ -157,7 +158,8 @@ void TFormChart::ArrangeControls() {
     buttons->addWidget(BtnChartClose);
     results->addLayout(buttons);
     auto* window = new QHBoxLayout(this);
-    window->addLayout(inputs);
+    // On a short screen the inputs scroll and the buttons stay in sight.
+    window->addWidget(new TScrollingPane(inputs, this));
     window->addLayout(results, 1);
     // Wide enough for the fields and the places' lines, tall enough for the whole chart.
     resize(sizeHint().expandedTo(QSize(860, 360)));

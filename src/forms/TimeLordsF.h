@@ -56,8 +56,9 @@ public:
     // Reads the moment and shows what it holds.
     void RefreshLords();
 
-    // Writes the wheel as PNG (side pixels square) or SVG, whole or not at all;
-    // throws EFileError as saving a listing does (TimeLordsFSave.cpp).
+    // Writes the wheel as PNG (side pixels square) or SVG, whole or not at all, the
+    // heading in the picture's title (PNG "Title", SVG <title>, its lines joined by
+    // "; "); throws EFileError as saving a listing does (TimeLordsFSave.cpp).
     void SaveWheelPng(const QString& path, int side) const;
     void SaveWheelSvg(const QString& path) const;
     void BtnLordsSaveClick();
@@ -102,7 +103,12 @@ private:
     void ShowTransits(const std::vector<std::pair<QString, int32_t>>& signs);
     void ShowNoChart();
     void ShowTitle();
-    // The printout (TimeLordsFPrint.cpp): its text lines above the wheel, and the page.
+    // What the window was computed from, as saved files and headed printouts name
+    // it: the chart's heading lines and the moment (TimeLordsFPrint.cpp).
+    QStringList HeadingLines() const;
+    // The heading in one line, a saved picture's title (TimeLordsFSave.cpp).
+    QString PictureTitle() const;
+    // The printout: its text lines above the wheel, and the page.
     QStringList PrintedLines() const;
     void PaintPrintout(QPainter& painter, const QRectF& area) const;
 

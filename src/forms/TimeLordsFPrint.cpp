@@ -1,13 +1,13 @@
 // The time lords' window printed on one page through the program's printing: its
-// title and the chart's data, the wheel, the time lords, the profection and the
-// transits.
+// title and the heading of the chart and the moment, the wheel, the time lords, the profection and
+// the transits.
 
 #include "forms/TimeLordsF.h"
 
-#include "chart/Coordinates.h"
 #include "chartviews/ChartWheel.h"
 #include "controls/SpinEdit.h"
 #include "desktop/PrintDialog.h"
+#include "forms/ChartSource.h"
 #include "printing/PrintModule.h"
 
 #include <QComboBox>
@@ -41,18 +41,22 @@ QStringList TableLines(const QTreeWidget& table) {
 
 } // namespace
 
-QStringList TFormTimeLords::PrintedLines() const {
-    QStringList lines = {windowTitle()};
+QStringList TFormTimeLords::HeadingLines() const {
+    QStringList lines;
     if (FChart) {
-        lines.append(QString::fromStdString(
-            "Born " + std::to_string(FChart->Birth.Day) + "/" +
-            std::to_string(FChart->Birth.Month) + "/" + std::to_string(FChart->Birth.Year) + ", " +
-            LatitudeText(FChart->Moment.Latitude) + " " + LongitudeText(FChart->Moment.Longitude)));
-        lines.last() += ", " + FChart->Zone;
+        for (const std::string& line :
+             SourceLines(ChartListingSource(*FChart, FContext.ListingSettings()))) {
+            lines.append(QString::fromStdString(line));
+        }
     }
     lines.append("Moment: " + SpinEditLordsDay->Edit()->text() + " " +
                  ComboBoxLordsMonth->currentText() + " " + SpinEditLordsYear->Edit()->text() +
-                 ", " + EditLordsTime->text());
+                 ", " + EditLordsTime->text() + (FChart ? ", " + FChart->Zone : QString()));
+    return lines;
+}
+
+QStringList TFormTimeLords::PrintedLines() const {
+    QStringList lines = QStringList{windowTitle()} + HeadingLines();
     if (!LabelLordsMessage->text().isEmpty()) {
         lines.append(LabelLordsMessage->text());
     }

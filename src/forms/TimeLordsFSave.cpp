@@ -56,17 +56,22 @@ void TFormTimeLords::SaveWheelPng(const QString& path, int side) const {
         QPainter painter(&image);
         WheelLords->Render(painter, QRectF(0, 0, side, side));
     }
+    image.setText("Title", PictureTitle());
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     image.save(&bytes, "PNG");
     SaveFileAtomically(path, bytes.data());
 }
 
+QString TFormTimeLords::PictureTitle() const {
+    return HeadingLines().join("; ");
+}
+
 void TFormTimeLords::SaveWheelSvg(const QString& path) const {
     const int side = std::max(KLeastSide, std::min(WheelLords->width(), WheelLords->height()));
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    SvgModule().Write(bytes, QSize(side, side), windowTitle(), [this, side](QPainter& painter) {
+    SvgModule().Write(bytes, QSize(side, side), PictureTitle(), [this, side](QPainter& painter) {
         WheelLords->Render(painter, QRectF(0, 0, side, side));
     });
     SaveFileAtomically(path, bytes.data());

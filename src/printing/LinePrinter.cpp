@@ -52,7 +52,7 @@ void WriteLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
     device.Open();
     device.SetFont(font, color, screenDpi);
     if (numbered) {
-        device.NumberPages();
+        device.NumberPages(lines);
     }
     for (const QString& line : lines) {
         device.WriteLine(line);

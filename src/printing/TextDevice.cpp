@@ -62,22 +62,49 @@ void TTextDevice::SetFont(const QFont& font, const QColor& color, int screenDpi)
     FPainter.setPen(color);
 }
 
-void TTextDevice::WriteLine(const QString& text) {
+QStringList TTextDevice::Pieces(const QString& text) const {
+    QStringList pieces;
     QString rest = text;
     while (!rest.isEmpty()) {
         const int length = FittingLength(rest);
-        DrawPiece(rest.left(length));
+        pieces.append(rest.left(length));
         rest.remove(0, length);
-        if (!rest.isEmpty()) {
+    }
+    return pieces;
+}
+
+void TTextDevice::WriteLine(const QString& text) {
+    const QStringList pieces = Pieces(text);
+    for (qsizetype n = 0; n < pieces.size(); ++n) {
+        if (n > 0) {
             EndLine();
         }
+        DrawPiece(pieces[n]);
     }
     EndLine();
 }
 
-void TTextDevice::NumberPages() {
+void TTextDevice::NumberPages(const QStringList& lines) {
     FNumbered = true;
     FPageHeight = FPrinter.height() - 2 * (FPainter.fontMetrics().height() + LineGap);
+    FPageCount = PageCountOf(lines);
+}
+
+int TTextDevice::PageCountOf(const QStringList& lines) const {
+    // Every line is as high as the font makes it, so rule 4 gives each page the same
+    // number of lines; empty lines at the end begin no page.
+    const int height = FPainter.fontMetrics().height() + LineGap;
+    const int perPage = qMax(1, FPageHeight / height - 1);
+    int taken = 0;
+    int lastDrawn = -1;
+    for (const QString& line : lines) {
+        const auto pieces = static_cast<int>(Pieces(line).size());
+        if (pieces > 0) {
+            lastDrawn = taken + pieces - 1;
+        }
+        taken += qMax(pieces, 1);
+    }
+    return lastDrawn < 0 ? 1 : lastDrawn / perPage + 1;
 }
 
 void TTextDevice::DrawPageNumber() {
@@ -85,7 +112,7 @@ void TTextDevice::DrawPageNumber() {
         return;
     }
     const QFontMetrics metrics = FPainter.fontMetrics();
-    const QString text = QString("Page %1").arg(FPage);
+    const QString text = QString("Page %1 of %2").arg(FPage).arg(FPageCount);
     FPainter.drawText(FPageWidth - metrics.horizontalAdvance(text),
                       FPrinter.height() - metrics.descent(), text);
 }

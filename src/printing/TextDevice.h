@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QPrinter;
@@ -53,9 +54,10 @@ public:
     // its size carried over in whole points: the character height in screen
     // pixels at screenDpi gives the points, which give the printer pixels.
     void SetFont(const QFont& font, const QColor& color, int screenDpi);
-    // After SetFont: each page gets its number ("Page 2") at its bottom right, in the
-    // last two lines' room, which the lines above then keep free.
-    void NumberPages();
+    // After SetFont, before the first line: each page gets its number and the count
+    // of the pages lines will fill ("Page 2 of 5") at its bottom right, in the last
+    // two lines' room, which the lines above then keep free.
+    void NumberPages(const QStringList& lines);
     // Writes text at the current position and ends the line (rules 1 to 4).
     void WriteLine(const QString& text);
     // Ends the last page and the job; does nothing when no job is open.
@@ -72,6 +74,10 @@ public:
 
 private:
     int FittingLength(const QString& text) const;
+    // text cut into the lines it is drawn as (rule 3); none for an empty text.
+    QStringList Pieces(const QString& text) const;
+    // The pages lines fill from the top of the first.
+    int PageCountOf(const QStringList& lines) const;
     void DrawPiece(const QString& text);
     void EndLine();
     void DrawPageNumber();
@@ -85,6 +91,7 @@ private:
     int FLineHeight = 0;
     bool FNewPagePending = false;
     bool FNumbered = false;
+    int FPageCount = 1;
     QFont FFont;
     int FPointSize = 0;
     int FPixelHeight = 0;

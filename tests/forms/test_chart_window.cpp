@@ -1,7 +1,8 @@
 // The chart window driven by its object names: opened by Ctrl+K and the Tools
 // menu, birth data typed into it, the chart shown as a table as the fields change
 // (its rows' accessible names, the chosen Lot's row), the time zone's offset and
-// notes, the order of its fields, and dates in the program's calendar.
+// notes, the order of its fields, its inputs scrolling in a short window, and
+// dates in the program's calendar.
 
 #include "ChartTesting.h"
 
@@ -270,6 +271,28 @@ private slots:
             "BtnChartCharts",    "BtnChartUse",          "BtnChartClose"};
         ChartPart<QLineEdit>("EditChartName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabThrough(order), order + QStringList{order.front()});
+    }
+
+    void aShortWindowScrollsItsInputsAndKeepsItsButtons() {
+        QWidget* window = ChartWindow();
+        const QSize before = window->size();
+        window->resize(window->width(), 260);
+        QApplication::processEvents();
+        QCOMPARE(window->height(), 260);
+        for (const char* name :
+             {"BtnChartSave", "BtnChartNew", "BtnChartCharts", "BtnChartUse", "BtnChartClose"}) {
+            auto* button = ChartPart<QPushButton>(name);
+            const QRect inWindow(button->mapTo(window, QPoint()), button->size());
+            QVERIFY2(window->rect().contains(inWindow), name);
+        }
+        // The notes at the pane's foot come into sight when they take the focus.
+        auto* notes = ChartPart<QWidget>("MemoChartNotes");
+        notes->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QWidget* pane = notes->parentWidget()->parentWidget();
+        const QRect shown(notes->mapTo(pane, QPoint()), QSize(notes->width(), 1));
+        QVERIFY(pane->rect().contains(shown));
+        window->resize(before);
     }
 
     void datesFollowTheProgramsCalendar_data() {

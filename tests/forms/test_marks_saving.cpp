@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(SimplifiedLines(PdfLayoutLines(printed)), read);
         QStringList numbers;
         for (int page = 1; page <= pages; ++page) {
-            numbers.append(QString("Page %1").arg(page));
+            numbers.append(QString("Page %1 of %2").arg(page).arg(pages));
         }
         QCOMPARE(Containing(read, "Page "), numbers);
         for (const QString& number : numbers) {

@@ -228,6 +228,8 @@ private slots:
             onFirstPage += word.Page == 1 && word.Text == "Line" ? 1 : 0;
         }
         QCOMPARE(onFirstPage, perPage);
+        // The plain printout numbers no page: only the headed one does.
+        QVERIFY(!PdfLayoutLines(FFile).join('\n').contains("Page "));
     }
 
     void EmptyListPrintsOneEmptyPage() {

@@ -2,16 +2,20 @@
 // names the chart, the Lot, the zodiac, the year type and the bond option, read
 // back as a user's other programs read it (pdftotext, Python's csv module and
 // icalendar package); the CSV's Julian Days are the UT of the chart's moment; the
-// sub-period window's file is named after the person, the line's sign and day.
+// sub-period window's file is named after the person, the line's sign and day;
+// the time lords' printout and pictures name the chart and the moment.
 
 #include "ChartTesting.h"
 
+#include "controls/SpinEdit.h"
 #include "exports/ExportTesting.h"
 #include "forms/ListSaver.h"
 #include "support/PdfText.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -35,6 +39,28 @@ TBirthData Ulm() {
 
 // 1879-03-14 10:50:04 UT.
 constexpr double KUlmJulianDayUT = 2407422.5 + (10 * 3600 + 50 * 60 + 4) / 86400.0;
+
+// What the Ulm chart was computed from, released from the Lot of Spirit in sign.
+QStringList UlmHeading(const QString& sign) {
+    return {"Chart: Albert Einstein",
+            "Born: 1879-03-14 11:30:00, Europe/Berlin (UT+00:40)",
+            "Place: -, 48\u00B024'N 9\u00B059'E",
+            "Zodiac: Sidereal Lahiri",
+            "Start: Lot of Spirit in " + sign,
+            "Year type: Valens",
+            "Loose bond in major: Never"};
+}
+
+// The text of the first element named tag in an XML document.
+QString ElementText(const QByteArray& document, const QString& tag) {
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == tag) {
+            return reader.readElementText();
+        }
+    }
+    return {};
+}
 
 QString SavedText(QAction* save, const QString& file, TSaveFormat format) {
     FakeDesktop().AnswerSaveDialog(file, static_cast<int>(format));
@@ -66,13 +92,7 @@ private slots:
     }
 
     void theTextAndThePdfBeginWithTheChart() {
-        const QStringList heading = {"Chart: Albert Einstein",
-                                     "Born: 1879-03-14 11:30:00, Europe/Berlin (UT+00:40)",
-                                     "Place: -, 48\u00B024'N 9\u00B059'E",
-                                     "Zodiac: Sidereal Lahiri",
-                                     "Start: Lot of Spirit in " + FSign,
-                                     "Year type: Valens",
-                                     "Loose bond in major: Never"};
+        const QStringList heading = UlmHeading(FSign);
         const QString text =
             SavedText(FormZodiac->SaveListing1, FFolder.filePath("ulm.txt"), TSaveFormat::Text);
         QCOMPARE(text.split('\n').mid(0, heading.size() + 1), heading + QStringList{QString()});
@@ -82,7 +102,8 @@ private slots:
             line = line.simplified();
         }
         QCOMPARE(read.mid(0, heading.size()), heading);
-        QVERIFY(read.contains("Page 1"));
+        QVERIFY(
+            read.contains(QString("Page 1 of %1").arg(PdfPageCount(FFolder.filePath("ulm.pdf")))));
     }
 
     void theCsvHasTheChartsMomentInUt() {
@@ -126,12 +147,43 @@ private slots:
         QCOMPARE(read.first(), QString("Chart: Albert Einstein"));
         QVERIFY(read.contains("Start: Lot of Spirit in " + FSign));
         QVERIFY(read.contains("Level 3 - 4 Releasings For:"));
-        QVERIFY(read.contains("Page 1"));
+        QVERIFY(read.contains(QString("Page 1 of %1").arg(PdfPageCount(pdf))));
         FakeDesktop().AnswerSaveDialog(QString());
         RunHandler([] { FormLevel3->SaveSubPeriods1->trigger(); });
         QCOMPARE(QFileInfo(FakeDesktop().SaveDialogOffer()).fileName(),
                  "Albert Einstein L3-4 " + FSign + " 1879-03-14.pdf");
         FormLevel3->hide();
+    }
+
+    void theTimeLordsPicturesAndPrintoutNameTheChartAndTheMoment() {
+        QVERIFY(TriggerAction(FormZodiac, "TimeLords1"));
+        TFormTimeLords* lords = TimeLordsWindow();
+        Retype(lords->SpinEditLordsYear, "1905");
+        lords->ComboBoxLordsMonth->setCurrentIndex(5);
+        Retype(lords->SpinEditLordsDay, "30");
+        Retype(lords->EditLordsTime, "10:15:00");
+        const QStringList heading =
+            UlmHeading(FSign) + QStringList{"Moment: 30 June 1905, 10:15:00, Europe/Berlin"};
+        const QString pdf = FFolder.filePath("lords.pdf");
+        QFile printout(pdf);
+        QVERIFY(printout.open(QIODevice::WriteOnly));
+        printout.write(lords->PrintoutPdf());
+        printout.close();
+        QStringList read = PdfLayoutLines(pdf);
+        for (QString& line : read) {
+            line = line.simplified();
+        }
+        QCOMPARE(read.mid(0, heading.size() + 1),
+                 QStringList{"Time Lords - Albert Einstein"} + heading);
+        const QString png = FFolder.filePath("lords.png");
+        lords->SaveWheelPng(png, 300);
+        QCOMPARE(QImage(png).text("Title"), heading.join("; "));
+        const QString svg = FFolder.filePath("lords.svg");
+        lords->SaveWheelSvg(svg);
+        QFile drawing(svg);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        QCOMPARE(ElementText(drawing.readAll(), "title"), heading.join("; "));
+        lords->hide();
     }
 
     // Names a file cannot hold become "-"; a file that exists is not offered again.

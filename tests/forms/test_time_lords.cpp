@@ -14,6 +14,7 @@
 #include "listing/LineText.h"
 #include "listviews/ListingModel.h"
 #include "rtl/Errors.h"
+#include "support/PdfText.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -328,6 +329,18 @@ private slots:
         const QByteArray pdf = TimeLordsWindow()->PrintoutPdf();
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.size() > 4000);
+        // The tables below the wheel are written in the heading's font, not the wheel's.
+        QTemporaryDir folder;
+        QFile file(folder.filePath("lords.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        file.close();
+        QMap<QString, double> heights;
+        for (const TPdfWord& word : PdfWords(file.fileName())) {
+            heights.insert(word.Text, word.YMax - word.YMin);
+        }
+        QVERIFY(heights.contains("Moment:") && heights.contains("Planet"));
+        QCOMPARE(heights["Planet"], heights["Moment:"]);
     }
 };
 

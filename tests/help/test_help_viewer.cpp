@@ -159,6 +159,9 @@ private slots:
     void ViewerBelongsToTheMainWindowAndOpensOverIt() {
         TMainForm* main = nullptr;
         Application->CreateForm(main);
+        // Room on both sides: by the screen's edge the viewer would move to keep its
+        // frame on the screen.
+        main->move(100, 150);
         main->show();
         Application->HelpContext(0);
         THelpViewer* viewer = ApplicationHelpViewer();

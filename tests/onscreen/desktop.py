@@ -63,9 +63,11 @@ def wait_until(condition, timeout=5.0, step=0.05):
 
 
 class Desktop:
-    def __init__(self, program, workdir):
+    def __init__(self, program, workdir, size=(SCREEN_WIDTH, SCREEN_HEIGHT), dpi=96):
         self.program = program
         self.workdir = workdir
+        self.size = size
+        self.dpi = dpi
         self.processes = []
         self.program_process = None
         self.display = None
@@ -74,7 +76,7 @@ class Desktop:
     def start(self):
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp",
+                     f"{self.size[0]}x{self.size[1]}x24", "-dpi", str(self.dpi), "-nolisten", "tcp",
                      "-fbdir", self.workdir], pass_fds=(write_end,), log="xvfb")
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -85,6 +87,14 @@ class Desktop:
         self._spawn(["openbox", "--sm-disable"], log="openbox")
         if not wait_until(self._window_manager_running, 20):
             raise Failure("openbox did not start")
+        if self.dpi != 96:
+            self.set_dpi(self.dpi)
+
+    def set_dpi(self, dpi):
+        """Sets the desktop's DPI for programs started from now on: a desktop says it
+        in the X resources (Xft.dpi), where Qt reads it."""
+        self.x("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+               f"Xft.dpi:\t{dpi}\n")
 
     def stop(self):
         for process in reversed(self.processes):
@@ -318,8 +328,9 @@ def _on_time_limit(signum, frame):
     raise Failure(f"the test took longer than {TIME_LIMIT} s")
 
 
-def run(test):
-    """Runs test(desk) on a fresh desktop and exits with its result."""
+def run(test, size=(SCREEN_WIDTH, SCREEN_HEIGHT), dpi=96):
+    """Runs test(desk) on a fresh desktop of size pixels at dpi and exits with its
+    result."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", default=tempfile.gettempdir())
@@ -330,7 +341,7 @@ def run(test):
         print(f"SKIPPED: desktop test needs {', '.join(missing)} (scripts/install-deps installs them)")
         sys.exit(SKIP)
     workdir = tempfile.mkdtemp(prefix="orvanel-desktop-")
-    desk = Desktop(os.path.abspath(arguments.program), workdir)
+    desk = Desktop(os.path.abspath(arguments.program), workdir, size, dpi)
     # Where a test keeps the pictures it takes.
     desk.artifacts = arguments.artifacts
     signal.signal(signal.SIGALRM, _on_time_limit)

@@ -3,6 +3,7 @@ print dialog, which offers a PDF file as its target; Return prints, and the file
 holds the heading of what the listing was computed from and numbered pages."""
 import glob
 import os
+import re
 import subprocess
 
 import desktop
@@ -34,7 +35,10 @@ def test(desk):
     desk.check(lines[:4] == ["Chart: Time Lords", "Start: Aries, start sign chosen by hand",
                              "Year type: Valens", "Loose bond in major: Always"],
                f"the printout's heading reads {lines[:4]}")
-    desk.check("Page 1" in lines, "the printout's first page has no number")
+    pages = int(re.search(r"^Pages:\s+(\d+)", subprocess.run(
+        ["pdfinfo", pdf], capture_output=True, text=True).stdout, re.M).group(1))
+    desk.check(f"Page 1 of {pages}" in lines,
+               f"the printout's first page is not numbered 1 of {pages}")
     desk.stop_program()
 
 

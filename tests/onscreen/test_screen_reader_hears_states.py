@@ -4,98 +4,13 @@ keys are real. After a listing the focus is on the listing; zoomed in, the
 timeline's tree holds level 3 bars named with their level and end; after 99x as the
 chart's latitude its message is read with its text, and its change is an event; the
 collection window is a window and its count reads "2 charts"."""
-import os
 import tempfile
-import time
 
 import desktop
+import reader as atspi
 
 LISTING = "Major and Sub Period Releasings"
 MESSAGE = "'99x' is not a valid latitude"
-
-
-def import_pyatspi(buses):
-    # libatspi finds its bus when it is first imported.
-    os.environ.update(buses)
-    try:
-        import pyatspi
-        from gi.repository import GLib
-    except ImportError as error:
-        raise desktop.Skipped(f"pyatspi cannot be imported ({error})")
-    return pyatspi, GLib
-
-
-class Reader:
-    """What a screen reader asks of the program, and the events it hears."""
-
-    def __init__(self, pyatspi, glib):
-        self.pyatspi = pyatspi
-        self.glib = glib
-        self.focused = []
-        self.descriptions = []
-        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
-        pyatspi.Registry.registerEventListener(
-            self._on_description, "object:property-change:accessible-description")
-
-    def _on_focus(self, event):
-        try:
-            if event.detail1:
-                self.focused.append((event.source.name, event.source.getRoleName()))
-        except self.glib.Error:
-            pass  # an object gone before its event was read
-
-    def _on_description(self, event):
-        # Qt 6.4 sends the object itself, not its new description, as the event's data.
-        try:
-            event.source.clearCache()
-            self.descriptions.append((event.source.name, event.source.description))
-        except self.glib.Error:
-            pass
-
-    def pump(self, seconds=0.3):
-        deadline = time.monotonic() + seconds
-        context = self.glib.MainContext.default()
-        while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
-            time.sleep(0.02)
-
-    def wait(self, condition, timeout=8.0):
-        deadline = time.monotonic() + timeout
-        while True:
-            self.pump(0.1)
-            value = condition()
-            if value or time.monotonic() > deadline:
-                return value or None
-
-    def window(self, title):
-        """The top-level object of the program named title, or None."""
-        desk = self.pyatspi.Registry.getDesktop(0)
-        for app in (desk.getChildAtIndex(i) for i in range(desk.childCount)):
-            if app is None:
-                continue
-            app.clearCache()
-            for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if window is not None and window.name == title:
-                    return window
-        return None
-
-    def find(self, root, name, skip_lists=True, role=None):
-        """The first object under root named name, of role where given (breadth
-        first)."""
-        queue = [root]
-        while queue:
-            node = queue.pop(0)
-            if node is None:
-                continue
-            node.clearCache()
-            if node.name == name and role in (None, node.getRole()):
-                return node
-            if skip_lists and node.getRole() in (self.pyatspi.ROLE_LIST,
-                                                 self.pyatspi.ROLE_TABLE):
-                continue
-            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-        return None
 
 
 def fill(desk, accelerator, text):
@@ -194,8 +109,8 @@ def check_collection(desk, reader, chart):
 
 def test(desk):
     buses = desk.start_accessibility()
-    pyatspi, glib = import_pyatspi(buses)
-    reader = Reader(pyatspi, glib)
+    pyatspi, glib = atspi.import_pyatspi(buses)
+    reader = atspi.Reader(pyatspi, glib)
     data = tempfile.mkdtemp(dir=desk.workdir)
     main = desk.start_program(dict(buses, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                    XDG_DATA_HOME=data))

@@ -1,5 +1,6 @@
 // The printer's text device on a PDF printer: font size carried in whole points,
-// line heights, page breaks, over-long lines, and the job's beginning and end.
+// line heights, page breaks, over-long lines, page numbers with the count of pages,
+// and the job's beginning and end.
 
 #include "appearance/Fonts.h"
 #include "printing/TextDevice.h"
@@ -34,6 +35,44 @@ QList<int> LinesPerPage(const std::vector<TPrintedLine>& lines) {
         ++counts[line.Page - 1];
     }
     return counts;
+}
+
+// The printer font a device makes of a DejaVu Sans of pixels at 96 DPI.
+QFont PrinterFont(QPrinter& printer, int pixels) {
+    TTextDevice device(printer);
+    device.Open();
+    device.SetFont(PixelFont("DejaVu Sans", pixels), Qt::black, 96);
+    return device.Font();
+}
+
+// Writes lines in DejaVu Sans of pixels at 96 DPI, each page numbered.
+void WriteNumbered(TTextDevice& device, const QStringList& lines, int pixels) {
+    device.Open();
+    device.SetFont(PixelFont("DejaVu Sans", pixels), Qt::black, 96);
+    device.NumberPages(lines);
+    for (const QString& line : lines) {
+        device.WriteLine(line);
+    }
+    device.Close();
+}
+
+// The lines a numbered page of printer holds in that font.
+int NumberedLinesPerPage(QPrinter& printer, int pixels) {
+    TTextDevice device(printer);
+    WriteNumbered(device, {"measure"}, pixels);
+    return device.PageHeight() / device.Lines().front().Height - 1;
+}
+
+// The page numbers as pdftotext reads them, in order.
+QStringList PageNumbers(const QString& file) {
+    QStringList numbers;
+    for (const QString& line : PdfLayoutLines(file)) {
+        const qsizetype at = line.indexOf("Page ");
+        if (at >= 0) {
+            numbers.append(line.mid(at).simplified());
+        }
+    }
+    return numbers;
 }
 
 } // namespace
@@ -150,22 +189,19 @@ private slots:
     }
 
     // Numbered pages keep their last two lines' room for the number, which stands at
-    // the foot of each page, below every line, and counts the pages from 1.
+    // the foot of each page, below every line, and counts the pages from 1 of all.
     void NumberedPagesKeepTheirFootForTheirNumbers() {
         const QString file = FDir.filePath("numbered.pdf");
         auto printer = PdfPrinter(file, 300);
-        TTextDevice device(*printer);
-        device.Open();
-        device.SetFont(PixelFont("DejaVu Sans", 13), Qt::black, 96);
-        device.NumberPages();
-        int written = 0;
-        while (device.Lines().empty() || device.Lines().back().Page < 3) {
-            device.WriteLine(QString("line %1").arg(++written));
+        const int perPage = NumberedLinesPerPage(*printer, 13);
+        QStringList lines;
+        for (int n = 1; n <= 2 * perPage + 1; ++n) {
+            lines.append(QString("line %1").arg(n));
         }
-        device.Close();
+        TTextDevice device(*printer);
+        WriteNumbered(device, lines, 13);
         const int height = device.Lines().front().Height;
         QCOMPARE(device.PageHeight(), printer->height() - 2 * height);
-        const int perPage = device.PageHeight() / height - 1;
         QCOMPARE(LinesPerPage(device.Lines()), QList<int>({perPage, perPage, 1}));
         QList<int> numbered;
         const QList<TPdfWord> words = PdfWords(file);
@@ -181,7 +217,54 @@ private slots:
             }
         }
         QCOMPARE(numbered, QList<int>({1, 2, 3}));
-        QVERIFY(PdfLayoutLines(file).join('\n').contains("Page 3"));
+        QCOMPARE(PageNumbers(file), QStringList({"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+    }
+
+    // The count each number gives is known before the first page is drawn: it must
+    // be the pages the lines then fill, however they wrap or end.
+    void EveryNumberCountsThePagesTheLinesFill_data() {
+        QTest::addColumn<int>("fullPages");
+        QTest::addColumn<int>("moreLines");
+        QTest::addColumn<int>("emptyAtTheEnd");
+        QTest::addColumn<int>("piecesPerLine");
+        QTest::newRow("no lines") << 0 << 0 << 0 << 1;
+        QTest::newRow("only empty lines") << 0 << 0 << 5 << 1;
+        QTest::newRow("one line") << 0 << 1 << 0 << 1;
+        QTest::newRow("a page exactly full") << 1 << 0 << 0 << 1;
+        QTest::newRow("a full page and one line") << 1 << 1 << 0 << 1;
+        QTest::newRow("a full page, then empty lines") << 1 << 0 << 3 << 1;
+        QTest::newRow("lines of three pieces each") << 2 << 4 << 0 << 3;
+    }
+    void EveryNumberCountsThePagesTheLinesFill() {
+        QFETCH(int, fullPages);
+        QFETCH(int, moreLines);
+        QFETCH(int, emptyAtTheEnd);
+        QFETCH(int, piecesPerLine);
+        const QString file = FDir.filePath("counted.pdf");
+        auto printer = PdfPrinter(file, 300);
+        const int perPage = NumberedLinesPerPage(*printer, 40);
+        // A line of W's wider than the page by a little less than piecesPerLine - 1
+        // widths: drawn as exactly piecesPerLine pieces.
+        const QFontMetrics metrics(PrinterFont(*printer, 40), printer.get());
+        const int across = printer->width() / metrics.horizontalAdvance('W');
+        const QString line = QString("W").repeated((piecesPerLine - 1) * across + 1);
+        const int drawn = fullPages * perPage + moreLines;
+        QStringList lines;
+        for (int n = 0; n < drawn; n += piecesPerLine) {
+            lines.append(line);
+        }
+        for (int n = 0; n < emptyAtTheEnd; ++n) {
+            lines.append(QString());
+        }
+        TTextDevice device(*printer);
+        WriteNumbered(device, lines, 40);
+        const int pages = PdfPageCount(file);
+        QCOMPARE(pages, qMax(1, LinesPerPage(device.Lines()).size()));
+        QStringList expected;
+        for (int page = 1; page <= pages; ++page) {
+            expected.append(QString("Page %1 of %2").arg(page).arg(pages));
+        }
+        QCOMPARE(PageNumbers(file), expected);
     }
 
     void FullPageStartsNoEmptyPage() {

@@ -1,0 +1,123 @@
+"""What a screen reader asks of the program through AT-SPI (pyatspi), for the tests
+that read the program as assistive technology does: start the accessibility bus
+with desk.start_accessibility(), then
+
+    pyatspi, glib = reader.import_pyatspi(buses)
+    heard = reader.Reader(pyatspi, glib)
+"""
+import os
+import time
+
+import desktop
+
+
+def import_pyatspi(buses):
+    # libatspi finds its bus when it is first imported.
+    os.environ.update(buses)
+    try:
+        import pyatspi
+        from gi.repository import GLib
+    except ImportError as error:
+        raise desktop.Skipped(f"pyatspi cannot be imported ({error})")
+    return pyatspi, GLib
+
+
+class Reader:
+    """What a screen reader asks of the program, and the events it hears."""
+
+    def __init__(self, pyatspi, glib):
+        self.pyatspi = pyatspi
+        self.glib = glib
+        self.focused = []
+        self.descriptions = []
+        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(
+            self._on_description, "object:property-change:accessible-description")
+
+    def _on_focus(self, event):
+        try:
+            if event.detail1:
+                self.focused.append((event.source.name, event.source.getRoleName()))
+        except self.glib.Error:
+            pass  # an object gone before its event was read
+
+    def _on_description(self, event):
+        # Qt 6.4 sends the object itself, not its new description, as the event's data.
+        try:
+            event.source.clearCache()
+            self.descriptions.append((event.source.name, event.source.description))
+        except self.glib.Error:
+            pass
+
+    def pump(self, seconds=0.3):
+        deadline = time.monotonic() + seconds
+        context = self.glib.MainContext.default()
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def wait(self, condition, timeout=8.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump(0.1)
+            value = condition()
+            if value or time.monotonic() > deadline:
+                return value or None
+
+    def window(self, title):
+        """The top-level object of the program named title, or None."""
+        desk = self.pyatspi.Registry.getDesktop(0)
+        for app in (desk.getChildAtIndex(i) for i in range(desk.childCount)):
+            if app is None:
+                continue
+            app.clearCache()
+            for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
+                if window is not None and window.name == title:
+                    return window
+        return None
+
+    def find(self, root, name, skip_lists=True, role=None):
+        """The first object under root named name, of role where given (breadth
+        first)."""
+        queue = [root]
+        while queue:
+            node = queue.pop(0)
+            if node is None:
+                continue
+            node.clearCache()
+            if node.name == name and role in (None, node.getRole()):
+                return node
+            if skip_lists and node.getRole() in (self.pyatspi.ROLE_LIST,
+                                                 self.pyatspi.ROLE_TABLE):
+                continue
+            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        return None
+
+    def extents(self, node):
+        """(x, y, width, height) of node on the screen in the program's own (logical)
+        pixels, or None for an object without a place of its own."""
+        try:
+            box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            return None
+        return box.x, box.y, box.width, box.height
+
+    def showing_parts(self, root, leave_out=()):
+        """The objects under root that show on the screen, breadth first, each as
+        (node, its path of child indexes from root); of an object whose role is
+        in leave_out, what it holds is left out."""
+        parts = []
+        queue = [(root, ())]
+        while queue:
+            node, path = queue.pop(0)
+            if node is None:
+                continue
+            node.clearCache()
+            if not node.getState().contains(self.pyatspi.STATE_SHOWING):
+                continue
+            parts.append((node, path))
+            if node.getRole() in leave_out:
+                continue
+            queue.extend((node.getChildAtIndex(i), path + (i,)) for i in range(node.childCount))
+        return parts
