@@ -82,8 +82,8 @@ void TFormCollection::LoadStep(int generation) {
     try {
         if (FTotal < 0) {
             FTotal = Collection().Count();
-            FModel->Reserve(FTotal);
             ShowCount();
+            FModel->Reserve(FTotal);
         }
         const bool more = ReadOn(RowsPerStep);
         if (more && Collection().Message() == before) {
