@@ -3,8 +3,8 @@
 // window to its first rows shown (10 ms), to the whole count shown (100 ms), to
 // the last chart by Ctrl+End (100 ms), and until every chart is read (beside a
 // plain SELECT of the same rows: ReadEveryChartFloor; its memory as rss_mb); one
-// keystroke in its search field (20 ms); saving one chart (the store alone, and
-// from the chart window while the collection window lists every chart) and
+// keystroke in its search field, the first search for a word among them (20 ms); saving one chart
+// (the store alone, and from the chart window while the collection window lists every chart) and
 // deleting one from the list (5 ms; beside a plain insert or delete in its own
 // transaction); and importing an AAF file of 50,000 records (or
 // ORVANEL_BENCH_IMPORT's: into a collection of its own, beside a plain parse and
@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -151,23 +152,43 @@ TFormCollection& ShowEveryChart() {
     return form;
 }
 
-// One keystroke: 0 types the next letter of a name (the search narrows), 1 deletes
-// the last letter (a search of every chart again), 2 types the next digit of a
-// birth date, 3 deletes it.
+// The search's texts before and after one keystroke: 0 types the next letter of a
+// name (the search narrows), 1 deletes the last letter (a search of every chart
+// again), 2 types the next digit of a birth date, 3 deletes it; 4 and 5 delete the
+// last digit of a date, or letter of a name, not searched lately (the first search
+// of every chart for it).
+std::pair<QString, QString> SearchTexts(int kind) {
+    static const char* const Texts[][2] = {{"m\u00FCller 1", "m\u00FCller 12"},
+                                           {"m\u00FCller 12", "m\u00FCller 1"},
+                                           {"1985-0", "1985-06"},
+                                           {"1985-06", "1985-0"}};
+    static const char* const Names[] = {"doe",    "smith",    "m\u00FCller", "garc\u00EDa",
+                                        "rossi",  "nakamura", "novak",       "dubois",
+                                        "larsen", "kowalski"};
+    // More than the searches the list keeps the rows of.
+    static int round = 0;
+    ++round;
+    if (kind == 4) {
+        const QString year = QString::number(1900 + round % 120);
+        return {year + "-06", year + "-0"};
+    }
+    if (kind == 5) {
+        const QString name = QString::fromUtf8(Names[round % 10]);
+        return {name + "q", name};
+    }
+    return {QString::fromUtf8(Texts[kind][0]), QString::fromUtf8(Texts[kind][1])};
+}
+
 void SearchKeystroke(benchmark::State& state) {
     TFormCollection& charts = ShowEveryChart();
     QLineEdit* search = charts.EditChartsSearch;
     for (auto _ : state) {
         state.PauseTiming();
-        static const char* const Texts[][2] = {{"m\u00FCller 1", "m\u00FCller 12"},
-                                               {"m\u00FCller 12", "m\u00FCller 1"},
-                                               {"1985-0", "1985-06"},
-                                               {"1985-06", "1985-0"}};
-        const auto* texts = Texts[state.range(0)];
-        search->setText(QString::fromUtf8(texts[0]));
+        const auto [before, after] = SearchTexts(static_cast<int>(state.range(0)));
+        search->setText(before);
         QApplication::processEvents();
         state.ResumeTiming();
-        search->setText(QString::fromUtf8(texts[1]));
+        search->setText(after);
         charts.repaint();
     }
     state.counters["shown"] = charts.ListViewCharts->model()->rowCount();
@@ -176,7 +197,7 @@ void SearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(SearchKeystroke)
     ->ArgName("kind")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 

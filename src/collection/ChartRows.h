@@ -1,30 +1,52 @@
 #pragma once
 // The charts' rows as the list keeps them, compactly enough for a million: the
-// fixed fields of each row, and its texts as UTF-8 slices of one text (the name,
-// the place and the folded words the list searches and sorts by). A zone is kept
-// once however many charts name it. Rows are only appended; a row replaced or
-// removed keeps its slot, marked by Id 0, until the next reading of the list.
+// fixed fields of each row, and its own texts as UTF-8 slices of one text (the
+// name, and the folded words the list searches and sorts by: the folded name and
+// notes). Places and zones are kept once however many charts name them. Rows are
+// only appended; a row replaced or removed keeps its slot, marked by Id 0, until
+// the next reading of the list.
+
+#include "collection/KeptTexts.h"
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+// The words as the store keeps them, "name\nplace\nnotes" folded, in their parts.
+struct TStoredWords {
+    std::string_view Name;
+    std::string_view Place;
+    std::string_view Notes;
+
+    explicit TStoredWords(std::string_view words) {
+        const size_t name = words.find('\n');
+        Name = words.substr(0, name);
+        if (name == std::string_view::npos) {
+            return;
+        }
+        const size_t place = words.find('\n', name + 1);
+        Place = words.substr(name + 1, place - name - 1);
+        if (place != std::string_view::npos) {
+            Notes = words.substr(place + 1);
+        }
+    }
+};
 
 struct TChartRowBlock {
     struct TRow {
         int64_t Id = 0;
         double JulianDayUT = 0.0;
         double TimeOfDay = 0.0;
-        // Where the row's texts begin in Texts: its name, its place, then (when the
-        // folded name is not the first line of the words) the folded name after its
-        // length, then the words.
+        // Where the row's texts begin in Texts: its name, then (when the folded name
+        // is not the first line of the words) the folded name after its length, then
+        // the words.
         uint64_t Text = 0;
         uint32_t NameSize = 0;
-        uint32_t PlaceSize = 0;
         uint32_t WordsSize = 0;
+        // The place and its folded form in Places, the zone in Zones.
+        uint32_t Place = 0;
         uint32_t Zone = 0;
         int32_t Year = 0;
         uint8_t Month = 0;
@@ -34,40 +56,33 @@ struct TChartRowBlock {
 
     std::vector<TRow> Rows;
     std::string Texts;
-    std::vector<std::string> Zones;
+    TKeptTexts Places;
+    TKeptTexts Zones;
 
     // Appends a row; sortName is its folded name, words its folded name, place and
-    // notes, a line each.
+    // notes, a line each, as the store keeps them.
     void Append(const TRow& fixed, std::string_view name, std::string_view place,
                 std::string_view zone, std::string_view sortName, std::string_view words) {
-        TRow row = fixed;
-        row.Text = Texts.size();
-        row.NameSize = static_cast<uint32_t>(name.size());
-        row.PlaceSize = static_cast<uint32_t>(place.size());
-        row.WordsSize = static_cast<uint32_t>(words.size());
-        row.Zone = ZoneIndex(zone);
-        Texts.append(name);
-        Texts.append(place);
-        row.SortApart = words.substr(0, words.find('\n')) != sortName;
-        if (row.SortApart) {
-            const auto size = static_cast<uint32_t>(sortName.size());
-            Texts.append(reinterpret_cast<const char*>(&size), sizeof size);
-            Texts.append(sortName);
-        }
-        Texts.append(words);
-        Rows.push_back(row);
+        const TStoredWords parts(words);
+        AppendParts(fixed, name, Places.IndexOf(place, parts.Place), zone, sortName, parts.Name,
+                    parts.Notes);
     }
     // Appends row of other.
     void Append(const TChartRowBlock& other, const TRow& row) {
-        Append(row, other.Name(row), other.Place(row), other.Zone(row), other.SortName(row),
-               other.Words(row));
+        const std::string_view words = other.Words(row);
+        const size_t line = words.find('\n');
+        const uint32_t place =
+            Places.IndexOf(other.Places.First(row.Place), other.Places.Second(row.Place));
+        AppendParts(row, other.Name(row), place, other.Zone(row), other.SortName(row),
+                    words.substr(0, line),
+                    line == std::string_view::npos ? std::string_view() : words.substr(line + 1));
     }
 
     std::string_view Name(const TRow& row) const { return Slice(row.Text, row.NameSize); }
-    std::string_view Place(const TRow& row) const {
-        return Slice(row.Text + row.NameSize, row.PlaceSize);
-    }
-    std::string_view Zone(const TRow& row) const { return Zones[row.Zone]; }
+    std::string_view Place(const TRow& row) const { return Places.First(row.Place); }
+    // The folded place.
+    std::string_view PlaceKey(const TRow& row) const { return Places.Second(row.Place); }
+    std::string_view Zone(const TRow& row) const { return Zones.First(row.Zone); }
     std::string_view SortName(const TRow& row) const {
         if (!row.SortApart) {
             const std::string_view words = Words(row);
@@ -77,6 +92,7 @@ struct TChartRowBlock {
         std::memcpy(&size, Texts.data() + SortStart(row), sizeof size);
         return Slice(SortStart(row) + sizeof size, size);
     }
+    // The folded name and notes, a line each (the place is searched in Places).
     std::string_view Words(const TRow& row) const {
         uint64_t start = SortStart(row);
         if (row.SortApart) {
@@ -86,40 +102,33 @@ struct TChartRowBlock {
         }
         return Slice(start, row.WordsSize);
     }
-    // The folded place: the line after the name in the words.
-    std::string_view PlaceKey(const TRow& row) const {
-        const std::string_view words = Words(row);
-        const size_t start = words.find('\n');
-        if (start == std::string_view::npos) {
-            return {};
-        }
-        return words.substr(start + 1, words.find('\n', start + 1) - start - 1);
-    }
 
 private:
-    uint64_t SortStart(const TRow& row) const { return row.Text + row.NameSize + row.PlaceSize; }
+    void AppendParts(const TRow& fixed, std::string_view name, uint32_t place,
+                     std::string_view zone, std::string_view sortName, std::string_view foldedName,
+                     std::string_view notes) {
+        TRow row = fixed;
+        row.Text = Texts.size();
+        row.NameSize = static_cast<uint32_t>(name.size());
+        row.WordsSize = static_cast<uint32_t>(foldedName.size() + 1 + notes.size());
+        row.Place = place;
+        row.Zone = Zones.IndexOf(zone);
+        Texts.append(name);
+        row.SortApart = foldedName != sortName;
+        if (row.SortApart) {
+            const auto size = static_cast<uint32_t>(sortName.size());
+            Texts.append(reinterpret_cast<const char*>(&size), sizeof size);
+            Texts.append(sortName);
+        }
+        Texts.append(foldedName);
+        Texts.push_back('\n');
+        Texts.append(notes);
+        Rows.push_back(row);
+    }
+    uint64_t SortStart(const TRow& row) const { return row.Text + row.NameSize; }
     std::string_view Slice(uint64_t start, uint64_t size) const {
         return std::string_view(Texts).substr(start, size);
     }
-    uint32_t ZoneIndex(std::string_view zone) {
-        const auto found = FZoneIndexes.find(zone);
-        if (found != FZoneIndexes.end()) {
-            return found->second;
-        }
-        const auto index = static_cast<uint32_t>(Zones.size());
-        Zones.emplace_back(zone);
-        FZoneIndexes.emplace(Zones.back(), index);
-        return index;
-    }
-
-    // Looked up by the text read, without making a string of it.
-    struct THash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>()(text);
-        }
-    };
-    std::unordered_map<std::string, uint32_t, THash, std::equal_to<>> FZoneIndexes;
 };
 
 // "2000-01-01", "-0044-03-15": the birth date as the list shows it, into text
@@ -129,7 +138,7 @@ inline size_t FormatChartDate(int year, int month, int day, char* text) {
         at[0] = static_cast<char>('0' + value / 10);
         at[1] = static_cast<char>('0' + value % 10);
     };
-    // The usual dates at once: the search writes one for every chart.
+    // The usual dates at once: the search writes one for every date the charts have.
     if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
         two(text, year / 100);
         two(text + 2, year % 100);

@@ -15,12 +15,6 @@ constexpr size_t ManyRemoved = 64;
 // How many searches the list keeps the rows of.
 constexpr size_t RecentKept = 8;
 
-// A word that can be part of a date as the list shows it ("1985", "1985-06").
-bool DateLike(std::string_view word) {
-    return std::all_of(word.begin(), word.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
-}
-
 // True when every earlier word lies within one of the words now typed: then only
 // the charts the earlier words found can be found.
 bool Narrows(const std::vector<std::string>& earlier, const std::vector<std::string>& now) {
@@ -60,7 +54,9 @@ void TChartsModel::SetRows(TChartRowBlock rows) {
     FRecent.clear();
     beginResetModel();
     FRows = std::move(rows);
+    FSearch.ForgetPlaces();
     FSlots.Clear();
+    FSlots.Reserve(FRows.Rows.size());
     FOrder.clear();
     FOrder.reserve(FRows.Rows.size());
     for (size_t slot = 0; slot < FRows.Rows.size(); ++slot) {
@@ -84,23 +80,60 @@ int32_t TChartsModel::AddSlot(const TChartRowBlock& rows, const TChartRowBlock::
 }
 
 void TChartsModel::AddRows(const TChartRowBlock& rows) {
+    ReadRows([&rows](TChartRowBlock& into) {
+        for (const TChartRowBlock::TRow& row : rows.Rows) {
+            into.Append(rows, row);
+        }
+        return static_cast<int>(rows.Rows.size());
+    });
+}
+
+int TChartsModel::ReadRows(const std::function<int(TChartRowBlock&)>& read) {
+    const size_t first = FRows.Rows.size();
+    const size_t texts = FRows.Texts.size();
+    int count = 0;
+    try {
+        count = read(FRows);
+    } catch (...) {
+        FRows.Rows.resize(first);
+        FRows.Texts.resize(texts);
+        throw;
+    }
     FRecent.clear();
     std::vector<int32_t> added;
-    for (const TChartRowBlock::TRow& row : rows.Rows) {
-        if (FSlots.Find(row.Id) < 0) {
-            added.push_back(AddSlot(rows, row));
+    for (size_t slot = first; slot < FRows.Rows.size(); ++slot) {
+        // A chart listed already (saved meanwhile, or read from the end) is skipped.
+        if (FSlots.PutNew(static_cast<int32_t>(slot))) {
+            added.push_back(static_cast<int32_t>(slot));
+        } else {
+            FRows.Rows[slot].Id = 0;
         }
     }
-    if (added.empty()) {
-        return;
+    if (!added.empty()) {
+        AddSlots(added);
     }
+    return count;
+}
+
+void TChartsModel::Reserve(int count) {
+    const auto charts = static_cast<size_t>(count);
+    if (!FRows.Rows.empty() && charts > FRows.Rows.size()) {
+        // A quarter more than the texts so far promise: pages never written cost nothing.
+        FRows.Texts.reserve(FRows.Texts.size() / FRows.Rows.size() * charts / 4 * 5);
+    }
+    FRows.Rows.reserve(charts);
+    FOrder.reserve(charts);
+    FSlots.Reserve(charts);
+}
+
+void TChartsModel::AddSlots(std::vector<int32_t>& added) {
     const auto before = [this](int32_t a, int32_t b) { return Before(a, b); };
     // Read in the list's order when it is sorted by name.
     if (!std::is_sorted(added.begin(), added.end(), before)) {
         std::sort(added.begin(), added.end(), before);
     }
     std::vector<int32_t> shown;
-    if (!FWords.empty()) {
+    if (!FSearch.Words().empty()) {
         std::copy_if(added.begin(), added.end(), std::back_inserter(shown),
                      [this](int32_t slot) { return Matches(slot); });
     }
@@ -117,13 +150,13 @@ void TChartsModel::AddRows(const TChartRowBlock& rows) {
         endResetModel();
         return;
     }
-    const std::vector<int32_t>& run = FWords.empty() ? added : shown;
+    const std::vector<int32_t>& run = FSearch.Words().empty() ? added : shown;
     if (!run.empty()) {
         const auto at = static_cast<int>(PlaceIn(Shown(), run.front()) - Shown().begin());
         beginInsertRows({}, at, at + static_cast<int>(run.size()) - 1);
     }
     FOrder.insert(place, added.begin(), added.end());
-    if (!FWords.empty()) {
+    if (!FSearch.Words().empty()) {
         FShown.insert(PlaceIn(FShown, shown.empty() ? added.front() : shown.front()), shown.begin(),
                       shown.end());
     }
@@ -145,7 +178,7 @@ void TChartsModel::InsertSlot(int32_t slot) {
         beginInsertRows({}, at, at);
     }
     FOrder.insert(PlaceIn(FOrder, slot), slot);
-    if (shown && !FWords.empty()) {
+    if (shown && !FSearch.Words().empty()) {
         FShown.insert(FShown.begin() + at, slot);
     }
     if (shown) {
@@ -159,7 +192,7 @@ void TChartsModel::RemoveSlot(int32_t slot) {
         beginRemoveRows({}, shownRow, shownRow);
     }
     FOrder.erase(PlaceIn(FOrder, slot));
-    if (shownRow >= 0 && !FWords.empty()) {
+    if (shownRow >= 0 && !FSearch.Words().empty()) {
         FShown.erase(FShown.begin() + shownRow);
     }
     if (shownRow >= 0) {
@@ -203,7 +236,7 @@ void TChartsModel::PutRow(const TChartRow& row) {
         InsertSlot(fresh);
         return;
     }
-    if (FWords.empty()) {
+    if (FSearch.Words().empty()) {
         Replace(FOrder, old, fresh, true);
     } else {
         Replace(FOrder, old, fresh, false);
@@ -264,18 +297,19 @@ void TChartsModel::SetFilter(const QString& text) {
     for (const QString& word : FoldedText(text).split(blanks, Qt::SkipEmptyParts)) {
         words.push_back(word.toStdString());
     }
-    const bool narrowing = Narrows(FWords, words);
+    const bool narrowing = Narrows(FSearch.Words(), words);
     // Kept while few enough that all kept hold no more than the list itself.
-    if (!FWords.empty() && FShown.size() <= FOrder.size() / RecentKept) {
+    if (!FSearch.Words().empty() && FShown.size() <= FOrder.size() / RecentKept) {
         if (FRecent.size() == RecentKept) {
             FRecent.erase(FRecent.begin());
         }
-        FRecent.emplace_back(FWords, FShown);
+        FRecent.emplace_back(FSearch.Words(), FShown);
     }
-    FWords = std::move(words);
+    FSearch.SetWords(std::move(words));
     beginResetModel();
-    const auto recent = std::find_if(FRecent.begin(), FRecent.end(),
-                                     [this](const auto& kept) { return kept.first == FWords; });
+    const auto recent = std::find_if(FRecent.begin(), FRecent.end(), [this](const auto& kept) {
+        return kept.first == FSearch.Words();
+    });
     if (recent != FRecent.end()) {
         FShown = recent->second;
     } else {
@@ -285,29 +319,11 @@ void TChartsModel::SetFilter(const QString& text) {
 }
 
 bool TChartsModel::Matches(int32_t slot) const {
-    const TChartRowBlock::TRow& row = FRows.Rows[static_cast<size_t>(slot)];
-    const std::string_view words = FRows.Words(row);
-    char date[32];
-    size_t dateSize = 0;
-    for (const std::string& word : FWords) {
-        if (words.find(word) != std::string_view::npos) {
-            continue;
-        }
-        if (!DateLike(word)) {
-            return false;
-        }
-        if (dateSize == 0) {
-            dateSize = FormatChartDate(row.Year, row.Month, row.Day, date);
-        }
-        if (std::string_view(date, dateSize).find(word) == std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
+    return FSearch.Matches(FRows, FRows.Rows[static_cast<size_t>(slot)]);
 }
 
 void TChartsModel::Refilter(bool narrowing) {
-    if (FWords.empty()) {
+    if (FSearch.Words().empty()) {
         FShown.clear();
         return;
     }

@@ -12,10 +12,12 @@
 
 #include "collection/ChartCollection.h"
 #include "collection/ChartRows.h"
+#include "collection/ChartSearch.h"
 #include "collection/IdSlots.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +37,13 @@ public:
     void SetRows(TChartRowBlock rows);
     // Adds the rows of charts not listed yet, each at its place.
     void AddRows(const TChartRowBlock& rows);
+    // Reads rows straight into the list's own through read (which appends them to
+    // the block it is given and returns what it read), then adds those of charts not
+    // listed yet, each at its place; returns what read returned. Nothing is added
+    // when read throws.
+    int ReadRows(const std::function<int(TChartRowBlock&)>& read);
+    // Room for count charts, so that reading them grows nothing on the way.
+    void Reserve(int count);
     // Adds a chart, or replaces the one with its id, at its place.
     void PutRow(const TChartRow& row);
     void RemoveIds(const std::vector<int64_t>& ids);
@@ -63,12 +72,14 @@ private:
     bool Before(int32_t a, int32_t b) const;
     bool Matches(int32_t slot) const;
     // The rows shown: every one in order, or those passing the filter.
-    const std::vector<int32_t>& Shown() const { return FWords.empty() ? FOrder : FShown; }
+    const std::vector<int32_t>& Shown() const { return FSearch.Words().empty() ? FOrder : FShown; }
     std::vector<int32_t>::const_iterator PlaceIn(const std::vector<int32_t>& rows,
                                                  int32_t slot) const;
     // Filters again; only the rows shown when the words typed narrow the search.
     void Refilter(bool narrowing);
     int32_t AddSlot(const TChartRowBlock& rows, const TChartRowBlock::TRow& row);
+    // Lists the slots added, sorted here.
+    void AddSlots(std::vector<int32_t>& added);
     void InsertSlot(int32_t slot);
     void RemoveSlot(int32_t slot);
     // Puts fresh in old's stead in rows, at its place; signalled when rows are shown.
@@ -83,7 +94,7 @@ private:
     std::vector<int32_t> FOrder;
     std::vector<int32_t> FShown;
     QString FFilter;
-    std::vector<std::string> FWords;
+    TChartSearch FSearch;
     // The rows shown for the words typed lately, so that deleting a letter is as
     // quick as typing it; forgotten at any change of the rows or their order.
     std::vector<std::pair<std::vector<std::string>, std::vector<int32_t>>> FRecent;

@@ -30,12 +30,31 @@ int32_t TIdSlots::Find(int64_t id) const {
 }
 
 void TIdSlots::Put(int32_t index) {
-    if (2 * (FCount + 1) > FTable.size()) {
-        Grow();
+    if (!PutNew(index)) {
+        FTable[PlaceOf(IdOf(index))] = index;
     }
+}
+
+bool TIdSlots::PutNew(int32_t index) {
+    Reserve(FCount + 1);
     const size_t place = PlaceOf(IdOf(index));
-    FCount += FTable[place] == Empty ? 1 : 0;
+    if (FTable[place] != Empty) {
+        return false;
+    }
+    ++FCount;
     FTable[place] = index;
+    return true;
+}
+
+void TIdSlots::Reserve(size_t count) {
+    // At most half full, so that a search meets an empty place soon.
+    size_t size = FTable.empty() ? 1024 : FTable.size();
+    while (2 * count > size) {
+        size *= 2;
+    }
+    if (size != FTable.size()) {
+        Grow(size);
+    }
 }
 
 void TIdSlots::Remove(int64_t id) {
@@ -62,10 +81,10 @@ void TIdSlots::Remove(int64_t id) {
     }
 }
 
-void TIdSlots::Grow() {
+void TIdSlots::Grow(size_t size) {
     std::vector<int32_t> old;
     old.swap(FTable);
-    FTable.assign(old.empty() ? 1024 : 2 * old.size(), Empty);
+    FTable.assign(size, Empty);
     for (const int32_t index : old) {
         if (index != Empty) {
             FTable[PlaceOf(IdOf(index))] = index;

@@ -18,13 +18,17 @@ public:
     int32_t Find(int64_t id) const;
     // Adds index for the id its row holds, or moves that id to index.
     void Put(int32_t index);
+    // Adds index for the id its row holds unless that id has one; true when added.
+    bool PutNew(int32_t index);
+    // Room for count ids, so that the table is not grown on the way.
+    void Reserve(size_t count);
     void Remove(int64_t id);
 
 private:
     size_t Home(int64_t id) const;
     // The table's place for id: where it is, or the empty place it would take.
     size_t PlaceOf(int64_t id) const;
-    void Grow();
+    void Grow(size_t size);
 
     int64_t IdOf(int32_t index) const { return FRows.Rows[static_cast<size_t>(index)].Id; }
 

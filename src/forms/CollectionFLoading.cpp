@@ -59,20 +59,23 @@ void TFormCollection::StartLoading() {
 }
 
 bool TFormCollection::ReadOn(int limit) {
-    TChartRowBlock rows;
-    if (Collection().AppendRowsAfter(rows, FAfterName, FAfterId, limit) == 0) {
-        return false;
-    }
-    FAfterName = rows.SortName(rows.Rows.back());
-    FAfterId = rows.Rows.back().Id;
+    const auto read = [&](TChartRowBlock& rows) {
+        const int count = Collection().AppendRowsAfter(rows, FAfterName, FAfterId, limit);
+        if (count > 0) {
+            FAfterName = rows.SortName(rows.Rows.back());
+            FAfterId = rows.Rows.back().Id;
+        }
+        return count;
+    };
     // Rows read by name lie together in a list sorted by name, and are inserted as
     // one run; in another order they are spread through it.
+    int count = 0;
     if (FModel->SortColumn() == TChartsModel::NameColumn) {
-        FModel->AddRows(rows);
+        count = FModel->ReadRows(read);
     } else {
-        KeepingSelection([&] { FModel->AddRows(rows); });
+        KeepingSelection([&] { count = FModel->ReadRows(read); });
     }
-    return true;
+    return count > 0;
 }
 
 void TFormCollection::LoadStep(int generation) {
@@ -84,6 +87,7 @@ void TFormCollection::LoadStep(int generation) {
         if (FTotal < 0) {
             FTotal = Collection().Count();
             ShowCount();
+            FModel->Reserve(FTotal);
         }
         const bool more = ReadOn(RowsPerStep);
         if (more && Collection().Message() == before) {

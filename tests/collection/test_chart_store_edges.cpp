@@ -11,6 +11,7 @@
 #include "collection/ChartRowReader.h"
 #include "collection/ChartSchema.h"
 #include "collection/ChartStore.h"
+#include "collection/ChartsModel.h"
 #include "support/ChartSamples.h"
 #include "support/DamagedIndex.h"
 #include "support/FileContents.h"
@@ -152,10 +153,17 @@ private slots:
             id = paged.Rows.back().Id;
         }
         QCOMPARE(paged.Rows.size(), whole.size());
+        const TChartRowBlock expected = BlockOf(whole);
         for (size_t i = 0; i < whole.size(); ++i) {
-            QCOMPARE(paged.Rows[i].Id, whole[i].Id);
-            QCOMPARE(QString::fromStdString(std::string(paged.Name(paged.Rows[i]))), whole[i].Name);
-            QCOMPARE(std::string(paged.Words(paged.Rows[i])), whole[i].Words);
+            const TChartRowBlock::TRow& row = paged.Rows[i];
+            const TChartRowBlock::TRow& wanted = expected.Rows[i];
+            QCOMPARE(row.Id, whole[i].Id);
+            QCOMPARE(QString::fromStdString(std::string(paged.Name(row))), whole[i].Name);
+            for (const auto text :
+                 {&TChartRowBlock::Place, &TChartRowBlock::PlaceKey, &TChartRowBlock::Zone,
+                  &TChartRowBlock::SortName, &TChartRowBlock::Words}) {
+                QCOMPARE(std::string((paged.*text)(row)), std::string((expected.*text)(wanted)));
+            }
         }
         TChartRowBlock last;
         store->AppendLastRows(last, 3);

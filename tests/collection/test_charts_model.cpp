@@ -188,6 +188,9 @@ private slots:
         QTest::newRow("a date and a place") << "rom 0044" << QList<int64_t>{3};
         QTest::newRow("no chart of that year") << "2000" << QList<int64_t>{};
         QTest::newRow("a date in another form") << "01.01.1990" << QList<int64_t>{};
+        QTest::newRow("part of a year and month") << "99-01-0" << QList<int64_t>{5};
+        QTest::newRow("a month and day, every chart") << "-01-01" << QList<int64_t>{3, 5, 2, 4, 1};
+        QTest::newRow("a year and a year") << "1990 0999" << QList<int64_t>{};
     }
     void findsBirthYearsAndDatesAsTheListShowsThem() {
         QFETCH(QString, typed);
@@ -196,6 +199,83 @@ private slots:
         model.SetRows(Rows());
         model.SetFilter(typed);
         QCOMPARE(Ids(model), ids);
+    }
+
+    // A word of digits is found in the name, place or notes as in the date.
+    void aNumberIsFoundInTextsAsInDates_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int64_t>>("ids");
+        QTest::newRow("name, place, notes and date") << "1985" << QList<int64_t>{1, 3, 4, 2};
+        QTest::newRow("a partial date word") << "1985-0" << QList<int64_t>{2};
+        QTest::newRow("in a name or a date, with a name") << "smith 1985" << QList<int64_t>{2};
+        QTest::newRow("a year of five digits") << "12345" << QList<int64_t>{5};
+        QTest::newRow("a dash alone") << "-" << QList<int64_t>{1, 3, 4, 2, 5};
+    }
+    void aNumberIsFoundInTextsAsInDates() {
+        QFETCH(QString, typed);
+        QFETCH(QList<int64_t>, ids);
+        std::vector<TChartRow> rows = {
+            Row(1, "Agent 1985", 1950, 2433282.5), Row(2, "Smith", 1985, 2446066.5),
+            Row(3, "Jones", 1950, 2433283.5, "London", "since 1985"),
+            Row(4, "Kim", 1951, 2433647.5, "Route 1985"), Row(5, "Lee", 12345, 6230000.5)};
+        rows[1].Month = 6;
+        TChartsModel model;
+        model.SetRows(rows);
+        model.sort(TChartsModel::DateColumn, Qt::AscendingOrder);
+        model.SetFilter(typed);
+        QCOMPARE(Ids(model), ids);
+    }
+
+    // What each chart's texts and date hold, found plainly: the same charts whichever
+    // rows were listed before, and however many words are typed.
+    void searchesFindWhatEachChartHolds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a place") << "place 3";
+        QTest::newRow("a year and a month") << "19 -02";
+        QTest::newRow("a date word ending in a dash") << "1-0";
+        QTest::newRow("years before and after the usual") << "-0 9";
+        // The first word past the bits kept for dates, and for places.
+        QTest::newRow("a date the sixteenth word") << (QString("name ").repeated(15) + "1-03");
+        QTest::newRow("a place the sixty-fourth word") << (QString("name ").repeated(63) + "31");
+        QTest::newRow("many words, a date last") << (QString("name ").repeated(70) + "place 1-03");
+        QTest::newRow("many words, no chart") << (QString("name ").repeated(20) + "nobody");
+    }
+    void searchesFindWhatEachChartHolds() {
+        QFETCH(QString, typed);
+        std::vector<TChartRow> rows = ManyRows(600);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            // Most in the usual years, some before Christ, some past 4095.
+            const int usual = 1800 + static_cast<int>(i * 7 % 300);
+            rows[i].Year = i % 10 == 0 ? -static_cast<int>(i) : i % 10 == 1 ? 4000 + usual : usual;
+            rows[i].Month = static_cast<int>(i % 13);
+            rows[i].Day = static_cast<int>(i % 33);
+        }
+        const QStringList words = FoldedText(typed).split(' ', Qt::SkipEmptyParts);
+        static const QRegularExpression DateLike("^[0-9-]+$");
+        QList<int64_t> plain;
+        for (const TChartRow& row : rows) {
+            const QString texts = QString::fromStdString(row.Words);
+            const QString date = TChartsModel::DateText(row);
+            if (std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                    return texts.contains(word) ||
+                           (DateLike.match(word).hasMatch() && date.contains(word));
+                })) {
+                plain.append(row.Id);
+            }
+        }
+        TChartsModel model;
+        // Listed and searched first with other places, kept under other indexes.
+        std::vector<TChartRow> others = ManyRows(50);
+        std::reverse(others.begin(), others.end());
+        model.SetRows(others);
+        model.SetFilter(typed);
+        model.SetRows(std::vector<TChartRow>(rows.begin(), rows.begin() + 300));
+        model.sort(TChartsModel::DateColumn, Qt::AscendingOrder);
+        model.AddRows(SortedBlockOf(std::vector<TChartRow>(rows.begin() + 300, rows.end())));
+        QList<int64_t> found = Ids(model);
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found, plain);
+        QVERIFY(typed.contains("nobody") || !found.empty());
     }
 
     // Saves and deletes of single charts, in every order and while a search is
