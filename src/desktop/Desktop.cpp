@@ -136,9 +136,9 @@ QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
 }
 
 QString TDesktop::GetOpenFileName(QWidget* owner, const QString& caption,
-                                  const QStringList& filters) {
+                                  const QStringList& filters, const QString& folder) {
     const TActiveAgain activeAgain;
-    QFileDialog dialog(ModalOwnerFor(owner), caption);
+    QFileDialog dialog(ModalOwnerFor(owner), caption, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);

@@ -42,10 +42,10 @@ public:
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QStringList& filters, int& filterIndex,
                                     const QString& file);
-    // Runs the open file dialog with filters ("AAF files (*.aaf)"); returns the
-    // chosen existing file, empty on cancel.
+    // Runs the open file dialog with filters ("AAF files (*.aaf)"), opened in folder;
+    // returns the chosen existing file, empty on cancel.
     virtual QString GetOpenFileName(QWidget* owner, const QString& caption,
-                                    const QStringList& filters);
+                                    const QStringList& filters, const QString& folder);
     // A modal question with the buttons given (Yes, No, Cancel, ...), defaultButton
     // focused; returns the button pressed, the escape button (Cancel, else No) when
     // the box is closed otherwise.

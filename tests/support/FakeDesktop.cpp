@@ -80,9 +80,11 @@ void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
     FSaveFilter = filterIndex;
 }
 
-QString TFakeDesktop::GetOpenFileName(QWidget*, const QString&, const QStringList& filters) {
+QString TFakeDesktop::GetOpenFileName(QWidget*, const QString&, const QStringList& filters,
+                                      const QString& folder) {
     ++FOpenDialogCalls;
     FOpenFilters = filters;
+    FOpenFolder = folder;
     return FOpenFile;
 }
 
@@ -141,6 +143,7 @@ void TFakeDesktop::Reset() {
     FOpenFile.clear();
     FOpenDialogCalls = 0;
     FOpenFilters.clear();
+    FOpenFolder.clear();
     FAnswers.clear();
     FQuestions.clear();
     FCancelAt = -1;

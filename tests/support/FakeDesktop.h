@@ -33,8 +33,8 @@ public:
                             int& filterIndex, const QString& file) override;
     bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
                    int minimum, int maximum) override;
-    QString GetOpenFileName(QWidget* owner, const QString& caption,
-                            const QStringList& filters) override;
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QStringList& filters,
+                            const QString& folder) override;
     QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
@@ -89,6 +89,8 @@ public:
     void AnswerOpenDialog(const QString& file) { FOpenFile = file; }
     int OpenDialogCalls() const { return FOpenDialogCalls; }
     QStringList OpenDialogFilters() const { return FOpenFilters; }
+    // The folder the last open dialog was opened in.
+    QString OpenDialogFolder() const { return FOpenFolder; }
 
     // Questions answer with the answers given, oldest first; without one left,
     // with Cancel (else No). The texts asked are kept.
@@ -127,6 +129,7 @@ private:
     QString FOpenFile;
     int FOpenDialogCalls = 0;
     QStringList FOpenFilters;
+    QString FOpenFolder;
     QList<QMessageBox::StandardButton> FAnswers;
     QStringList FQuestions;
     int FCancelAt = -1;
