@@ -11,33 +11,35 @@
 
 namespace {
 
-// The least of a window that must lie on a screen for it to be reached and moved.
-constexpr int KReachable = 48;
 // The widest column a kept width may give: beyond any screen.
 constexpr int KWidestSection = 20000;
 
-bool Reachable(const QRect& frame) {
+// The least of a window's title bar that must lie on a screen for it to be moved.
+constexpr int KReachable = 48;
+
+bool TitleBarReachable(const QRect& frame) {
+    const QRect titleBar(frame.left(), frame.top(), frame.width(), KReachable);
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect shared = screen->availableGeometry().intersected(frame);
-        if (shared.width() >= KReachable && shared.height() >= KReachable) {
+        const QRect area = screen->availableGeometry();
+        if (frame.top() >= area.top() && area.intersected(titleBar).width() >= KReachable) {
             return true;
         }
     }
     return false;
 }
 
-// Qt moves a restored window onto the screen it was saved on; where that screen has
-// become smaller the window may still lie beyond it, and comes onto the primary one.
+// Qt moves a restored window onto a screen, yet where the screens have become smaller
+// its title bar may still lie beyond the edge, or above it: the window then comes
+// onto the primary screen, its title bar and left edge first.
 void BringOntoScreen(QWidget* window) {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr || Reachable(window->frameGeometry())) {
+    const QRect place = window->frameGeometry();
+    if (primary == nullptr || TitleBarReachable(place)) {
         return;
     }
     const QRect area = primary->availableGeometry();
-    window->resize(window->size().boundedTo(area.size()));
-    QRect place(QPoint(), window->frameGeometry().size());
-    place.moveCenter(area.center());
-    window->move(qMax(place.left(), area.left()), qMax(place.top(), area.top()));
+    window->move(qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())),
+                 qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height())));
 }
 
 QString GeometryKey(const QWidget* window) {
