@@ -96,9 +96,9 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     return PrintModule().RunPrintDialog(ModalOwnerFor(owner), printer);
 }
 
-bool TDesktop::ExecFilePrintDialog(QWidget* owner, QPrinter& printer) {
+bool TDesktop::ExecFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file) {
     const TActiveAgain activeAgain;
-    return PrintModule().RunFilePrintDialog(ModalOwnerFor(owner), printer);
+    return PrintModule().RunFilePrintDialog(ModalOwnerFor(owner), printer, file);
 }
 
 QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,

@@ -32,8 +32,9 @@ public:
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
     // The print dialog with a PDF file offered as a target, which a system without
-    // printers offers too; true when confirmed.
-    virtual bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer);
+    // printers offers too; true when confirmed. file: the file offered where the
+    // printer has none chosen; on confirmation the file chosen, empty for a printer.
+    virtual bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file);
     // Runs the save file dialog with filters ("Text files (*.txt)"), starting at
     // filterIndex with file (a name, or a path) filled in; returns the chosen file,
     // empty on cancel, and sets filterIndex to the chosen filter. The dialog adds the

@@ -35,6 +35,13 @@ QString ExportOfferFolder() {
     return FolderOf(FakeDesktop().SaveDialogOffer());
 }
 
+// The folder Print with Heading offers its PDF file in.
+QString PrintOfferFolder() {
+    FakeDesktop().AnswerPrintDialog(false);
+    TriggerAction(FormZodiac, "PrintWithHeading1");
+    return FolderOf(FakeDesktop().FilePrintOffer());
+}
+
 QString ImportFolder() {
     FakeDesktop().AnswerOpenDialog(QString());
     CollectionWindow()->BtnChartsImportClick();
@@ -66,6 +73,7 @@ private slots:
         QCOMPARE(TimelineOfferFolder(), documents);
         QCOMPARE(ExportOfferFolder(), documents);
         QCOMPARE(ImportFolder(), documents);
+        QCOMPARE(PrintOfferFolder(), documents);
     }
 
     void EachKindOpensWhereItsLastFileWasChosen() {
@@ -81,10 +89,19 @@ private slots:
         // The other kinds keep to theirs.
         QCOMPARE(TimelineOfferFolder(), DocumentsFolder());
         QCOMPARE(ExportOfferFolder(), DocumentsFolder());
+        QCOMPARE(PrintOfferFolder(), DocumentsFolder());
         // A cancel keeps the folder, and the next run opens there too.
         QCOMPARE(ListingOfferFolder(), listings.path());
         QCOMPARE(TToolSettings(ToolSettingsFile()).Value("Folders/Listing").toString(),
                  listings.path());
+    }
+
+    void AHeadedPrintoutToAFileOpensWhereTheLastWent() {
+        QTemporaryDir printouts;
+        FakeDesktop().AnswerPrintDialog(true, printouts.filePath("headed.pdf"));
+        TriggerAction(FormZodiac, "PrintWithHeading1");
+        QVERIFY(QFileInfo(printouts.filePath("headed.pdf")).size() > 0);
+        QCOMPARE(PrintOfferFolder(), printouts.path());
     }
 
     void AKeptFolderThatIsGoneGivesTheDocumentsFolder() {

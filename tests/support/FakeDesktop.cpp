@@ -34,8 +34,12 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return AnswerPrint(printer);
 }
 
-bool TFakeDesktop::ExecFilePrintDialog(QWidget*, QPrinter& printer) {
+bool TFakeDesktop::ExecFilePrintDialog(QWidget*, QPrinter& printer, QString& file) {
     ++FFilePrintDialogCalls;
+    FFilePrintOffer = file;
+    if (FPrintConfirm) {
+        file = FPrintPdfFile;
+    }
     return AnswerPrint(printer);
 }
 
@@ -132,6 +136,7 @@ void TFakeDesktop::Reset() {
     AnswerPrintDialog(false);
     FPrintDialogCalls = 0;
     FFilePrintDialogCalls = 0;
+    FFilePrintOffer.clear();
     FOpenedUrls.clear();
     AnswerSaveDialog(QString());
     FSaveDialogCalls = 0;

@@ -28,7 +28,7 @@ public:
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
     // Answers as the print dialog does (AnswerPrintDialog), and never fails.
-    bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer) override;
+    bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
                             int& filterIndex, const QString& file) override;
     bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
@@ -68,6 +68,8 @@ public:
     void FailPrintDialog(const QString& message);
     int PrintDialogCalls() const { return FPrintDialogCalls; }
     int FilePrintDialogCalls() const { return FFilePrintDialogCalls; }
+    // The file the last print dialog with a file target offered.
+    QString FilePrintOffer() const { return FFilePrintOffer; }
 
     // The save dialog chooses file with the filter of filterIndex; an empty file
     // cancels. The filters and the file it was offered are kept.
@@ -119,6 +121,7 @@ private:
     QString FPrintFailure;
     int FPrintDialogCalls = 0;
     int FFilePrintDialogCalls = 0;
+    QString FFilePrintOffer;
     QStringList FOpenedUrls;
     QString FSaveFile;
     int FSaveFilter = 0;
