@@ -3,14 +3,13 @@
 
 #include "desktop/ToolSettings.h"
 #include "support/GuiTest.h"
+#include "support/WithoutRights.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace {
 
@@ -133,21 +132,11 @@ private slots:
         // The folder is nobody's to write too: nothing can replace the file by a rename.
         QVERIFY(QFile::setPermissions(folder.path(), entering));
         QVERIFY(QFile::setPermissions(file, QFile::Permissions{}));
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(UnreadableChild, file);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList test = {QCoreApplication::applicationFilePath(), "childWithoutRights"};
-        if (geteuid() == 0) {
-            if (QStandardPaths::findExecutable("setpriv").isEmpty()) {
-                QSKIP("Run as root, and setpriv is missing to run the check as another user");
-            }
-            child.start("setpriv",
-                        QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + test);
-        } else {
-            child.start(test.front(), test.mid(1));
+        if (!CanStartWithoutRights()) {
+            QSKIP("Run as root, and setpriv is missing to run the check as another user");
         }
+        QProcess child;
+        StartTestWithoutRights(child, "childWithoutRights", {{UnreadableChild, file}});
         QVERIFY(child.waitForFinished(60000));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         const QByteArray output = child.readAll();

@@ -6,31 +6,7 @@ import time
 
 import desktop
 
-CHART_TITLE = "Start from Chart"
 QUESTION_TITLE = "Zodiacal Orvanel 1.1"
-
-
-def settled(desk, window):
-    """The window's client geometry once it has stopped changing."""
-    last = [None]
-
-    def same():
-        now = desk.geometry(window)
-        stable = now == last[0]
-        last[0] = now
-        return stable
-
-    desktop.wait_until(same, 3, step=0.3)
-    return last[0]
-
-
-def open_chart_window(desk):
-    main = desk.start_program()
-    desk.activate(main)
-    desk.key("ctrl+k")
-    chart = desk.wait_window(CHART_TITLE)
-    desk.activate(chart)
-    return main, chart
 
 
 def picture(desk, geometry):
@@ -58,10 +34,10 @@ def end_program(desk, main):
 
 
 def test(desk):
-    main, chart = open_chart_window(desk)
+    main, chart = desk.start_with_chart_window()
     desk.x("xdotool", "windowsize", str(chart), "900", "660")
     desk.x("xdotool", "windowmove", str(chart), "41", "37")
-    kept = settled(desk, chart)
+    kept = desktop.settled(lambda: desk.geometry(chart))
     defaults = picture(desk, kept)
     # From the longitude the Tab key reaches the zodiac, then the Lot; the arrows choose.
     desk.key("alt+o", "Tab", "Down", "Down", "Tab", "Down", "Down", "Down")
@@ -69,11 +45,11 @@ def test(desk):
     changed = [i for i, (a, b) in enumerate(zip(defaults, chosen)) if a != b]
     desk.check(len(changed) > 20, "choosing another zodiac and Lot changed nothing on the screen")
     desk.key("Escape")
-    desk.check(desk.wait_gone(CHART_TITLE), "Escape left the chart window open")
+    desk.check(desk.wait_gone(desktop.CHART_TITLE), "Escape left the chart window open")
     end_program(desk, main)
 
-    main, chart = open_chart_window(desk)
-    again = settled(desk, chart)
+    main, chart = desk.start_with_chart_window()
+    again = desktop.settled(lambda: desk.geometry(chart))
     desk.check(again == kept, f"the chart window came back at {again}, not at {kept}")
     restored = picture(desk, again)
     same = sum(1 for i in changed if restored[i] == chosen[i])
