@@ -100,3 +100,17 @@ void TRadioGroup::NameButtons(const QString& groupName) {
         button->setObjectName(groupName + "Item" + QString::number(FButtons->id(button)));
     }
 }
+
+QString ItemCaption(const TRadioGroup& group, int index) {
+    const QRadioButton* item = group.Item(index);
+    return item == nullptr ? QString() : item->text().remove('&');
+}
+
+int IndexOfCaption(const TRadioGroup& group, const QString& caption) {
+    for (int index = 0; index < group.Count(); ++index) {
+        if (ItemCaption(group, index) == caption) {
+            return index;
+        }
+    }
+    return -1;
+}

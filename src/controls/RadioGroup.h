@@ -45,3 +45,8 @@ private:
     int FItemIndex;
     int FColumns = 1;
 };
+
+// An item's caption without its access key mark ("Sidereal Lahiri"); empty for no item.
+QString ItemCaption(const TRadioGroup& group, int index);
+// The item of a caption as ItemCaption gives it; -1 where the group has none.
+int IndexOfCaption(const TRadioGroup& group, const QString& caption);

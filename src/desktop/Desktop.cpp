@@ -96,9 +96,9 @@ bool TDesktop::ExecPrintDialog(QWidget* owner, QPrinter& printer) {
     return PrintModule().RunPrintDialog(ModalOwnerFor(owner), printer);
 }
 
-bool TDesktop::ExecFilePrintDialog(QWidget* owner, QPrinter& printer) {
+bool TDesktop::ExecFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file) {
     const TActiveAgain activeAgain;
-    return PrintModule().RunFilePrintDialog(ModalOwnerFor(owner), printer);
+    return PrintModule().RunFilePrintDialog(ModalOwnerFor(owner), printer, file);
 }
 
 QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
@@ -136,9 +136,9 @@ QString TDesktop::GetSaveFileName(QWidget* owner, const QString& caption,
 }
 
 QString TDesktop::GetOpenFileName(QWidget* owner, const QString& caption,
-                                  const QStringList& filters) {
+                                  const QStringList& filters, const QString& folder) {
     const TActiveAgain activeAgain;
-    QFileDialog dialog(ModalOwnerFor(owner), caption);
+    QFileDialog dialog(ModalOwnerFor(owner), caption, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);

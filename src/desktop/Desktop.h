@@ -35,8 +35,9 @@ public:
     // the system has no default printer.
     virtual bool ExecPrintDialog(QWidget* owner, QPrinter& printer);
     // The print dialog with a PDF file offered as a target, which a system without
-    // printers offers too; true when confirmed.
-    virtual bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer);
+    // printers offers too; true when confirmed. file: the file offered where the
+    // printer has none chosen; on confirmation the file chosen, empty for a printer.
+    virtual bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file);
     // Runs the save file dialog with filters ("Text files (*.txt)"), starting at
     // filterIndex with file (a name, or a path) filled in; returns the chosen file,
     // empty on cancel, and sets filterIndex to the chosen filter. The dialog adds the
@@ -45,10 +46,10 @@ public:
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QStringList& filters, int& filterIndex,
                                     const QString& file);
-    // Runs the open file dialog with filters ("AAF files (*.aaf)"); returns the
-    // chosen existing file, empty on cancel.
+    // Runs the open file dialog with filters ("AAF files (*.aaf)"), opened in folder;
+    // returns the chosen existing file, empty on cancel.
     virtual QString GetOpenFileName(QWidget* owner, const QString& caption,
-                                    const QStringList& filters);
+                                    const QStringList& filters, const QString& folder);
     // A modal question with the buttons given (Yes, No, Cancel, ...), defaultButton
     // focused; returns the button pressed, the escape button (Cancel, else No) when
     // the box is closed otherwise.

@@ -16,9 +16,11 @@
 
 #include "chart/Chart.h"
 #include "chart/ChartRecord.h"
+#include "desktop/KeptWindow.h"
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -148,6 +150,9 @@ private:
     void NameControls();
     void ConnectRefresh();
     void TakeEnteredStart();
+    // The place, size, zodiac and Lot of the last run (ChartFKept.cpp), and their
+    // keeping for the next.
+    void KeepWindowState();
     // The atlas's controls (ChartFPlace.cpp), read on first use only.
     void CreateAtlasFields();
     void AddPlaceRows(QGridLayout* fields);
@@ -212,4 +217,5 @@ private:
     // The zone entry added for the chart shown (a fixed offset, or a zone this
     // system's database lacks); empty when none.
     QString FAddedZone;
+    std::unique_ptr<TKeptWindow> FKeptWindow;
 };

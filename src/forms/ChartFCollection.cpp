@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -33,19 +34,10 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString Caption(const TRadioGroup& group, int index) {
-    const QRadioButton* item = group.Item(index);
-    return item == nullptr ? QString() : item->text().remove('&');
-}
-
-// The item of a caption; the first item for a caption the group no longer offers.
-int IndexOfCaption(const TRadioGroup& group, const std::string& caption) {
-    for (int index = 0; index < group.Count(); ++index) {
-        if (Caption(group, index) == Text(caption)) {
-            return index;
-        }
-    }
-    return 0;
+// The item of a stored chart's caption; the first item for a caption the group no
+// longer offers.
+int IndexOfStored(const TRadioGroup& group, const std::string& caption) {
+    return std::max(0, IndexOfCaption(group, Text(caption)));
 }
 
 template <class TReader> double Degrees(TReader reader, const QLineEdit& edit) {
@@ -141,8 +133,8 @@ TChartRecord TFormChart::ReadRecord() {
     chart.LongitudeText = EditChartLongitude->text().toStdString();
     chart.Latitude = Degrees(ReadLatitude, *EditChartLatitude);
     chart.Longitude = Degrees(ReadLongitude, *EditChartLongitude);
-    chart.Zodiac = Caption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
-    chart.Lot = Caption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
+    chart.Zodiac = ItemCaption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
+    chart.Lot = ItemCaption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
     chart.Notes = MemoChartNotes->toPlainText().toStdString();
     try {
         chart.JulianDayUT = ReadMoment().JulianDayUT;
@@ -187,8 +179,8 @@ void TFormChart::FillFields(const TChartRecord& chart) {
     ForgetPlaceMatches();
     EditChartLatitude->setText(Text(chart.LatitudeText));
     EditChartLongitude->setText(Text(chart.LongitudeText));
-    RGChartZodiac->SetItemIndex(IndexOfCaption(*RGChartZodiac, chart.Zodiac));
-    RGChartLot->SetItemIndex(IndexOfCaption(*RGChartLot, chart.Lot));
+    RGChartZodiac->SetItemIndex(IndexOfStored(*RGChartZodiac, chart.Zodiac));
+    RGChartLot->SetItemIndex(IndexOfStored(*RGChartLot, chart.Lot));
     MemoChartNotes->setPlainText(Text(chart.Notes));
     FFilling = false;
     FModified = false;
@@ -258,8 +250,8 @@ void TFormChart::BtnChartNewClick() {
     }
     TChartRecord empty = FStored = TChartRecord();
     empty.Zone.clear();
-    empty.Zodiac = Caption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
-    empty.Lot = Caption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
+    empty.Zodiac = ItemCaption(*RGChartZodiac, RGChartZodiac->ItemIndex()).toStdString();
+    empty.Lot = ItemCaption(*RGChartLot, RGChartLot->ItemIndex()).toStdString();
     FUntouched = true;
     FillFields(empty);
     // No date is a default date: each field is empty until typed.

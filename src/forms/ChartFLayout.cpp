@@ -58,6 +58,7 @@ TFormChart::TFormChart(TToolContext& context) : FContext(context) {
     ArrangeControls();
     NameControls();
     TakeEnteredStart();
+    KeepWindowState();
     ConnectRefresh();
     ConnectAtlas();
     ConnectCollectionControls();

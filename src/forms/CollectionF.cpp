@@ -7,6 +7,7 @@
 #include "collection/ChartsModel.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
+#include "desktop/DialogFolders.h"
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
@@ -31,6 +32,9 @@
 namespace {
 
 // Over this many records an import shows its progress, with Cancel.
+// Imports and exports each go back to the folder they last used.
+const QString KImportFolder = "AafImport";
+const QString KExportFolder = "AafExport";
 
 // "1 chart", "4,812 charts".
 QString Counted(qsizetype count, const QString& one, const QString& many) {
@@ -169,8 +173,10 @@ void TFormCollection::BtnChartsDeleteClick() {
 }
 
 void TFormCollection::BtnChartsImportClick() {
-    const QString file = Desktop().GetOpenFileName(this, "Import Charts",
-                                                   {"AAF files (*.aaf *.AAF)", "All files (*)"});
+    const QString file = RememberFolder(
+        KImportFolder, Desktop().GetOpenFileName(this, "Import Charts",
+                                                 {"AAF files (*.aaf *.AAF)", "All files (*)"},
+                                                 DialogFolder(KImportFolder)));
     if (!file.isEmpty()) {
         ImportCharts(file);
     }
@@ -221,8 +227,10 @@ void TFormCollection::BtnChartsExportClick() {
         return;
     }
     int filter = 0;
-    const QString file = Desktop().GetSaveFileName(this, "Export Charts", {"AAF files (*.aaf)"},
-                                                   filter, "charts.aaf");
+    const QString file = RememberFolder(
+        KExportFolder,
+        Desktop().GetSaveFileName(this, "Export Charts", {"AAF files (*.aaf)"}, filter,
+                                  QDir(DialogFolder(KExportFolder)).filePath("charts.aaf")));
     if (file.isEmpty()) {
         return;
     }

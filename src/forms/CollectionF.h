@@ -11,6 +11,7 @@
 
 #include "aaf/AafReader.h"
 #include "collection/ChartCollection.h"
+#include "desktop/KeptWindow.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -80,6 +81,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The place, size and column widths of the last run (CollectionFKept.cpp), and
+    // their keeping for the next.
+    void KeepWindowState();
     // Building the window (CollectionFLayout.cpp).
     void CreateControls();
     void CreateSortCommands();
@@ -140,4 +144,5 @@ private:
     int FTotal = -1;
     QThread* FCheck = nullptr;
     bool FChecked = false;
+    std::unique_ptr<TKeptWindow> FKeptWindow;
 };

@@ -34,6 +34,7 @@ TFormCollection::TFormCollection(TToolContext& context) : FContext(context) {
     CreateControls();
     ArrangeControls();
     ConnectControls();
+    KeepWindowState();
 }
 
 void TFormCollection::CreateControls() {

@@ -1,6 +1,7 @@
 #include "forms/ListPrinter.h"
 
 #include "desktop/Desktop.h"
+#include "desktop/DialogFolders.h"
 #include "desktop/PrintDialog.h"
 #include "exports/ListingSource.h"
 #include "listviews/ListingModel.h"
@@ -8,11 +9,14 @@
 #include "printing/PrintModule.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 
 namespace {
 
 // The only left margin of a printout.
 const QString LineIndent(12, QLatin1Char(' '));
+// Headed printouts of either window printed to a file go to one folder.
+const QString KPrintFolder = "PrintToFile";
 
 // Every line of the list as printed.
 QStringList PrintedLines(const QAbstractItemView& list) {
@@ -68,9 +72,12 @@ QStringList Indented(const QStringList& lines) {
 
 void PrintHeadedListBox(QWidget* owner, const TListingView& list, const TListingSource& source) {
     QPrinter& printer = PrintModule().Printer();
-    if (!Desktop().ExecFilePrintDialog(owner, printer)) {
+    QString file = QDir(DialogFolder(KPrintFolder)).filePath("print.pdf");
+    if (!Desktop().ExecFilePrintDialog(owner, printer, file)) {
         return;
     }
+    // Empty where a printer was chosen.
+    RememberFolder(KPrintFolder, file);
     PrintModule().PrintNumberedLines(printer, Indented(HeadedLines(list, source)), list.font(),
                                      list.palette().color(QPalette::Text), list.logicalDpiY());
 }

@@ -2,6 +2,7 @@
 
 #include "calendar/DateTime.h"
 #include "desktop/Desktop.h"
+#include "desktop/DialogFolders.h"
 #include "desktop/SaveFile.h"
 #include "exports/ExportCsv.h"
 #include "exports/ExportICalendar.h"
@@ -16,13 +17,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <cmath>
 
 namespace {
 
 // The header's second line holds the name.
 constexpr int KNameLine = 1;
+// Listings from either window are saved to one folder.
+const QString KListingFolder = "Listing";
 
 QByteArray PlainText(const TListingView& list, const TListingSource& source) {
     QByteArray text;
@@ -108,13 +110,8 @@ QString FreeFileName(const QString& folder, const QString& base, const QString& 
     return file;
 }
 
-QString DocumentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).exists() ? folder : QDir::homePath();
-}
-
 QString OfferedFile(const QString& name) {
-    return FreeFileName(DocumentsFolder(), SafeFileName(name, "Listing"), ".pdf");
+    return FreeFileName(DialogFolder(KListingFolder), SafeFileName(name, "Listing"), ".pdf");
 }
 
 QString ListingFileName(const TListingView& list) {
@@ -136,7 +133,8 @@ void SaveListBox(QWidget* owner, const TListingView& list, const TListingSource&
     int filter = static_cast<int>(TSaveFormat::Pdf);
     const QString offer = OfferedFile(fileName);
     const QString file =
-        Desktop().GetSaveFileName(owner, "Save Listing As", SaveFilters(), filter, offer);
+        RememberFolder(KListingFolder, Desktop().GetSaveFileName(owner, "Save Listing As",
+                                                                 SaveFilters(), filter, offer));
     if (file.isEmpty()) {
         return;
     }

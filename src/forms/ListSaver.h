@@ -27,10 +27,9 @@ QString SafeFileName(const QString& name, const QString& fallback);
 // folder's base + extension, or "base (2)" + extension, "base (3)" ... where the
 // file exists.
 QString FreeFileName(const QString& folder, const QString& base, const QString& extension);
-// The documents folder, or the home folder where there is none.
-QString DocumentsFolder();
 // The file the save dialog offers: name made safe (SafeFileName), with the PDF
-// extension, in the documents folder, numbered where the file exists.
+// extension, in the folder a listing was last saved to (the documents folder the
+// first time), numbered where the file exists.
 QString OfferedFile(const QString& name);
 // The name a listing's file is offered under: the name its header shows.
 QString ListingFileName(const TListingView& list);

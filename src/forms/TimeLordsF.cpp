@@ -74,6 +74,7 @@ TFormTimeLords::TFormTimeLords(TToolContext& context) : FContext(context) {
     ArrangeControls();
     ConnectControls();
     ShowNoChart();
+    FKeptWindow = std::make_unique<TKeptWindow>(this, FPlaced);
 }
 
 void TFormTimeLords::CreateMomentFields() {

@@ -18,11 +18,13 @@
 // window the chart came from is closed for good, it says "No chart" until a chart is
 // used again.
 
+#include "desktop/KeptWindow.h"
 #include "forms/ToolContext.h"
 #include "periods/Chronocrators.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -114,6 +116,8 @@ private:
 
     TToolContext& FContext;
     bool FPlaced = false;
+    // Its place and size between runs.
+    std::unique_ptr<TKeptWindow> FKeptWindow;
     std::optional<TUsedChart> FChart;
     QPointer<QWidget> FChartWindow;
     TChronocrator FChronocrator;

@@ -7,10 +7,12 @@
 #include "chartviews/ChartWheel.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
+#include "desktop/DialogFolders.h"
 #include "desktop/SaveFile.h"
 #include "rtl/Errors.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +21,7 @@ namespace {
 
 const QString KPngFilter = "PNG image (*.png)";
 const QString KSvgFilter = "SVG drawing (*.svg)";
+const QString KWheelFolder = "WheelPicture";
 // A picture's side: the wheel stays legible from 300 pixels, and no larger is useful.
 constexpr int KLeastSide = 300;
 constexpr int KLargestSide = 4000;
@@ -31,8 +34,10 @@ void TFormTimeLords::BtnLordsSaveClick() {
     }
     const QStringList filters = {KPngFilter, KSvgFilter};
     int filterIndex = 0;
-    const QString path =
-        Desktop().GetSaveFileName(this, "Save Wheel As", filters, filterIndex, "wheel.png");
+    const QString path = RememberFolder(
+        KWheelFolder,
+        Desktop().GetSaveFileName(this, "Save Wheel As", filters, filterIndex,
+                                  QDir(DialogFolder(KWheelFolder)).filePath("wheel.png")));
     if (path.isEmpty()) {
         return;
     }

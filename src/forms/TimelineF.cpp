@@ -5,6 +5,7 @@
 #include "controls/MenuItems.h"
 #include "desktop/Application.h"
 #include "desktop/Desktop.h"
+#include "desktop/DialogFolders.h"
 #include "desktop/Handlers.h"
 #include "desktop/SaveFile.h"
 #include "desktop/ScreenCentre.h"
@@ -37,6 +38,7 @@ const QString KWidePngFilter = "PNG image of a chosen width (*.png)";
 // The widest image a chosen width may ask for.
 constexpr int KMaxImageWidth = 20000;
 const QString KSvgFilter = "SVG drawing (*.svg)";
+const QString KPictureFolder = "TimelinePicture";
 // Between a picture's title and its edges.
 constexpr int KTitleMargin = 4;
 
@@ -73,6 +75,7 @@ TFormTimeline::TFormTimeline(TToolContext& context) : FContext(context) {
     connect(TimelineView, &TTimelineView::LineClicked, this, [this](std::size_t entry) {
         RunHandler([this, entry] { TimelineViewLineClicked(entry); });
     });
+    KeepWindowState();
     const TListingModel& lines = FContext.Listing();
     connect(&lines, &TListingModel::modelReset, this, [this] { Refresh(); });
     // A listing's entries are marked right after they are appended: the marks, the
@@ -95,6 +98,7 @@ void TFormTimeline::CreateMenu() {
 
 void TFormTimeline::ShowForm() {
     ShowOverOnce(this, FContext.HostWindow(), FPlaced);
+    ShowKeptZoom();
     TimelineView->setFocus(Qt::OtherFocusReason);
 }
 
@@ -109,6 +113,7 @@ void TFormTimeline::Refresh() {
     TimelineView->SetListing(lines, lines.ListingEnd(), settings.Marks, settings.Style,
                              settings.YearType);
     SaveTimelineAs1->setEnabled(true);
+    ShowKeptZoom();
 }
 
 void TFormTimeline::ShowSelection() {
@@ -132,7 +137,8 @@ void TFormTimeline::SaveTimelineAs1Click() {
     const QStringList filters = {KPngFilter, KWidePngFilter, KSvgFilter};
     int filterIndex = 0;
     const QString path =
-        Desktop().GetSaveFileName(this, "Save Timeline As", filters, filterIndex, OfferedPicture());
+        RememberFolder(KPictureFolder, Desktop().GetSaveFileName(this, "Save Timeline As", filters,
+                                                                 filterIndex, OfferedPicture()));
     if (path.isEmpty()) {
         return;
     }
@@ -154,7 +160,8 @@ void TFormTimeline::SaveTimelineAs1Click() {
 
 QString TFormTimeline::OfferedPicture() const {
     const QString name = QString::fromStdString(FContext.ListingSource().Name).trimmed();
-    return FreeFileName(DocumentsFolder(), SafeFileName(name + " timeline", "timeline"), ".png");
+    return FreeFileName(DialogFolder(KPictureFolder), SafeFileName(name + " timeline", "timeline"),
+                        ".png");
 }
 
 int TFormTimeline::TitleHeight() const {

@@ -5,14 +5,18 @@
 //
 // Made with its context when "&Timeline ..." first opens it and from then on only
 // hidden and shown. It follows the context's listing: a new listing or a relisting
-// shows at the widest zoom, a cleared list empties it. A double-click or Enter on a
-// period lists its level 3 and 4 periods as the main list's double-click on its line
-// does. Saving writes PNG (at the window's size or a chosen width, at the screen's
+// shows at the widest zoom, a cleared list empties it; only the first listing it shows
+// in a run shows as many days as the window last showed, its place and size as they were. A
+// double-click or Enter on a period lists its level 3 and 4 periods as the main list's double-click
+// on its line does. Saving writes PNG (at the window's size or a chosen width, at the screen's
 // pixel ratio) or SVG (text as text) as a listing is saved (SaveFileAtomically); a file
 // that cannot be written is told in the error box, in the same words.
 
+#include "desktop/KeptWindow.h"
+
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -58,10 +62,17 @@ public:
 
 private:
     void CreateMenu();
+    // The place, size and zoom of the last run (TimelineFKept.cpp), and their keeping
+    // for the next; the zoom is shown once the window shows a listing.
+    void KeepWindowState();
+    void ShowKeptZoom();
     void ShowSelection();
     // Paints the title line and the timeline below it over size (the picture's).
     void PaintPicture(QPainter& painter, const QSize& size) const;
 
     TToolContext& FContext;
     bool FPlaced = false;
+    // The days across the view of the last run, until shown; 0 when none.
+    double FKeptDaysShown = 0.0;
+    std::unique_ptr<TKeptWindow> FKeptWindow;
 };

@@ -57,6 +57,7 @@ THelpViewer::THelpViewer(QWidget* owner)
     layout->addWidget(FFindBar);
     CreateShortcuts();
     resize(Scaled(QSize(560, 420)));
+    FKeptWindow = std::make_unique<TKeptWindow>(this, FPlaced);
 }
 
 QWidget* THelpViewer::CreateToolBar() {

@@ -9,12 +9,16 @@
 //
 // It works as help viewers do: Back and Forward through the pages seen
 // (Alt+Left, Alt+Right), Home for the contents (Alt+Home), Ctrl+F to find text
-// in the page. It opens over its owner the first time; when it is closed, the
+// in the page. It opens over its owner the first time, and where it was in the last
+// run, at its size, after that (KeptWindow.h); when it is closed, the
 // focus goes back to the owner's control named by SetReturnFocus.
+
+#include "desktop/KeptWindow.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QTextBrowser;
 class QToolButton;
@@ -60,6 +64,7 @@ private:
     QString FHelpFileName;
     QPointer<QWidget> FReturnFocus;
     bool FPlaced = false;
+    std::unique_ptr<TKeptWindow> FKeptWindow;
 };
 
 // Shows context's topic of helpFile in viewer (a THelpViewer), made first (owned by

@@ -31,7 +31,7 @@ struct TPrintModule {
     QByteArray (*PdfOfPage)(const TPagePainter& paint);
     // The print dialog with a file as a target too, which a system without
     // printers still offers (printing/Printer.h).
-    bool (*RunFilePrintDialog)(QWidget* owner, QPrinter& printer);
+    bool (*RunFilePrintDialog)(QWidget* owner, QPrinter& printer, QString& file);
     // Lines printed with each page numbered, and the same on A4 as a PDF document.
     void (*PrintNumberedLines)(QPrinter& printer, const QStringList& lines, const QFont& font,
                                const QColor& color, int screenDpi);

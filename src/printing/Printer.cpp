@@ -1,6 +1,7 @@
 #include "printing/Printer.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -72,13 +73,18 @@ bool HasDefaultPrinter() {
 
 namespace {
 
-bool RunDialog(QWidget* owner, QPrinter& printer, bool toFile) {
+bool RunDialog(QWidget* owner, QPrinter& printer, bool toFile, const QString& offeredFile = {}) {
     QPrintDialog dialog(&printer, owner);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile);
     HidePageChoices(dialog);
+    // Qt's dialog would offer its file in the working folder (the name of its field).
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    if (!offeredFile.isEmpty() && printer.outputFileName().isEmpty() && file != nullptr) {
+        file->setText(offeredFile);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -88,6 +94,10 @@ bool RunPrintDialog(QWidget* owner, QPrinter& printer) {
     return RunDialog(owner, printer, false);
 }
 
-bool RunFilePrintDialog(QWidget* owner, QPrinter& printer) {
-    return RunDialog(owner, printer, true);
+bool RunFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file) {
+    if (!RunDialog(owner, printer, true, file)) {
+        return false;
+    }
+    file = printer.outputFileName();
+    return true;
 }

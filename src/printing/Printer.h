@@ -5,6 +5,8 @@
 // Part of the print module (printing/PrintModule.h): the program reaches these
 // through PrintModule().
 
+#include <QString>
+
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -26,8 +28,9 @@ bool HasDefaultPrinter();
 bool RunPrintDialog(QWidget* owner, QPrinter& printer);
 
 // As RunPrintDialog, with printing to a (PDF) file offered, so that the dialog
-// has a target where no printer is set up.
-bool RunFilePrintDialog(QWidget* owner, QPrinter& printer);
+// has a target where no printer is set up. file: the file the field offers where the
+// printer has none chosen; on confirmation the file chosen, empty for a printer.
+bool RunFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file);
 
 // Hides the print dialog's page ranges and odd/even pages for good: every page is
 // printed, and Qt offers them with a CUPS printer although they are switched off.

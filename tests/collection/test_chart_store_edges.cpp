@@ -15,6 +15,7 @@
 #include "support/ChartSamples.h"
 #include "support/DamagedIndex.h"
 #include "support/FileContents.h"
+#include "support/WithoutRights.h"
 
 #include <QFile>
 #include <QProcess>
@@ -300,22 +301,12 @@ private slots:
                                                  ? QFile::Permissions{}
                                                  : QFile::ReadOwner | QFile::ReadGroup |
                                                        QFile::ReadOther));
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(ReadOnlyChild, FFile);
-        environment.insert("ORVANEL_RIGHTS", rights);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList test = {QCoreApplication::applicationFilePath(), "childWithoutRights"};
-        if (root) {
-            if (QStandardPaths::findExecutable("setpriv").isEmpty()) {
-                QSKIP("Run as root, and setpriv is missing to run the check as another user");
-            }
-            child.start("setpriv",
-                        QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + test);
-        } else {
-            child.start(test.front(), test.mid(1));
+        if (!CanStartWithoutRights()) {
+            QSKIP("Run as root, and setpriv is missing to run the check as another user");
         }
+        QProcess child;
+        StartTestWithoutRights(child, "childWithoutRights",
+                               {{ReadOnlyChild, FFile}, {"ORVANEL_RIGHTS", rights}});
         QVERIFY(child.waitForFinished(60000));
         QFile::setPermissions(folder, all);
         QFile::setPermissions(FFile, QFile::ReadOwner | QFile::WriteOwner);

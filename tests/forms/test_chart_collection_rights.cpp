@@ -7,9 +7,9 @@
 #include "CollectionTesting.h"
 
 #include "support/ChartSamples.h"
+#include "support/WithoutRights.h"
 
 #include <QProcess>
-#include <unistd.h>
 
 namespace {
 
@@ -88,26 +88,17 @@ private slots:
                                                   QFile::WriteOther));
         QVERIFY(QFile::setPermissions(data + "/charts.sqlite",
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (!CanStartWithoutRights()) {
+            QSKIP("Run as root, and setpriv is missing to run the program as another user");
+        }
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(Child, "1");
-        environment.insert("XDG_DATA_HOME", folder.filePath("data"));
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
-            environment.insert(name, config);
-        }
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList test = {QCoreApplication::applicationFilePath(),
-                                  "aReadOnlyCollectionIsListedAndOpenedAndSaysWhyItCannotChange"};
-        if (geteuid() == 0) {
-            if (QStandardPaths::findExecutable("setpriv").isEmpty()) {
-                QSKIP("Run as root, and setpriv is missing to run the program as another user");
-            }
-            child.start("setpriv",
-                        QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + test);
-        } else {
-            child.start(test.front(), test.mid(1));
-        }
+        StartTestWithoutRights(child,
+                               "aReadOnlyCollectionIsListedAndOpenedAndSaysWhyItCannotChange",
+                               {{Child, "1"},
+                                {"XDG_DATA_HOME", folder.filePath("data")},
+                                {"XDG_CONFIG_HOME", config},
+                                {"XDG_CACHE_HOME", config},
+                                {"HOME", config}});
         QVERIFY(child.waitForFinished(120000));
         for (const QString& path : {folder.path(), folder.filePath("data"), data}) {
             QFile::setPermissions(path, reading | QFile::WriteOwner);

@@ -31,6 +31,7 @@ import zlib
 SKIP = 77
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 MAIN_TITLE = "Zodiacal Orvanel 1.11"
+CHART_TITLE = "Start from Chart"
 SUB_PERIOD_TITLE = "View Level 3 and 4 Sub Periods:"
 ERROR_BOX_TITLE = "Zodiacal Orvanel 1.1"
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
@@ -50,6 +51,21 @@ def _die_with_parent():
     # Children end with the test even when it is killed outright.
     PR_SET_PDEATHSIG = 1
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def settled(read, timeout=3.0):
+    """What read() returns once it has stopped changing (a window's geometry while the
+    window manager and the program still move it)."""
+    last = [None]
+
+    def same():
+        now = read()
+        stable = now == last[0]
+        last[0] = now
+        return stable
+
+    wait_until(same, timeout, step=0.3)
+    return last[0]
 
 
 def wait_until(condition, timeout=5.0, step=0.05):
@@ -170,6 +186,16 @@ class Desktop:
         self.program_process = self._spawn([self.program], "program",
                                            self._environment(environment))
         return self.wait_window(MAIN_TITLE)
+
+    def start_with_chart_window(self):
+        """Starts the program and opens the chart window from the main window (Ctrl+K);
+        returns both windows, the chart window active."""
+        main = self.start_program()
+        self.activate(main)
+        self.key("ctrl+k")
+        chart = self.wait_window(CHART_TITLE)
+        self.activate(chart)
+        return main, chart
 
     def stop_program(self):
         if self.program_alive():

@@ -34,8 +34,12 @@ bool TFakeDesktop::ExecPrintDialog(QWidget*, QPrinter& printer) {
     return AnswerPrint(printer);
 }
 
-bool TFakeDesktop::ExecFilePrintDialog(QWidget*, QPrinter& printer) {
+bool TFakeDesktop::ExecFilePrintDialog(QWidget*, QPrinter& printer, QString& file) {
     ++FFilePrintDialogCalls;
+    FFilePrintOffer = file;
+    if (FPrintConfirm) {
+        file = FPrintPdfFile;
+    }
     return AnswerPrint(printer);
 }
 
@@ -80,9 +84,11 @@ void TFakeDesktop::AnswerSaveDialog(const QString& file, int filterIndex) {
     FSaveFilter = filterIndex;
 }
 
-QString TFakeDesktop::GetOpenFileName(QWidget*, const QString&, const QStringList& filters) {
+QString TFakeDesktop::GetOpenFileName(QWidget*, const QString&, const QStringList& filters,
+                                      const QString& folder) {
     ++FOpenDialogCalls;
     FOpenFilters = filters;
+    FOpenFolder = folder;
     return FOpenFile;
 }
 
@@ -139,6 +145,7 @@ void TFakeDesktop::Reset() {
     AnswerPrintDialog(false);
     FPrintDialogCalls = 0;
     FFilePrintDialogCalls = 0;
+    FFilePrintOffer.clear();
     FOpenedUrls.clear();
     AnswerSaveDialog(QString());
     FSaveDialogCalls = 0;
@@ -150,6 +157,7 @@ void TFakeDesktop::Reset() {
     FOpenFile.clear();
     FOpenDialogCalls = 0;
     FOpenFilters.clear();
+    FOpenFolder.clear();
     FAnswers.clear();
     FQuestions.clear();
     FCancelAt = -1;

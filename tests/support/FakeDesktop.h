@@ -28,13 +28,13 @@ public:
     bool ExecFontDialog(QWidget* owner, QFont& font, QColor& color) override;
     bool ExecPrintDialog(QWidget* owner, QPrinter& printer) override;
     // Answers as the print dialog does (AnswerPrintDialog), and never fails.
-    bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer) override;
+    bool ExecFilePrintDialog(QWidget* owner, QPrinter& printer, QString& file) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QStringList& filters,
                             int& filterIndex, const QString& file) override;
     bool AskNumber(QWidget* owner, const QString& caption, const QString& label, int& value,
                    int minimum, int maximum) override;
-    QString GetOpenFileName(QWidget* owner, const QString& caption,
-                            const QStringList& filters) override;
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QStringList& filters,
+                            const QString& folder) override;
     QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
@@ -68,6 +68,8 @@ public:
     void FailPrintDialog(const QString& message);
     int PrintDialogCalls() const { return FPrintDialogCalls; }
     int FilePrintDialogCalls() const { return FFilePrintDialogCalls; }
+    // The file the last print dialog with a file target offered.
+    QString FilePrintOffer() const { return FFilePrintOffer; }
 
     // The save dialog chooses file with the filter of filterIndex; an empty file
     // cancels. The filters and the file it was offered are kept.
@@ -89,6 +91,8 @@ public:
     void AnswerOpenDialog(const QString& file) { FOpenFile = file; }
     int OpenDialogCalls() const { return FOpenDialogCalls; }
     QStringList OpenDialogFilters() const { return FOpenFilters; }
+    // The folder the last open dialog was opened in.
+    QString OpenDialogFolder() const { return FOpenFolder; }
 
     // Questions answer with the answers given, oldest first; without one left,
     // with Cancel (else No). The texts asked are kept.
@@ -118,6 +122,7 @@ private:
     QString FPrintFailure;
     int FPrintDialogCalls = 0;
     int FFilePrintDialogCalls = 0;
+    QString FFilePrintOffer;
     QStringList FOpenedUrls;
     QString FSaveFile;
     int FSaveFilter = 0;
@@ -128,6 +133,7 @@ private:
     QString FOpenFile;
     int FOpenDialogCalls = 0;
     QStringList FOpenFilters;
+    QString FOpenFolder;
     QList<QMessageBox::StandardButton> FAnswers;
     QStringList FQuestions;
     int FCancelAt = -1;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -68,6 +69,13 @@ bool RunIdleUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 int RunGuiTests(int& argc, char** argv, const std::function<int(int, char**)>& runTests) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test executable starts from no kept windows and dialog folders, and keeps
+    // none for the next.
+    const QTemporaryDir configuration;
+    if (!configuration.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
     TFakeDesktop desktop;
     InstalledFake = &desktop;
     SetDesktop(&desktop);

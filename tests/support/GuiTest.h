@@ -7,7 +7,8 @@
 //
 // ORVANEL_TEST_MAIN replaces QTEST_MAIN: it forces the offscreen platform, builds
 // one TApplication for the whole executable (title, forms and help file are the
-// test's to set) with the help viewer installed as start-up installs it, installs
+// test's to set) with the help viewer installed as start-up installs it, with the
+// user's configuration folder (XDG_CONFIG_HOME) a new temporary one, installs
 // a TFakeDesktop (FakeDesktop()) for every dialog and runs a watchdog: a real
 // modal dialog that opens anyway fails the running test and is closed at once
 // instead of hanging it.
