@@ -26,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -288,7 +287,6 @@ private slots:
         }
         const QString folder = QFileInfo(FFile).path();
         const QByteArray before = FileContents(FFile);
-        const bool root = geteuid() == 0;
         const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                        QFile::ExeOther;
