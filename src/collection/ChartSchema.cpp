@@ -64,6 +64,21 @@ QString InsertChartSql() {
     return "INSERT INTO charts (" + columns + ") VALUES (" + values.join(", ") + ")";
 }
 
+bool ReadAsCurrentSchema(QSqlDatabase& database, int version) {
+    static_assert(CurrentSchemaVersion == 3, "say how an older file reads as today's");
+    // Only the sex came since the second version, unknown for every chart before it;
+    // the first version's words were computed when it was brought up to date.
+    if (version != 2) {
+        return false;
+    }
+    // The connection's own view stands for the file's table in every statement of this
+    // connection; nothing is written to the file.
+    QSqlQuery query(database);
+    ExecStoreStep(query, "CREATE TEMP VIEW IF NOT EXISTS charts AS SELECT *, 'Unknown' AS sex "
+                         "FROM main.charts");
+    return true;
+}
+
 QString ChartWords(const QString& name, const QString& place, const QString& notes) {
     return FoldedText(name + '\n' + place + '\n' + notes);
 }

@@ -71,6 +71,10 @@ QString InsertChartSql();
 // Brings the database from its version up to CurrentSchemaVersion, each step in a
 // transaction of its own with the version it reaches. Throws EChartStoreError.
 void MigrateSchema(QSqlDatabase& database, int version);
+// Lets a file of an older version that may not be changed be read as one of today's
+// tables, where what was added since has a fixed default; false where it has not
+// and the file must be brought up to date first. Throws EChartStoreError.
+bool ReadAsCurrentSchema(QSqlDatabase& database, int version);
 
 // The folded words a chart is found by (name, place and notes, one line each),
 // and its folded name, which the list sorts by.

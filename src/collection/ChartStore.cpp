@@ -151,8 +151,9 @@ void TChartStore::Prepare() {
         throw EChartStoreError("it was written by a newer version of the program");
     }
     if (FReadOnly) {
-        // Read as it is: a file of today's tables; an older one cannot be brought up to date.
-        if (version < CurrentSchemaVersion) {
+        // Read as it is: an older file cannot be brought up to date, only read as today's
+        // where what came since has a default.
+        if (version < CurrentSchemaVersion && !ReadAsCurrentSchema(database, version)) {
             throw EChartStoreError("it was written by an older version of the program and "
                                    "cannot be brought up to date while you may not write to it");
         }

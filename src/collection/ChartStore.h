@@ -14,7 +14,8 @@
 // checking and mending run through the mending runner the windows give (off their
 // thread, with Cancel); cancelled, the file stays as it was, for reading only. A
 // file the user may read but not write (or in a folder they may not write) opens for
-// reading only.
+// reading only; one of the version before is read as today's tables (its charts'
+// sex unknown), an older one is refused with the reason.
 //
 // Every change is one transaction; values reach SQL only as bound parameters.
 // It lives in the collection module: the program reaches it through

@@ -6,6 +6,7 @@
 // folder the user may not write and a file they may not read are said in the
 // program's words, with the file, and change nothing.
 
+#include "FirstSchema.h"
 #include "StoreTesting.h"
 
 #include "collection/ChartRowReader.h"
@@ -275,12 +276,16 @@ private slots:
         QTest::newRow("a read-only folder") << "folder";
         QTest::newRow("a read-only file") << "file";
         QTest::newRow("a file the user may not read") << "unreadable";
-        QTest::newRow("a read-only file of the second schema") << "older";
+        QTest::newRow("a read-only file of the second schema") << "second";
+        QTest::newRow("a read-only file of the first schema") << "first";
     }
     void aFileTheUserMayNotWriteOrReadIsSaidSo() {
         QFETCH(QString, rights);
-        if (rights == "older") {
+        if (rights == "second") {
             WriteSecondSchema(FFile);
+        } else if (rights == "first") {
+            QVERIFY(QDir().mkpath(QFileInfo(FFile).path()));
+            WriteFirstSchema(FFile);
         } else {
             auto store = Opened();
             store->Import(SomeCharts(5));
@@ -326,7 +331,8 @@ private slots:
                      "The chart collection cannot be opened: you may not read " + file + ".");
             return;
         }
-        if (qEnvironmentVariable("ORVANEL_RIGHTS") == "older") {
+        const QString rights = qEnvironmentVariable("ORVANEL_RIGHTS");
+        if (rights == "first") {
             QVERIFY(!store.Open());
             QCOMPARE(store.Message(),
                      "The chart collection could not be opened: it was written by an older "
@@ -339,9 +345,23 @@ private slots:
         QVERIFY(store.ReadOnly());
         QVERIFY(store.Message().isEmpty());
         QVERIFY(store.CheckSound());
-        QCOMPARE(store.Count(), 5);
-        QCOMPARE(store.Rows().size(), size_t{5});
-        QCOMPARE(store.Load(store.Rows().front().Id).Name, std::string("Chart 0"));
+        const int count = rights == "second" ? 2 : 5;
+        QCOMPARE(store.Count(), count);
+        QCOMPARE(store.Rows().size(), size_t(count));
+        if (rights == "second") {
+            // Read as it was written, each chart's sex unknown, through the paged reading too.
+            QStringList expected;
+            for (const TChartRecord& chart : SecondSchemaCharts()) {
+                expected.append(ChartText(chart));
+            }
+            QCOMPARE(Stored(store), expected);
+            TChartRowBlock rows;
+            store.AppendRowsAfter(rows, {}, TChartCollection::FirstId, 10);
+            QCOMPARE(rows.Rows.size(), size_t{2});
+            QCOMPARE(rows.Zone(rows.Rows[1]), std::string_view("UTC-00:11:55"));
+        } else {
+            QCOMPARE(store.Load(store.Rows().front().Id).Name, std::string("Chart 0"));
+        }
         const QString said = "The chart collection is open for reading only: you may not write "
                              "to " +
                              file + ". Charts cannot be saved, deleted or imported until you may.";
@@ -357,7 +377,7 @@ private slots:
                 QCOMPARE(QString::fromStdString(error.Message()), said);
             }
         }
-        QCOMPARE(store.Count(), 5);
+        QCOMPARE(store.Count(), count);
     }
 };
 
