@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -31,11 +33,28 @@ std::string DateValue(const TCivilDate& date) {
     return text;
 }
 
-std::string DateTimeValue(const TListingEntry& entry) {
+constexpr int64_t KSecondsPerDay = 86400;
+
+// A timed entry's moment, in seconds from the start of Julian Day number 0, on the
+// clock its line shows less offsetDays (the birth clock's offset, to the second).
+int64_t MomentSeconds(const TListingEntry& entry, double offsetDays) {
     const TClockTime time = EntryClockTime(entry);
+    return EntryDayNumber(entry) * KSecondsPerDay + time.Hour * 3600 + time.Minute * 60 +
+           time.Second - std::llround(offsetDays * static_cast<double>(KSecondsPerDay));
+}
+
+TCivilDate MomentDate(int64_t seconds) {
+    return GregorianOfDayNumber(seconds / KSecondsPerDay);
+}
+
+// "YYYYMMDDTHHMMSS", and a "Z" where the moment is in UT.
+std::string DateTimeValue(int64_t seconds, bool universal) {
+    const int64_t ofDay = seconds % KSecondsPerDay;
     char text[16];
-    std::snprintf(text, sizeof text, "T%02d%02d%02d", time.Hour, time.Minute, time.Second);
-    return DateValue(GregorianDate(entry)) + text;
+    std::snprintf(text, sizeof text, "T%02d%02d%02d%s", static_cast<int>(ofDay / 3600),
+                  static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60),
+                  universal ? "Z" : "");
+    return DateValue(MomentDate(seconds)) + text;
 }
 
 // The entry whose start is the end of the n-th entry's period (the next of its level
@@ -68,7 +87,26 @@ std::string Uid(const TEvent& event) {
     return text;
 }
 
-void AddTimes(std::string& ics, const TEvent& event) {
+// How the events of one calendar are written: the moment of saving, what follows each
+// summary's level, and for a listing from a chart the birth clock's offset, so that
+// timed events are moments in UT (as the CSV's Julian Days are) rather than floating
+// times that a calendar would read on its user's own clock.
+struct TCalendarWriting {
+    std::string_view Stamp;
+    std::string Suffix;
+    std::optional<double> UtOffsetDays;
+};
+
+bool Writable(const TEvent& event, const TCalendarWriting& writing) {
+    if (event.Level <= 2 || !writing.UtOffsetDays) {
+        return Writable(GregorianDate(event.Entry)) &&
+               Writable(GregorianOfDayNumber(EntryDayNumber(event.End) + 1));
+    }
+    return Writable(MomentDate(MomentSeconds(event.Entry, *writing.UtOffsetDays))) &&
+           Writable(MomentDate(MomentSeconds(event.End, *writing.UtOffsetDays)));
+}
+
+void AddTimes(std::string& ics, const TEvent& event, const TCalendarWriting& writing) {
     if (event.Level <= 2) {
         const int64_t start = EntryDayNumber(event.Entry);
         // An all-day event ends the day the next period begins, a day at least.
@@ -76,8 +114,10 @@ void AddTimes(std::string& ics, const TEvent& event) {
         AddLine(ics, "DTSTART;VALUE=DATE:", DateValue(GregorianOfDayNumber(start)));
         AddLine(ics, "DTEND;VALUE=DATE:", DateValue(GregorianOfDayNumber(end)));
     } else {
-        AddLine(ics, "DTSTART:", DateTimeValue(event.Entry));
-        AddLine(ics, "DTEND:", DateTimeValue(event.End));
+        const double offset = writing.UtOffsetDays.value_or(0.0);
+        const bool universal = writing.UtOffsetDays.has_value();
+        AddLine(ics, "DTSTART:", DateTimeValue(MomentSeconds(event.Entry, offset), universal));
+        AddLine(ics, "DTEND:", DateTimeValue(MomentSeconds(event.End, offset), universal));
     }
 }
 
@@ -97,20 +137,18 @@ void AddSourceDescription(std::string& ics, const TListingSource& source) {
     AddLine(ics, "X-WR-CALDESC:", ICalendarText(lines));
 }
 
-void AddEvent(std::string& ics, const TEvent& event, std::string_view stamp,
-              std::string_view suffix) {
-    if (!Writable(GregorianDate(event.Entry)) ||
-        !Writable(GregorianOfDayNumber(EntryDayNumber(event.End) + 1))) {
+void AddEvent(std::string& ics, const TEvent& event, const TCalendarWriting& writing) {
+    if (!Writable(event, writing)) {
         return;
     }
     ics += "BEGIN:VEVENT\r\n";
     AddLine(ics, "UID:", Uid(event));
-    AddLine(ics, "DTSTAMP:", stamp);
-    AddTimes(ics, event);
+    AddLine(ics, "DTSTAMP:", writing.Stamp);
+    AddTimes(ics, event, writing);
     const std::string summary =
         std::string(FormatSignNames(event.Entry.Sign, TSignNameStyle::Long)) + " " +
         std::string(KLevelNames[event.Level - 1]) + " (L" + std::to_string(event.Level) + ")" +
-        std::string(suffix);
+        writing.Suffix;
     AddLine(ics, "SUMMARY:", ICalendarText(summary));
     if (event.Marks.Any()) {
         AddLine(ics, "DESCRIPTION:", ICalendarText(MarksText(event.Marks)));
@@ -163,19 +201,22 @@ std::string ListingICalendar(const TExportListing& listing, std::string_view sta
     if (listing.Source != nullptr) {
         AddSourceDescription(ics, *listing.Source);
     }
-    const std::string suffix = SummarySuffix(listing.Source);
+    const TCalendarWriting writing{stamp, SummarySuffix(listing.Source),
+                                   listing.Source != nullptr && listing.Source->Chart
+                                       ? std::optional(listing.Source->Chart->UtOffsetDays)
+                                       : std::nullopt};
     const std::vector<TListingEntry>& entries = listing.Entries;
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const TEvent event{entries[n], entries[n].Level, EndEntry(listing, n, listing.Ends[n]),
                            listing.Marks[n]};
-        AddEvent(ics, event, stamp, suffix);
+        AddEvent(ics, event, writing);
         if (entries[n].Level == 1) {
             // The first sub period runs to the next line's start, and holds now only
             // within that.
             const TListingEntry subEnd = n + 1 < entries.size() ? entries[n + 1] : event.End;
             const TEvent sub{entries[n], 2, subEnd,
                              MarksOf(entries[n], subEnd.JulianDay, listing.Basis)};
-            AddEvent(ics, sub, stamp, suffix);
+            AddEvent(ics, sub, writing);
         }
     }
     return ics + "END:VCALENDAR\r\n";

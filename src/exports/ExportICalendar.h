@@ -4,7 +4,9 @@
 //
 //   levels 1 and 2   all-day events: DTSTART and DTEND are dates (DTEND the day the
 //                    next period begins, at least the day after DTSTART)
-//   levels 3 and 4   floating local date-times, as the listing's times are local
+//   levels 3 and 4   date-times: in UTC for a listing from a chart (its birth
+//                    clock's offset taken off, to the second), else floating local
+//                    date-times, as the listing's times are local
 // Dates are in the Gregorian calendar that iCalendar uses: a period before the
 // reform keeps its true day under its Gregorian date. A major line is also its
 // first sub period's start; that sub period gets an event of its own. Periods whose

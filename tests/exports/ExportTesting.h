@@ -42,6 +42,20 @@ inline TSavedListing CancerValens(double start, int32_t majors) {
     return saved;
 }
 
+// The level 3 and 4 periods of a line of a listing, with all it takes to save them.
+inline TSavedListing SubPeriodsOf(const TSavedListing& listing, std::size_t line) {
+    TSavedListing saved;
+    TChronocrator chronocrator;
+    TDate converter;
+    const double end =
+        ListSubPeriods(chronocrator, converter, TYearType::Valens, listing.Entries[line].JulianDay,
+                       listing.Entries[line].Sign, saved.Entries);
+    saved.Ends = PeriodEnds(saved.Entries, end);
+    saved.Marks = ListingMarks(saved.Entries, saved.Ends, {3, 0.0});
+    saved.EndDate = CalendarDateOf(end, converter);
+    return saved;
+}
+
 // The lines a command prints.
 inline std::vector<std::string> OutputOf(const std::string& command) {
     std::vector<std::string> lines;

@@ -109,16 +109,7 @@ TEST(ICalendar, PythonsParserReadsOneEventPerPeriodWithItsGregorianDay) {
 
 TEST(ICalendar, PythonsParserReadsTheLevel3And4PeriodsAtTheirTimesOfDay) {
     // The Leo sub period of 1500, in the Julian calendar.
-    const TSavedListing main = CancerValens(2268933.0, 1);
-    TSavedListing saved;
-    TChronocrator chronocrator;
-    TDate converter;
-    const double end =
-        ListSubPeriods(chronocrator, converter, TYearType::Valens, main.Entries[1].JulianDay,
-                       main.Entries[1].Sign, saved.Entries);
-    saved.Ends = PeriodEnds(saved.Entries, end);
-    saved.Marks = ListingMarks(saved.Entries, saved.Ends, {3, 0.0});
-    saved.EndDate = CalendarDateOf(end, converter);
+    const TSavedListing saved = SubPeriodsOf(CancerValens(2268933.0, 1), 1);
     const auto lines = ParsedEvents(saved);
     ASSERT_EQ(lines.size(), saved.Entries.size() + 1);
     for (std::size_t n = 0; n < saved.Entries.size(); ++n) {

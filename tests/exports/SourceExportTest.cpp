@@ -161,3 +161,35 @@ TEST(ListingSource, ICalendarNamesThePersonAndTheSource) {
         }
     }
 }
+
+// Timed events of a listing from a chart are moments in UTC, the birth clock's offset
+// taken off (Ulm's 40 minutes); a start chosen by hand keeps floating local times.
+TEST(ListingSource, ICalendarTimesAreInUtcWhereTheChartsClockIsKnown) {
+    const TSavedListing saved = SubPeriodsOf(CancerValens(2451545.0, 1), 1);
+    const struct {
+        TListingSource Source;
+        int32_t MinutesOff;
+        std::string Zone;
+    } cases[] = {{UlmChart(3), 40, "+00:00"}, {ByHand("Jo"), 0, ""}};
+    for (const auto& c : cases) {
+        TExportListing listing = saved.View(c.Source.Name);
+        listing.Source = &c.Source;
+        const std::vector<std::string> lines =
+            PythonEvents(ListingICalendar(listing, "20260101T000000Z"));
+        ASSERT_EQ(lines.size(), saved.Entries.size() + 2);
+        for (std::size_t n = 0; n < saved.Entries.size(); ++n) {
+            const TListingEntry& entry = saved.Entries[n];
+            const TClockTime time = EntryClockTime(entry);
+            int32_t minutes = time.Hour * 60 + time.Minute - c.MinutesOff;
+            TCivilDate date = GregorianDate(entry);
+            if (minutes < 0) {
+                minutes += 1440;
+                date = GregorianOfDayNumber(EntryDayNumber(entry) - 1);
+            }
+            char clock[32];
+            std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d", minutes / 60, minutes % 60,
+                          time.Second);
+            EXPECT_EQ(Split(lines[n], '\t')[1], IsoDateText(date) + clock + c.Zone) << n;
+        }
+    }
+}
