@@ -305,7 +305,7 @@ void TChartsModel::SetFilter(const QString& text) {
         }
         FRecent.emplace_back(FSearch.Words(), FShown);
     }
-    FSearch.SetWords(std::move(words));
+    FSearch.SetWords(std::move(words), FRows.Texts);
     beginResetModel();
     const auto recent = std::find_if(FRecent.begin(), FRecent.end(), [this](const auto& kept) {
         return kept.first == FSearch.Words();
