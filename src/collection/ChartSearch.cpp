@@ -45,7 +45,7 @@ void TChartSearch::SetWords(std::vector<std::string> words, std::string_view tex
         FDateLike.push_back(DateLike(word));
         FFinders.emplace_back(word, FByteCounts);
     }
-    ForgetPlaces();
+    FPlaces.clear();
     FDates.clear();
 }
 

@@ -18,9 +18,9 @@ public:
     // part of them like the rest, for how common each byte is.
     void SetWords(std::vector<std::string> words, std::string_view texts);
     const std::vector<std::string>& Words() const { return FWords; }
-    // Forgets what the places held, and how common each byte is: the rows searched
-    // are others.
-    void ForgetPlaces() {
+    // Forgets what the places held, and how common each byte is in the texts: the
+    // rows searched are others.
+    void ForgetRows() {
         FPlaces.clear();
         FCountedSize = 0;
     }

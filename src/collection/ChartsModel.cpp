@@ -54,7 +54,7 @@ void TChartsModel::SetRows(TChartRowBlock rows) {
     FRecent.clear();
     beginResetModel();
     FRows = std::move(rows);
-    FSearch.ForgetPlaces();
+    FSearch.ForgetRows();
     FSlots.Clear();
     FSlots.Reserve(FRows.Rows.size());
     FOrder.clear();
