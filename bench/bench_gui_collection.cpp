@@ -19,10 +19,12 @@
 #include "aaf/AafWriter.h"
 #include "collection/ChartStore.h"
 #include "collection/ChartsModel.h"
+#include "controls/SpinEdit.h"
 #include "forms/ChartF.h"
 #include "forms/CollectionF.h"
 #include "forms/SharedCollection.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -263,6 +265,16 @@ void DeleteOneChartFloor(benchmark::State& state) {
 }
 BENCHMARK(DeleteOneChartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// A new chart has no date, time or zone until they are given: typed, and the zone
+// chosen from the list, as the user does.
+void GiveBirthData(TFormChart& chart) {
+    chart.SpinEditChartYear->SetText("1985");
+    chart.ComboBoxChartMonth->setCurrentIndex(5);
+    chart.SpinEditChartDay->SetText("6");
+    chart.EditChartTime->setText("10:30");
+    chart.ComboBoxChartZone->setCurrentIndex(chart.ComboBoxChartZone->findText("Europe/Zurich"));
+}
+
 // Saving from the chart window while the collection window lists every chart: the
 // store's save and the list's update together. 0 saves a new chart each time, 1
 // the same chart again.
@@ -270,7 +282,7 @@ void SaveFromTheChartWindow(benchmark::State& state) {
     TFormCollection& charts = ShowEveryChart();
     FormZodiac->StartFromChart1Click();
     TFormChart& chart = *Application->FindForm<TFormChart>("FormChart");
-    chart.EditChartTime->setText("10:30");
+    GiveBirthData(chart);
     // Saved once first, so that "Ne&w" has no changes to ask about.
     chart.BtnChartSaveClick();
     for (auto _ : state) {
@@ -278,7 +290,7 @@ void SaveFromTheChartWindow(benchmark::State& state) {
             state.PauseTiming();
             chart.BtnChartNewClick();
             chart.EditChartName->setText("Saved, New");
-            chart.EditChartTime->setText("10:30");
+            GiveBirthData(chart);
             state.ResumeTiming();
         }
         chart.BtnChartSaveClick();

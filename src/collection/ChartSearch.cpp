@@ -33,20 +33,26 @@ std::string_view ShownDate(const TChartRowBlock::TRow& row, char (&date)[32]) {
 
 } // namespace
 
-void TChartSearch::SetWords(std::vector<std::string> words) {
+void TChartSearch::SetWords(std::vector<std::string> words, std::string_view texts) {
     FWords = std::move(words);
     FDateLike.clear();
+    FFinders.clear();
+    if (FCountedSize == 0 || texts.size() > FCountedSize / 2 * 3) {
+        FByteCounts = SampledByteCounts(texts);
+        FCountedSize = texts.size();
+    }
     for (const std::string& word : FWords) {
         FDateLike.push_back(DateLike(word));
+        FFinders.emplace_back(word, FByteCounts);
     }
-    ForgetPlaces();
+    FPlaces.clear();
     FDates.clear();
 }
 
 bool TChartSearch::Matches(const TChartRowBlock& rows, const TChartRowBlock::TRow& row) const {
     const std::string_view words = rows.Words(row);
     for (size_t word = 0; word < FWords.size(); ++word) {
-        if (!InPlace(rows, row.Place, word) && words.find(FWords[word]) == std::string_view::npos &&
+        if (!InPlace(rows, row.Place, word) && !FFinders[word].In(words) &&
             !(FDateLike[word] && InDate(row, word))) {
             return false;
         }

@@ -54,7 +54,7 @@ void TChartsModel::SetRows(TChartRowBlock rows) {
     FRecent.clear();
     beginResetModel();
     FRows = std::move(rows);
-    FSearch.ForgetPlaces();
+    FSearch.ForgetRows();
     FSlots.Clear();
     FSlots.Reserve(FRows.Rows.size());
     FOrder.clear();
@@ -305,7 +305,7 @@ void TChartsModel::SetFilter(const QString& text) {
         }
         FRecent.emplace_back(FSearch.Words(), FShown);
     }
-    FSearch.SetWords(std::move(words));
+    FSearch.SetWords(std::move(words), FRows.Texts);
     beginResetModel();
     const auto recent = std::find_if(FRecent.begin(), FRecent.end(), [this](const auto& kept) {
         return kept.first == FSearch.Words();

@@ -239,6 +239,8 @@ private slots:
         QTest::newRow("a place the sixty-fourth word") << (QString("name ").repeated(63) + "31");
         QTest::newRow("many words, a date last") << (QString("name ").repeated(70) + "place 1-03");
         QTest::newRow("many words, no chart") << (QString("name ").repeated(20) + "nobody");
+        QTest::newRow("a date word only notes hold") << "3001-0";
+        QTest::newRow("a date word in notes or a date") << "-0 seen";
     }
     void searchesFindWhatEachChartHolds() {
         QFETCH(QString, typed);
@@ -249,6 +251,10 @@ private slots:
             rows[i].Year = i % 10 == 0 ? -static_cast<int>(i) : i % 10 == 1 ? 4000 + usual : usual;
             rows[i].Month = static_cast<int>(i % 13);
             rows[i].Day = static_cast<int>(i % 33);
+            // Some notes hold a date of their own, in no chart's birth years.
+            if (i % 9 == 0) {
+                rows[i].Words += "seen 3001-0" + std::to_string(i % 7);
+            }
         }
         const QStringList words = FoldedText(typed).split(' ', Qt::SkipEmptyParts);
         static const QRegularExpression DateLike("^[0-9-]+$");
@@ -276,6 +282,27 @@ private slots:
         std::sort(found.begin(), found.end());
         QCOMPARE(found, plain);
         QVERIFY(typed.contains("nobody") || !found.empty());
+    }
+
+    // Charts saved or read after a word was typed are found by it, though no chart
+    // listed when it was typed held its bytes (they seemed rarest of all).
+    void chartsAddedAfterTheWordIsTypedAreFoundByIt() {
+        std::vector<TChartRow> rows = Rows();
+        TChartsModel model;
+        model.SetRows(rows);
+        const QString typed = "2024-03";
+        model.SetFilter(typed);
+        QCOMPARE(Ids(model), QList<int64_t>{});
+        rows.push_back(Row(6, "Kim", 1950, 2433282.5, "Oslo", "seen 2024-03-02"));
+        model.PutRow(rows.back());
+        rows[0] = Row(1, "Zoe", 1990, 2447892.5, "Z\u00FCrich", "called 2024-03");
+        model.PutRow(rows[0]);
+        const std::vector<TChartRow> read = {Row(7, "Ann 2024-03", 1960, 2436934.5),
+                                             Row(8, "Bo", 1961, 2437300.5, "2024-03 Street")};
+        rows.insert(rows.end(), read.begin(), read.end());
+        model.AddRows(SortedBlockOf(read));
+        QCOMPARE(Ids(model), (QList<int64_t>{7, 8, 6, 1}));
+        QCOMPARE(Ids(model), FreshIds(rows, TChartsModel::NameColumn, Qt::AscendingOrder, typed));
     }
 
     // Saves and deletes of single charts, in every order and while a search is
