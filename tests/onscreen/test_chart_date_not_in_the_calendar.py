@@ -18,6 +18,8 @@ def check_refused(desk, reader, message, listing, wanted):
     desk.check(not desktop.wait_until(lambda: reader.lines(listing) != before, 1.5),
                f"Use started a listing from {wanted}")
     desk.check(desk.windows(CHART), "Use closed the chart window")
+    desk.check(reader.description(message) == wanted,
+               f"after Use the message reads '{message.description}'")
     said = reader.box_after(desk, ["ctrl+s"])
     desk.check(wanted in said, f"Save said '{said}'")
     desk.answer("Return")

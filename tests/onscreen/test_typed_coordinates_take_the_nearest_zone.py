@@ -27,6 +27,8 @@ def test(desk):
     desk.key("alt+u")
     desk.check(not desktop.wait_until(lambda: reader.lines(listing) != before, 1.5),
                "Use started a listing from a chart with no place and no zone")
+    desk.check(reader.description(message) == NO_LATITUDE,
+               f"after Use the message reads '{message.description}'")
     said = reader.box_after(desk, ["ctrl+s"])
     desk.check(said == NO_ZONE, f"Save without a zone said '{said}'")
     desk.answer("Return")
