@@ -6,7 +6,7 @@ goes, "&Save" keeps the chart and "&Use" starts the listing."""
 import desktop
 import reader as atspi
 
-CHART = "Start from Chart"
+CHART = desktop.CHART_TITLE
 LISTING = "Major and Sub Period Releasings"
 
 
@@ -23,6 +23,7 @@ def check_refused(desk, reader, message, listing, wanted):
     said = reader.box_after(desk, ["ctrl+s"])
     desk.check(wanted in said, f"Save said '{said}'")
     desk.answer("Return")
+    # A chart kept gives the window its name as title.
     desk.check(desk.windows(CHART), f"Save kept the chart of {wanted}")
 
 

@@ -6,7 +6,7 @@ import desktop
 import reader as atspi
 
 COLLECTION = "Chart Collection"
-CHART = "Start from Chart"
+CHART = desktop.CHART_TITLE
 
 
 def save_chart(desk, name):

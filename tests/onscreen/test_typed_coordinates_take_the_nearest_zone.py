@@ -7,7 +7,7 @@ starts the listing."""
 import desktop
 import reader as atspi
 
-CHART = "Start from Chart"
+CHART = desktop.CHART_TITLE
 LISTING = "Major and Sub Period Releasings"
 NO_LATITUDE = "'' is not a valid latitude"
 NO_ZONE = "The chart has no time zone yet: choose the birth place or a time zone."
@@ -32,6 +32,7 @@ def test(desk):
     said = reader.box_after(desk, ["ctrl+s"])
     desk.check(said == NO_ZONE, f"Save without a zone said '{said}'")
     desk.answer("Return")
+    # A chart kept gives the window its name as title.
     desk.check(desk.windows(CHART), "Save kept a chart with no zone")
     desk.fill("alt+l", "48 52 N")
     desk.fill("alt+o", "2 21 E")
