@@ -47,6 +47,15 @@ bool PressFocusedButton(QObject* watched, const QKeyEvent& key) {
     return true;
 }
 
+// Alt and a letter that no shortcut took (its button disabled, say) would reach
+// the focused field as the letter alone: a "u" typed into a longitude by Alt+U,
+// a zone chosen by its first letter. A menu keeps such keys for its own letters.
+bool IsUntakenAltLetter(QObject* watched, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers chord = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return chord == Qt::AltModifier && !key.text().isEmpty() && key.text().front().isPrint() &&
+           qobject_cast<QMenu*>(watched) == nullptr && qobject_cast<QMenuBar*>(watched) == nullptr;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : FQtApplication(new QApplication(argc, argv)) {
@@ -185,7 +194,8 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
         // through OnHint.
         return true;
     case QEvent::KeyPress:
-        if (PressFocusedButton(watched, *static_cast<QKeyEvent*>(event))) {
+        if (PressFocusedButton(watched, *static_cast<QKeyEvent*>(event)) ||
+            IsUntakenAltLetter(watched, *static_cast<QKeyEvent*>(event))) {
             return true;
         }
         break;

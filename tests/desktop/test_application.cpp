@@ -8,6 +8,8 @@
 #include "support/GuiTest.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -138,6 +140,40 @@ private slots:
             written << "after";
         });
         QCOMPARE(written, QStringList{"before"});
+    }
+
+    void AnAltLetterThatNoButtonTakesTypesNothing() {
+        // "&Use" disabled while the chart cannot be cast: its Alt+U must not end
+        // in the focused field as a "u".
+        QWidget window;
+        auto* field = new QLineEdit("0 07 W", &window);
+        auto* zone = new QComboBox(&window);
+        zone->addItems({"Europe/London", "UTC"});
+        auto* use = new QPushButton("&Use", &window);
+        use->move(0, 60);
+        zone->move(0, 30);
+        use->setEnabled(false);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_U, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QString("0 07 W"));
+        zone->setFocus();
+        QTest::keyClick(zone, Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(zone->currentText(), QString("Europe/London"));
+        // Without Alt the letter is typed, and with Alt an enabled button takes it.
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_U);
+        QCOMPARE(field->text(), QString("0 07 Wu"));
+        int pressed = 0;
+        connect(use, &QPushButton::clicked, &window, [&pressed] { ++pressed; });
+        use->setEnabled(true);
+        QTest::keyClick(field, Qt::Key_U, Qt::AltModifier);
+        // (A mnemonic clicks a moment later, as the mouse would.)
+        QTRY_COMPARE(pressed, 1);
+        QCOMPARE(field->text(), QString("0 07 Wu"));
     }
 
     void ConnectedHandlersDropSignalArguments() {

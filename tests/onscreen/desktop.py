@@ -191,11 +191,15 @@ class Desktop:
         """Starts the program and opens the chart window from the main window (Ctrl+K);
         returns both windows, the chart window active."""
         main = self.start_program()
+        return main, self.open_chart_window(main)
+
+    def open_chart_window(self, main):
+        """Opens the chart window from the main window (Ctrl+K); returns it, active."""
         self.activate(main)
         self.key("ctrl+k")
         chart = self.wait_window(CHART_TITLE)
         self.activate(chart)
-        return main, chart
+        return chart
 
     def stop_program(self):
         if self.program_alive():
@@ -230,6 +234,11 @@ class Desktop:
     def wait_gone(self, title, timeout=3.0):
         return wait_until(lambda: not self.windows(title), timeout) is not None
 
+    def answer(self, key, title=ERROR_BOX_TITLE):
+        """Answers the message box titled title by key."""
+        self.key(key)
+        self.check(self.wait_gone(title), f"the box '{title}' stayed open after {key}")
+
     def key(self, *keys, delay=0.15):
         for key in keys:
             self.x("xdotool", "key", "--clearmodifiers", key)
@@ -238,6 +247,12 @@ class Desktop:
     def type(self, text):
         self.x("xdotool", "type", "--delay", "20", text)
         time.sleep(0.15)
+
+    def fill(self, accelerator, text):
+        """Types text into the field that its label's accelerator reaches, over what
+        the field held."""
+        self.key(accelerator, "ctrl+a", "BackSpace")
+        self.type(text)
 
     def click(self, window, x, y, repeat=1):
         """Clicks at client coordinates x, y of window."""
@@ -344,6 +359,19 @@ def show_sub_periods(desk, main):
     x, y, width, height = desk.geometry(main)
     desk.click(main, width * 3 // 4, 130, repeat=2)
     return desk.wait_window(SUB_PERIOD_TITLE)
+
+
+def type_chart(desk, name, month, day, year, time="12:00", latitude=None, longitude=None):
+    """Types a chart into the chart window (after "Ne&w", which empties it) by its
+    labels' keys: the month is a list, where type-ahead picks month; latitude and
+    longitude are left as they are where not given."""
+    desk.fill("alt+n", name)
+    desk.key("alt+m")
+    desk.type(month)
+    for accelerator, text in (("alt+d", day), ("alt+y", year), ("alt+t", time),
+                              ("alt+l", latitude), ("alt+o", longitude)):
+        if text is not None:
+            desk.fill(accelerator, text)
 
 
 def _missing_tools():

@@ -4,8 +4,12 @@ with desk.start_accessibility(), then
 
     pyatspi, glib = reader.import_pyatspi(buses)
     heard = reader.Reader(pyatspi, glib)
+
+or, for a test that only reads the program's windows, start_reading(desk), which
+starts the bus, the reader and the program in one.
 """
 import os
+import tempfile
 import time
 
 import desktop
@@ -20,6 +24,20 @@ def import_pyatspi(buses):
     except ImportError as error:
         raise desktop.Skipped(f"pyatspi cannot be imported ({error})")
     return pyatspi, GLib
+
+
+def start_reading(desk, environment=None):
+    """The accessibility bus, a reader on it, and the program with accessibility on,
+    its charts kept in a folder of the test's own; returns (reader, main window)."""
+    buses = desk.start_accessibility()
+    pyatspi, glib = import_pyatspi(buses)
+    heard = Reader(pyatspi, glib)
+    data = tempfile.mkdtemp(dir=desk.workdir)
+    main = desk.start_program(dict(buses, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                   XDG_DATA_HOME=data, **(environment or {})))
+    desk.check(heard.wait(lambda: heard.window(desktop.MAIN_TITLE)),
+               "the program is not on the accessibility bus")
+    return heard, main
 
 
 class Reader:
@@ -121,3 +139,38 @@ class Reader:
                 continue
             queue.extend((node.getChildAtIndex(i), path + (i,)) for i in range(node.childCount))
         return parts
+
+    def part(self, title, name, role=None):
+        """The object named name in the window titled title, once both are in the
+        tree; raises Failure where either is not."""
+        window = self.wait(lambda: self.window(title))
+        if window is None:
+            raise desktop.Failure(f"the window '{title}' is not in the tree")
+        found = self.wait(lambda: self.find(window, name, skip_lists=False, role=role))
+        if found is None:
+            raise desktop.Failure(f"no '{name}' in the window '{title}'")
+        return found
+
+    def lines(self, listing):
+        """The texts of a list's lines, as a screen reader reads them."""
+        listing.clearCache()
+        return [listing.getChildAtIndex(i).name for i in range(listing.childCount)]
+
+    def description(self, node, wanted=None, timeout=5.0):
+        """node's description: once it is wanted where that is given (the last one
+        read where it never is)."""
+        read = lambda: node.clearCache() or node.description
+        if wanted is not None:
+            self.wait(lambda: read() == wanted, timeout)
+        return read()
+
+    def box_after(self, desk, keys, title=desktop.ERROR_BOX_TITLE):
+        """The text of the message box that keys open: its labels' names, joined."""
+        desk.key(*keys)
+        desk.wait_window(title)
+        box = self.wait(lambda: self.window(title))
+        if box is None:
+            raise desktop.Failure(f"the box '{title}' is not in the tree")
+        texts = [node.name for node, _ in self.showing_parts(box)
+                 if node.getRole() == self.pyatspi.ROLE_LABEL and node.name]
+        return " ".join(texts)
