@@ -79,12 +79,24 @@ bool ReadAsCurrentSchema(QSqlDatabase& database, int version) {
     return true;
 }
 
+std::string ChartWordsUtf8(std::string_view name, std::string_view place, std::string_view notes) {
+    std::string lines;
+    lines.reserve(name.size() + place.size() + notes.size() + 2);
+    lines.append(name).append(1, '\n').append(place).append(1, '\n').append(notes);
+    return FoldedUtf8(lines);
+}
+
+std::string ChartSortNameUtf8(std::string_view name) {
+    return FoldedUtf8(name);
+}
+
 QString ChartWords(const QString& name, const QString& place, const QString& notes) {
-    return FoldedText(name + '\n' + place + '\n' + notes);
+    return QString::fromStdString(
+        ChartWordsUtf8(name.toStdString(), place.toStdString(), notes.toStdString()));
 }
 
 QString ChartSortName(const QString& name) {
-    return FoldedText(name);
+    return QString::fromStdString(ChartSortNameUtf8(name.toStdString()));
 }
 
 void FailSqlite(int code, const char* text) {

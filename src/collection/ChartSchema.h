@@ -8,6 +8,8 @@
 #include "collection/ChartStoreError.h"
 
 #include <QSqlDatabase>
+#include <string>
+#include <string_view>
 
 class QSqlError;
 class QSqlQuery;
@@ -80,3 +82,7 @@ bool ReadAsCurrentSchema(QSqlDatabase& database, int version);
 // and its folded name, which the list sorts by.
 QString ChartWords(const QString& name, const QString& place, const QString& notes);
 QString ChartSortName(const QString& name);
+// The same of UTF-8 texts, as the import reads them, without a round through QString
+// for what is ASCII.
+std::string ChartWordsUtf8(std::string_view name, std::string_view place, std::string_view notes);
+std::string ChartSortNameUtf8(std::string_view name);

@@ -27,9 +27,13 @@ void Exec(sqlite3* database, const char* sql) {
 // and is the same place all the same.
 // The same person whatever the order of the names: "Albert Einstein" is exported as
 // "Einstein,Albert" and comes back as "Einstein, Albert".
-const char* const StoredSql = "SELECT 1 FROM charts WHERE name IN (?1, ?5) AND "
-                              "replace(place, ',', ';') = ?2 AND "
-                              "julian_day_ut BETWEEN ?3 AND ?4 LIMIT 1";
+// Each order sought apart, one after the other: a list after IN would have SQLite
+// build a table of its own for the two names at every lookup.
+#define STORED_UNDER(name)                                                                         \
+    "SELECT 1 FROM charts WHERE name = " name " AND replace(place, ',', ';') = ?2 AND "            \
+    "julian_day_ut BETWEEN ?3 AND ?4"
+const char* const StoredSql = STORED_UNDER("?1") " UNION ALL " STORED_UNDER("?5") " LIMIT 1";
+#undef STORED_UNDER
 
 bool AlreadyStored(TStatement& stored, const TChartRecord& chart) {
     std::string place = chart.Place;
@@ -48,11 +52,8 @@ bool AlreadyStored(TStatement& stored, const TChartRecord& chart) {
 }
 
 void Insert(TStatement& insert, const TChartRecord& chart, qint64 now) {
-    const QString name = QString::fromStdString(chart.Name);
-    const std::string sortName = ChartSortName(name).toStdString();
-    const std::string words =
-        ChartWords(name, QString::fromStdString(chart.Place), QString::fromStdString(chart.Notes))
-            .toStdString();
+    const std::string sortName = ChartSortNameUtf8(chart.Name);
+    const std::string words = ChartWordsUtf8(chart.Name, chart.Place, chart.Notes);
     sqlite3_stmt* statement = *insert;
     int n = 0;
     insert.Bind(++n, chart.Name);

@@ -115,15 +115,23 @@ int TChartsModel::ReadRows(const std::function<int(TChartRowBlock&)>& read) {
     return count;
 }
 
-void TChartsModel::Reserve(int count) {
+void TChartsModel::Reserve(int count, const std::function<void()>& between) {
     const auto charts = static_cast<size_t>(count);
+    const std::function<void()> step = between ? between : [] {};
     if (!FRows.Rows.empty() && charts > FRows.Rows.size()) {
         // A quarter more than the texts so far promise: pages never written cost nothing.
         FRows.Texts.reserve(FRows.Texts.size() / FRows.Rows.size() * charts / 4 * 5);
+        step();
     }
     FRows.Rows.reserve(charts);
+    step();
     FOrder.reserve(charts);
+    step();
     FSlots.Reserve(charts);
+}
+
+void TChartsModel::ReserveMore(int more, const std::function<void()>& between) {
+    Reserve(static_cast<int>(FRows.Rows.size()) + more, between);
 }
 
 void TChartsModel::AddSlots(std::vector<int32_t>& added) {

@@ -42,8 +42,13 @@ public:
     // listed yet, each at its place; returns what read returned. Nothing is added
     // when read throws.
     int ReadRows(const std::function<int(TChartRowBlock&)>& read);
-    // Room for count charts, so that reading them grows nothing on the way.
-    void Reserve(int count);
+    // Room for count charts, so that reading them grows nothing on the way; between
+    // is called after each of the list's tables has grown, as each copies what it
+    // holds (a list of a million charts takes a moment for each).
+    void Reserve(int count, const std::function<void()>& between = {});
+    // Room for more charts than the list's rows hold now (those of charts removed
+    // count too, until the list is read again).
+    void ReserveMore(int more, const std::function<void()>& between);
     // Adds a chart, or replaces the one with its id, at its place.
     void PutRow(const TChartRow& row);
     void RemoveIds(const std::vector<int64_t>& ids);

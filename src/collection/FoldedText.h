@@ -3,6 +3,8 @@
 // "zurich" fold alike), compatibility forms taken apart ("ﬁ" as "fi").
 
 #include <QString>
+#include <string>
+#include <string_view>
 
 // Folds a run of characters whole: taken apart (compatibility decomposition), its
 // marks dropped, then one case of each letter.
@@ -19,26 +21,34 @@ inline QString FoldedRun(const QString& text) {
     return folded.toCaseFolded();
 }
 
-// Inline: the collection module's schema folds as the program's list does.
-inline QString FoldedText(const QString& text) {
-    // ASCII, most of what is stored, folds to its small letters; each run of other
-    // characters folds alone, as nothing of the folding reaches across an ASCII
-    // character (it has no marks, and none reorder past it).
-    QString folded;
+// Folds UTF-8, to UTF-8. ASCII, most of what is stored, folds to its small letters;
+// each run of other characters folds alone, as nothing of the folding reaches across
+// an ASCII character (it has no marks, and none reorder past it). Every byte of a
+// character beyond ASCII is 0x80 or above, so only those runs pass through QString.
+inline std::string FoldedUtf8(std::string_view text) {
+    std::string folded;
     folded.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const char16_t c = text[i].unicode();
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            folded.append(QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+            folded.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
             ++i;
             continue;
         }
-        qsizetype end = i + 1;
-        while (end < text.size() && text[end].unicode() >= 0x80) {
+        size_t end = i + 1;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
             ++end;
         }
-        folded.append(FoldedRun(text.mid(i, end - i)));
+        const std::string_view run = text.substr(i, end - i);
+        const QByteArray bytes =
+            FoldedRun(QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size()))).toUtf8();
+        folded.append(bytes.constData(), static_cast<size_t>(bytes.size()));
         i = end;
     }
     return folded;
+}
+
+// Inline: the collection module's schema folds as the program's list does.
+inline QString FoldedText(const QString& text) {
+    return QString::fromStdString(FoldedUtf8(text.toStdString()));
 }

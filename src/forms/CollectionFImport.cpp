@@ -94,6 +94,10 @@ void TFormCollection::ShowImported(const TChartRowBlock& rows) {
         return;
     }
     const int before = FModel->ChartCount();
+    // Grown first, a table at a time, so that no part grows one on its way.
+    FModel->ReserveMore(static_cast<int>(rows.Rows.size()),
+                        [] { QCoreApplication::processEvents(); });
+    QCoreApplication::processEvents();
     // In parts, the window's events handled between them: half a million charts
     // take longer than a moment to put in their places.
     for (size_t start = 0; start < rows.Rows.size(); start += RowsPerPart) {
