@@ -195,10 +195,7 @@ private slots:
     void findsBirthYearsAndDatesAsTheListShowsThem() {
         QFETCH(QString, typed);
         QFETCH(QList<int64_t>, ids);
-        TChartsModel model;
-        model.SetRows(Rows());
-        model.SetFilter(typed);
-        QCOMPARE(Ids(model), ids);
+        QCOMPARE(FreshIds(Rows(), TChartsModel::NameColumn, Qt::AscendingOrder, typed), ids);
     }
 
     // A word of digits is found in the name, place or notes as in the date.
@@ -219,11 +216,7 @@ private slots:
             Row(3, "Jones", 1950, 2433283.5, "London", "since 1985"),
             Row(4, "Kim", 1951, 2433647.5, "Route 1985"), Row(5, "Lee", 12345, 6230000.5)};
         rows[1].Month = 6;
-        TChartsModel model;
-        model.SetRows(rows);
-        model.sort(TChartsModel::DateColumn, Qt::AscendingOrder);
-        model.SetFilter(typed);
-        QCOMPARE(Ids(model), ids);
+        QCOMPARE(FreshIds(rows, TChartsModel::DateColumn, Qt::AscendingOrder, typed), ids);
     }
 
     // What each chart's texts and date hold, found plainly: the same charts whichever

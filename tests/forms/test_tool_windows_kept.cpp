@@ -71,7 +71,7 @@ private slots:
     void initTestCase() { QVERIFY(StartWithTemporaryData()); }
 
     // First: no Tools window has been made yet in this run.
-    void TheSpecifiedWindowsNeitherReadNorWriteTheStore() {
+    void TheMainAndSubPeriodWindowsNeitherReadNorWriteTheStore() {
         const QString file = ToolSettingsFile();
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         const QByteArray unread("[FormChart\nnot read before a Tools window asks\n");
